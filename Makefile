@@ -1,0 +1,28 @@
+# The README's two commands. Each one installs what is missing, configures and builds into build/.
+JOBS ?= $(shell nproc)
+
+.PHONY: run test build-release build-test bench setup clean
+
+setup:
+	bash scripts/setup
+
+build-release: setup
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBRISOLEN_BUILD_TESTS=OFF
+	cmake --build build/release -j $(JOBS)
+
+build-test: setup
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF
+	cmake --build build/test -j $(JOBS)
+
+# Runs the game: a window when a display is there, otherwise the headless demo tour.
+run: build-release
+	./build/release/nestwick --content content
+
+test: build-test
+	cd build/test && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+
+bench: build-release
+	for b in build/release/bench/bench_*; do $$b; done
+
+clean:
+	rm -rf build

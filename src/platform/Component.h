@@ -1,0 +1,60 @@
+#pragma once
+// Base of every component. A component belongs to exactly one scene object.
+#include <memory>
+
+#include "platform/Fields.h"
+
+namespace Platform {
+
+class SceneObject;
+class ElementRect;
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    SceneObject* Owner() const { return m_owner; }
+    ElementRect* GetRect() const;
+    // Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // The class name this type is registered under (scene files' "type").
+    virtual const char* TypeName() const { return "Component"; }
+    // A new component of the same concrete type with default fields (used by Instantiate).
+    virtual std::unique_ptr<Component> NewInstance() const { return nullptr; }
+    // Designer fields, in documented order.
+    virtual void VisitFields(FieldVisitor& v) {}
+
+    // Hooks called by the platform. Awake: once, when the object is first active in a live
+    // hierarchy. Start: once, before the first Update of an active, enabled component.
+    // Update: every frame while active and enabled. OnDestroy: when the object is destroyed.
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update(float dt) {}
+    virtual void OnDestroy() {}
+    // Whether Update should be called at all (lets the frame loop skip passive components).
+    virtual bool WantsUpdate() const { return false; }
+    // Called when the component has been attached to its owner (before Awake).
+    virtual void OnAttached() {}
+
+    bool enabled = true;
+
+private:
+    friend class SceneObject;
+    friend class World;
+    SceneObject* m_owner = nullptr;
+    bool m_awoken = false;
+    bool m_started = false;
+};
+
+}  // namespace Platform
+
+// Declares the registered type name and the factory of a concrete component class.
+#define BRISOLEN_COMPONENT(T)                                                              \
+public:                                                                                    \
+    static constexpr const char* kTypeName = #T;                                           \
+    const char* TypeName() const override { return #T; }                                   \
+    std::unique_ptr<::Platform::Component> NewInstance() const override { return std::make_unique<T>(); }

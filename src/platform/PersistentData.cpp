@@ -1,0 +1,155 @@
+#include "platform/PersistentData.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+
+namespace {
+
+bool IsSafeName(const std::string& name) {
+    if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
+    fs::path p(name);
+    for (auto& part : p)
+        if (part == "..") return false;
+    return true;
+}
+
+bool SyncFolder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    ::close(fd);
+    return ok;
+}
+
+bool WriteAll(int fd, const std::string& content) {
+    const char* p = content.data();
+    std::size_t left = content.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        p += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+PersistentData::PersistentData(std::string folder) : m_folder(folder.empty() ? DefaultFolder() : std::move(folder)) {
+    std::error_code ec;
+    fs::create_directories(m_folder, ec);
+}
+
+std::string PersistentData::DefaultFolder() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "nestwick").string();
+    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/nestwick").string();
+    return (fs::temp_directory_path() / "nestwick").string();
+}
+
+std::string PersistentData::PathOf(const std::string& name) const {
+    if (!IsSafeName(name)) return {};
+    return (fs::path(m_folder) / name).string();
+}
+
+std::optional<std::string> PersistentData::Read(const std::string& name) const {
+    const std::string path = PathOf(name);
+    if (path.empty()) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) return std::nullopt;
+    return ss.str();
+}
+
+bool PersistentData::Write(const std::string& name, const std::string& content) {
+    const std::string path = PathOf(name);
+    if (path.empty()) {
+        Log::Error("refused to write outside the data folder: " + name);
+        return false;
+    }
+    const fs::path target(path);
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    std::string tmp = target.string() + ".tmp-XXXXXX";
+    const int fd = ::mkstemp(tmp.data());
+    if (fd < 0) return false;
+    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(tmp.c_str(), target.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    SyncFolder(target.parent_path());
+    return true;
+}
+
+bool PersistentData::Exists(const std::string& name) const {
+    const std::string path = PathOf(name);
+    std::error_code ec;
+    return !path.empty() && fs::exists(path, ec);
+}
+
+bool PersistentData::Delete(const std::string& name) {
+    const std::string path = PathOf(name);
+    std::error_code ec;
+    return !path.empty() && fs::remove(path, ec);
+}
+
+bool PersistentData::Rename(const std::string& from, const std::string& to) {
+    const std::string a = PathOf(from), b = PathOf(to);
+    if (a.empty() || b.empty()) return false;
+    if (::rename(a.c_str(), b.c_str()) != 0) return false;
+    SyncFolder(fs::path(b).parent_path());
+    return true;
+}
+
+bool PersistentData::Copy(const std::string& from, const std::string& to) {
+    auto content = Read(from);
+    return content && Write(to, *content);
+}
+
+bool PersistentData::MakeFolder(const std::string& name) {
+    const std::string path = PathOf(name);
+    std::error_code ec;
+    if (path.empty()) return false;
+    fs::create_directories(path, ec);
+    return fs::is_directory(path, ec);
+}
+
+std::vector<std::string> PersistentData::List(const std::string& subFolder) const {
+    std::vector<std::string> out;
+    const std::string path = subFolder.empty() ? m_folder : PathOf(subFolder);
+    std::error_code ec;
+    if (path.empty() || !fs::is_directory(path, ec)) return out;
+    for (auto& e : fs::directory_iterator(path, ec))
+        if (e.is_regular_file(ec)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+long long PersistentData::Size(const std::string& name) const {
+    const std::string path = PathOf(name);
+    std::error_code ec;
+    if (path.empty()) return -1;
+    const auto s = fs::file_size(path, ec);
+    return ec ? -1 : static_cast<long long>(s);
+}
+
+}  // namespace Platform

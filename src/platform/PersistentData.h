@@ -1,0 +1,40 @@
+#pragma once
+// The writable data folder. Names are plain relative paths inside it ("zrldata.txt",
+// "crosspromo/icon.png"); a name that is absolute or climbs out with ".." is refused.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+class PersistentData {
+public:
+    explicit PersistentData(std::string folder = "");
+    // --data-dir, else $XDG_DATA_HOME/nestwick, else ~/.local/share/nestwick.
+    static std::string DefaultFolder();
+
+    const std::string& Folder() const { return m_folder; }
+    // Full path of a name inside the folder, or empty when the name is refused.
+    std::string PathOf(const std::string& name) const;
+
+    std::optional<std::string> Read(const std::string& name) const;
+    // Atomic: a temporary file in the same folder, written, flushed and synced, renamed over
+    // the target, then the folder synced. On failure the old file is left whole and false is
+    // returned.
+    bool Write(const std::string& name, const std::string& content);
+    bool Exists(const std::string& name) const;
+    bool Delete(const std::string& name);
+    // Renames within the folder (replacing the target), then syncs the folder.
+    bool Rename(const std::string& from, const std::string& to);
+    bool Copy(const std::string& from, const std::string& to);
+    bool MakeFolder(const std::string& name);
+    // Plain file names in a sub-folder ("" for the folder itself), sorted.
+    std::vector<std::string> List(const std::string& subFolder = "") const;
+    // Size in bytes, or -1 when missing.
+    long long Size(const std::string& name) const;
+
+private:
+    std::string m_folder;
+};
+
+}  // namespace Platform

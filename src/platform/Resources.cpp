@@ -1,0 +1,206 @@
+#include "platform/Resources.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "platform/Audio.h"
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+#include "platform/World.h"
+
+namespace fs = std::filesystem;
+
+namespace Platform {
+
+namespace {
+
+bool IsSafePath(const std::string& path) {
+    if (path.empty() || path.front() == '/') return false;
+    for (auto& part : fs::path(path))
+        if (part == "..") return false;
+    return true;
+}
+
+std::string ReadFile(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+float ParseSvgLength(const std::string& v) {
+    try {
+        return std::stof(v);
+    } catch (...) {
+        return 0.f;
+    }
+}
+
+}  // namespace
+
+Vector2 ReadImageSize(const std::string& filePath, bool isSvg) {
+    if (isSvg) {
+        std::ifstream in(filePath, std::ios::binary);
+        std::string head(4096, '\0');
+        in.read(head.data(), static_cast<std::streamsize>(head.size()));
+        head.resize(static_cast<std::size_t>(in.gcount()));
+        const auto svgAt = head.find("<svg");
+        if (svgAt == std::string::npos) return {};
+        const auto end = head.find('>', svgAt);
+        const std::string tag = head.substr(svgAt, end == std::string::npos ? std::string::npos : end - svgAt);
+        static const std::regex w(R"(\swidth\s*=\s*["']([0-9.]+))"), h(R"(\sheight\s*=\s*["']([0-9.]+))"),
+            vb(R"(viewBox\s*=\s*["']\s*[-0-9.]+[\s,]+[-0-9.]+[\s,]+([0-9.]+)[\s,]+([0-9.]+))");
+        std::smatch m;
+        Vector2 size;
+        if (std::regex_search(tag, m, w)) size.x = ParseSvgLength(m[1]);
+        if (std::regex_search(tag, m, h)) size.y = ParseSvgLength(m[1]);
+        if ((size.x <= 0.f || size.y <= 0.f) && std::regex_search(tag, m, vb)) {
+            size.x = ParseSvgLength(m[1]);
+            size.y = ParseSvgLength(m[2]);
+        }
+        return size;
+    }
+    std::ifstream in(filePath, std::ios::binary);
+    unsigned char hdr[24] = {};
+    in.read(reinterpret_cast<char*>(hdr), sizeof hdr);
+    if (in.gcount() < 24 || hdr[0] != 0x89 || hdr[1] != 'P' || hdr[2] != 'N' || hdr[3] != 'G') return {};
+    auto be32 = [&](int at) {
+        return static_cast<std::uint32_t>(hdr[at]) << 24 | static_cast<std::uint32_t>(hdr[at + 1]) << 16 |
+               static_cast<std::uint32_t>(hdr[at + 2]) << 8 | static_cast<std::uint32_t>(hdr[at + 3]);
+    };
+    return {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
+}
+
+Resources::Resources(std::string contentRoot) : m_root(std::move(contentRoot)) {}
+Resources::~Resources() = default;
+
+Resources& Resources::Get() {
+    World* w = World::Current();
+    assert(w && "Resources::Get without a current world");
+    return w->GetResources();
+}
+
+std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) const {
+    if (!IsSafePath(path)) return {};
+    std::error_code ec;
+    for (auto& ext : extensions) {
+        const fs::path f = fs::path(m_root) / (path + ext);
+        if (fs::is_regular_file(f, ec)) return f.string();
+    }
+    return {};
+}
+
+Sprite* Resources::LoadSprite(const std::string& path) {
+    if (auto it = m_sprites.find(path); it != m_sprites.end()) return it->second.get();
+    std::string file = FindFile(path, {".svg"});
+    const bool svg = !file.empty();
+    if (!svg) file = FindFile(path, {".png"});
+    if (file.empty()) {
+        m_sprites[path] = nullptr;
+        return nullptr;
+    }
+    auto s = std::make_unique<Sprite>();
+    s->path = path;
+    s->name = fs::path(path).filename().string();
+    s->filePath = file;
+    s->isSvg = svg;
+    s->size = ReadImageSize(file, svg);
+    Sprite* raw = s.get();
+    m_sprites[path] = std::move(s);
+    return raw;
+}
+
+AudioClip* Resources::LoadAudioClip(const std::string& path) {
+    if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
+    const std::string file = FindFile(path, {".wav", ".ogg"});
+    if (file.empty()) {
+        m_clips[path] = nullptr;
+        return nullptr;
+    }
+    auto c = std::make_unique<AudioClip>();
+    c->path = path;
+    c->name = fs::path(path).filename().string();
+    c->filePath = file;
+    IAudioBackend* backend = m_audio;
+    if (!backend && World::Current()) backend = &World::Current()->Audio();
+    bool ok = backend ? backend->LoadClip(*c) : false;
+    if (!ok) {
+        Log::Error("audio clip could not be read: " + file);
+        m_clips[path] = nullptr;
+        return nullptr;
+    }
+    AudioClip* raw = c.get();
+    m_clips[path] = std::move(c);
+    return raw;
+}
+
+std::optional<std::string> Resources::LoadText(const std::string& path) {
+    if (auto it = m_texts.find(path); it != m_texts.end()) return it->second;
+    const std::string file = FindFile(path, {".txt", ".json"});
+    std::optional<std::string> text;
+    if (!file.empty()) text = ReadFile(file);
+    m_texts[path] = text;
+    return text;
+}
+
+SceneObject* Resources::LoadPrefab(const std::string& path) {
+    if (auto it = m_prefabs.find(path); it != m_prefabs.end()) return it->second;
+    const std::string file = FindFile(path, {".prefab.json"});
+    SceneObject* raw = nullptr;
+    if (file.empty()) {
+        Log::Error("prefab not found: " + path);
+    } else if (!m_prefabParser) {
+        Log::Error("no prefab reader installed for: " + path);
+    } else if (auto obj = m_prefabParser(path, ReadFile(file))) {
+        raw = m_templates.Add(std::move(obj));
+    }
+    m_prefabs[path] = raw;
+    return raw;
+}
+
+std::vector<std::string> Resources::ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const {
+    std::vector<std::string> names;
+    if (!folder.empty() && !IsSafePath(folder)) return names;
+    const fs::path dir = fs::path(m_root) / folder;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) return names;
+    for (auto& e : fs::directory_iterator(dir, ec)) {
+        if (!e.is_regular_file(ec)) continue;
+        const std::string fn = e.path().filename().string();
+        for (auto& ext : extensions) {
+            if (fn.size() > ext.size() && fn.compare(fn.size() - ext.size(), ext.size(), ext) == 0) {
+                const std::string stem = fn.substr(0, fn.size() - ext.size());
+                if (std::find(names.begin(), names.end(), stem) == names.end()) names.push_back(stem);
+                break;
+            }
+        }
+    }
+    std::sort(names.begin(), names.end());
+    for (auto& n : names) n = folder.empty() ? n : folder + "/" + n;
+    return names;
+}
+
+std::vector<Sprite*> Resources::LoadAllSprites(const std::string& folder) {
+    std::vector<Sprite*> out;
+    for (auto& p : ListFolder(folder, {".svg", ".png"}))
+        if (Sprite* s = LoadSprite(p)) out.push_back(s);
+    return out;
+}
+
+std::vector<AudioClip*> Resources::LoadAllAudioClips(const std::string& folder) {
+    std::vector<AudioClip*> out;
+    for (auto& p : ListFolder(folder, {".wav", ".ogg"}))
+        if (AudioClip* c = LoadAudioClip(p)) out.push_back(c);
+    return out;
+}
+
+Sprite* Resources::AddSprite(std::unique_ptr<Sprite> sprite) {
+    m_madeSprites.push_back(std::move(sprite));
+    return m_madeSprites.back().get();
+}
+
+}  // namespace Platform

@@ -1,0 +1,58 @@
+#include "platform/SceneManager.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+
+namespace Platform {
+
+SceneManager::SceneManager() : m_active(std::make_unique<ObjectList>(ObjectList::Kind::Scene)) {}
+SceneManager::~SceneManager() = default;
+
+bool SceneManager::LoadBuildList(const std::string& contentRoot) {
+    const auto file = std::filesystem::path(contentRoot) / "build.json";
+    std::ifstream in(file);
+    if (!in) {
+        Log::Error("build list not found: " + file.string());
+        return false;
+    }
+    try {
+        const auto j = nlohmann::json::parse(in);
+        std::vector<std::string> scenes;
+        for (auto& s : j.at("scenes")) scenes.push_back(s.get<std::string>());
+        m_buildList = std::move(scenes);
+        return true;
+    } catch (const std::exception& e) {
+        Log::Error(file.string() + ": expected {\"scenes\": [names...]}: " + e.what());
+        return false;
+    }
+}
+
+int SceneManager::BuildIndexOf(const std::string& name) const {
+    for (std::size_t i = 0; i < m_buildList.size(); ++i)
+        if (m_buildList[i] == name) return static_cast<int>(i);
+    return -1;
+}
+
+void SceneManager::LoadScene(const std::string& name) { m_pending = name; }
+
+void SceneManager::LoadScene(int buildIndex) {
+    if (buildIndex < 0 || buildIndex >= static_cast<int>(m_buildList.size())) {
+        Log::Error("scene index out of the build list: " + std::to_string(buildIndex));
+        return;
+    }
+    m_pending = m_buildList[buildIndex];
+}
+
+void SceneManager::KeepAcrossLoads(SceneObject* obj) {
+    assert(obj && !obj->Parent() && "only root objects are kept across loads");
+    if (obj->Container() == &m_kept) return;
+    ObjectList* from = obj->Container();
+    assert(from && "object owned by no list");
+    m_kept.Add(from->Take(obj));
+}
+
+}  // namespace Platform

@@ -1,0 +1,114 @@
+#include "support/TestWorld.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/Canvas.h"
+
+namespace fs = std::filesystem;
+
+namespace Testing {
+
+std::string MakeTempFolder(const std::string& prefix) {
+    std::string tmpl = (fs::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    const char* made = ::mkdtemp(tmpl.data());
+    return made ? std::string(made) : std::string();
+}
+
+TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
+    Platform::Log::SetEcho(m_options.echoLog);
+    m_dataDir = MakeTempFolder("nestwick-data");
+    m_contentRoot = m_options.contentRoot;
+    if (m_contentRoot.empty()) {
+        m_contentRoot = MakeTempFolder("nestwick-content");
+        m_ownsContent = true;
+    }
+    Platform::WorldOptions wo;
+    wo.contentRoot = m_contentRoot;
+    wo.dataFolder = m_dataDir;
+    wo.screenWidth = m_options.screenWidth;
+    wo.screenHeight = m_options.screenHeight;
+    wo.headless = true;
+    m_world = std::make_unique<Platform::World>(wo);
+}
+
+TestWorld::~TestWorld() {
+    m_world.reset();
+    std::error_code ec;
+    fs::remove_all(m_dataDir, ec);
+    if (m_ownsContent) fs::remove_all(m_contentRoot, ec);
+    Platform::Log::SetEcho(true);
+}
+
+void TestWorld::WriteContent(const std::string& relativePath, const std::string& text) {
+    const fs::path p = fs::path(m_contentRoot) / relativePath;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+}
+
+void TestWorld::Step(int frames) {
+    for (int i = 0; i < frames; ++i) m_world->Step(m_options.dt);
+}
+
+void TestWorld::StepSeconds(float seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / m_options.dt - 1e-4f));
+    Step(frames);
+}
+
+Platform::SceneObject* TestWorld::MakeCanvas(Platform::Vector2 referenceResolution, int sortingOrder) {
+    Platform::SceneObject* c = m_world->CreateObject("Canvas");
+    c->AddComponent<Platform::Canvas>()->sortingOrder = sortingOrder;
+    c->AddComponent<Platform::CanvasScaler>()->referenceResolution = referenceResolution;
+    return c;
+}
+
+Platform::SceneObject* TestWorld::MakeObject(const std::string& name, Platform::SceneObject* parent, Platform::Vector2 pos,
+                                             Platform::Vector2 size) {
+    Platform::SceneObject* o = m_world->CreateObject(name, parent);
+    o->GetRect()->SetAnchoredPosition(pos);
+    o->GetRect()->SetSizeDelta(size);
+    return o;
+}
+
+Platform::Vector2 TestWorld::ScreenPointOf(const Platform::ElementRect* rect) { return rect->WorldPosition(); }
+
+void TestWorld::Press(Platform::Vector2 screen) {
+    m_world->QueuePointerDown(screen);
+    Step();
+}
+
+void TestWorld::Move(Platform::Vector2 screen) {
+    m_world->QueuePointerMove(screen);
+    Step();
+}
+
+void TestWorld::Release(Platform::Vector2 screen) {
+    m_world->QueuePointerUp(screen);
+    Step();
+}
+
+void TestWorld::Tap(Platform::Vector2 screen) {
+    Press(screen);
+    Release(screen);
+}
+
+void TestWorld::Drag(Platform::Vector2 from, Platform::Vector2 to, int frames, bool release) {
+    Press(from);
+    for (int i = 1; i <= frames; ++i) Move(Platform::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+    if (release) Release(to);
+}
+
+void TestWorld::Hold(Platform::Vector2 screen, float seconds) {
+    Press(screen);
+    StepSeconds(seconds);
+    Release(screen);
+}
+
+void TestWorld::KeyDown(Platform::Key key) {
+    m_world->QueueKeyDown(key);
+    Step();
+}
+
+}  // namespace Testing
