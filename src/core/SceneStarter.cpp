@@ -1,0 +1,28 @@
+#include "core/SceneStarter.h"
+
+#include "core/BrisEngine.h"
+#include "platform/Log.h"
+
+namespace Brisolen::Core {
+
+
+void SceneStarter::Start() {
+    m_engine = BrisEngine::Instance();
+    for (Platform::SceneObject* obj : m_sceneControllerObjs) {
+        ISceneController* c = obj ? obj->GetComponent<ISceneController>() : nullptr;
+        if (!c) {
+            Platform::Log::Error("scene controller objects " + (obj ? obj->Name() : std::string("null")) +
+                                 " is not a scene controller");
+            continue;
+        }
+        m_controllers.Add(c);
+    }
+    for (ISceneController* c : m_controllers) c->InitSceneController(this);
+    for (ISceneController* c : m_controllers) c->StartSceneController(this);
+}
+
+void SceneStarter::Update(float dt) {
+    for (ISceneController* c : m_controllers) c->UpdateSceneController(dt);
+}
+
+}  // namespace Brisolen::Core

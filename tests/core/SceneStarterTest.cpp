@@ -1,0 +1,48 @@
+#include "core/SceneStarter.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/TestWorld.h"
+
+using namespace Brisolen::Core;
+using Platform::SceneObject;
+using Testing::TestWorld;
+
+namespace {
+
+class RecordingController final : public Platform::Component, public ISceneController {
+public:
+    std::vector<std::string>* calls = nullptr;
+    void InitSceneController(ISceneStarter*) override { calls->push_back(Owner()->Name() + ".Init"); }
+    void StartSceneController(ISceneStarter* s) override {
+        calls->push_back(Owner()->Name() + ".Start");
+        EXPECT_EQ(s->GetController<RecordingController>(), s->Controllers().front());
+    }
+    void UpdateSceneController(float) override { calls->push_back(Owner()->Name() + ".Update"); }
+};
+
+}  // namespace
+
+TEST(SceneStarter, InitAllThenStartAllThenTick) {
+    TestWorld t;
+    std::vector<std::string> calls;
+    t.World().Scenes().SetSceneBuilder([&](const std::string&, Platform::ObjectList& into) {
+        SceneObject* a = into.Add(std::make_unique<SceneObject>("A"));
+        a->AddComponent<RecordingController>()->calls = &calls;
+        SceneObject* b = into.Add(std::make_unique<SceneObject>("B"));
+        b->AddComponent<RecordingController>()->calls = &calls;
+        SceneObject* plain = into.Add(std::make_unique<SceneObject>("Plain"));
+        SceneObject* starter = into.Add(std::make_unique<SceneObject>("Starter"));
+        // A twice: started once.
+        starter->AddComponent<SceneStarter>()->m_sceneControllerObjs = {a, plain, b, a};
+        return true;
+    });
+    ASSERT_TRUE(t.World().LoadSceneNow("room"));
+    t.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"A.Init", "B.Init", "A.Start", "B.Start", "A.Update", "B.Update",
+                                               "A.Update", "B.Update"}));
+    EXPECT_EQ(t.Log().Errors(), (std::vector<std::string>{"scene controller objects Plain is not a scene controller"}));
+}
