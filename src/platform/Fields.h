@@ -11,10 +11,13 @@
 // A FieldVisitor is walked over that list; reading, writing, copying, schema and validation are
 // visitors. Supported field types: bool, int, float, double, std::string, Vector2, Vector3,
 // Color, enumerations, records (types with a Fields template), std::vector of any of these,
-// references (pointers to SceneObject or to a component or interface type), and assets
-// (Sprite*, AudioClip*).
+// references (pointers to SceneObject or to a component or interface type), assets
+// (Sprite*, AudioClip*), and std::shared_ptr of a record: a record shared by reference (an
+// object's live save record is held both by the object and by the play state); a null one is
+// filled with a new default record when visited, and copying makes a new record.
 #include <concepts>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -59,6 +62,11 @@ class FieldVisitor;
 
 template <class T>
 concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+
+template <class T>
+struct IsSharedPtr : std::false_type {};
+template <class T>
+struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class E>
 concept NamedEnum = std::is_enum_v<E> && requires(E e) { { EnumInfoOf(e) } -> std::convertible_to<const EnumInfo&>; };
@@ -141,6 +149,9 @@ public:
         } else if constexpr (std::is_pointer_v<T>) {
             TypedRef<std::remove_pointer_t<T>> ref(value);
             VisitRef(name, ref);
+        } else if constexpr (IsSharedPtr<T>::value) {
+            if (!value) value = std::make_shared<typename T::element_type>();
+            VisitAny(name, *value);
         } else if constexpr (FieldRecord<T>) {
             if (BeginRecord(name)) {
                 value.Fields(*this);
