@@ -1,9 +1,12 @@
 #include "core/BrisEngine.h"
 
 #include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
 #include "platform/World.h"
 
 namespace Brisolen::Core {
+
+BRISOLEN_REGISTER_COMPONENT(BrisEngine)
 
 
 namespace {

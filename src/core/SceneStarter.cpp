@@ -2,8 +2,11 @@
 
 #include "core/BrisEngine.h"
 #include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::Core {
+
+BRISOLEN_REGISTER_COMPONENT(SceneStarter)
 
 
 void SceneStarter::Start() {
