@@ -3,6 +3,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "generic/FloatExt.h"
 #include "generic/MathExtensions.h"
 #include "generic/RectExt.h"
 #include "platform/Input.h"
@@ -60,10 +61,7 @@ void ElementRectExtensions::AddPosX(ElementRect* rt, float delta) { AddPos(rt, {
 void ElementRectExtensions::AddPosY(ElementRect* rt, float delta) { AddPos(rt, {0.f, delta}); }
 
 void ElementRectExtensions::Clamp(ElementRect* rt, Vector2 min, Vector2 max) {
-    Vector2 p = Pos(rt);
-    p.x = p.x < min.x ? min.x : (p.x > max.x ? max.x : p.x);
-    p.y = p.y < min.y ? min.y : (p.y > max.y ? max.y : p.y);
-    rt->SetAnchoredPosition(p);
+    rt->SetAnchoredPosition(Vector2Ext::ClampVec2(Pos(rt), min, max));
 }
 
 // Size.
