@@ -58,3 +58,6 @@ public:                                                                         
     static constexpr const char* kTypeName = #T;                                           \
     const char* TypeName() const override { return #T; }                                   \
     std::unique_ptr<::Platform::Component> NewInstance() const override { return std::make_unique<T>(); }
+
+// Reference fields need the scene object's definition wherever a component is declared.
+#include "platform/SceneObject.h"

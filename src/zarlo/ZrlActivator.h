@@ -1,0 +1,36 @@
+#pragma once
+// Shows or hides a scene object on events.
+#include <vector>
+
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class SceneObject;
+}
+
+namespace Brisolen::Zarlo {
+
+// Shows (m_flag true) or hides a scene object; none means the owner object's own.
+struct VisibilityEv : ActivatorEv {
+    Platform::SceneObject* m_otherObject = nullptr;
+    template <class V>
+    void Fields(V& v) {
+        ActivatorEv::Fields(v);
+        v("m_otherObject", m_otherObject);
+    }
+};
+
+class ZrlActivator final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlActivator)
+public:
+    std::vector<VisibilityEv> m_visibilityEv;
+
+    // Only the first matching visibility record acts.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_visibilityEv", m_visibilityEv);
+    }
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,153 @@
+#include "zarlo/ZrlGameController.h"
+
+#include "core/BrisEngine.h"
+#include "platform/ElementRect.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/GamePersisters.h"
+#include "zarlo/ZrlCollisionController.h"
+#include "zarlo/ZrlObject.h"
+#include "zarlo/ZrlPersister.h"
+#include "zarlo/ZrlRoomControllers.h"
+#include "zarlo/ZrlSystem.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(ZrlGameController)
+
+ZrlGameController::ZrlGameController() = default;
+ZrlGameController::~ZrlGameController() = default;
+
+void ZrlGameController::InitSceneController(Core::ISceneStarter* sceneStarter) {
+    Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : nullptr;
+    if (!engine) {
+        Platform::Log::Error(Platform::Component::Owner()->Path() + ": room started without an engine root; nothing is saved");
+        return;
+    }
+    m_zrlSystem = engine->GetSystem<ZrlSystem>();
+    m_persisters = engine->GetSystem<Serialization::GamePersisters>();
+    m_persister = m_persisters ? m_persisters->GetPersister<ZrlPersister>() : nullptr;
+    if (!m_persister) {
+        Platform::Log::Error(Platform::Component::Owner()->Path() + ": no ZrlPersister among the systems; nothing is saved");
+        return;
+    }
+    m_persister->SetSceneData(m_screenId);
+}
+
+void ZrlGameController::StartSceneController(Core::ISceneStarter* sceneStarter) {
+    InitObjectControllers();
+    InitObjects(sceneStarter);
+    StartGame();
+}
+
+void ZrlGameController::InitObjectControllers() {
+    m_controllers.clear();
+    m_controllers.push_back(std::make_unique<ZrlCollisionController>(this));
+    m_controllers.push_back(std::make_unique<ZrlGroundController>(this));
+    m_controllers.push_back(std::make_unique<ZrlDestructionController>(this));
+    m_controllers.push_back(std::make_unique<ZrlLayerController>(m_layerGroup));
+    m_controllers.push_back(std::make_unique<ZrlDrawingController>());
+    m_controllerOrder.clear();
+    for (auto& c : m_controllers) m_controllerOrder.push_back(c.get());
+}
+
+void ZrlGameController::AddComponentController(std::unique_ptr<IComponentController> controller) {
+    m_controllerOrder.push_back(controller.get());
+    m_controllers.push_back(std::move(controller));
+}
+
+void ZrlGameController::InitObjects(Core::ISceneStarter* sceneStarter) {
+    if (!m_mainScreen) {
+        Platform::Log::Error(Platform::Component::Owner()->Path() + ": ZrlGameController.m_mainScreen is not set");
+        return;
+    }
+    // Depth first, parents before children, siblings in order, hidden ones included.
+    const std::vector<ZrlObject*> found = m_mainScreen->GetComponentsInChildren<ZrlObject>(true);
+    for (ZrlObject* obj : found) {
+        obj->Setup();
+        obj->OnAwakeGame();
+        if (m_objects.count(obj->ObjectId())) {
+            Platform::Log::Error("zrl object with game object name = " + obj->Platform::Component::Owner()->Name() +
+                                 " already exists");
+            continue;
+        }
+        m_objects.emplace(obj->ObjectId(), obj);
+        m_objectOrder.push_back(obj);
+        if (obj->m_isSaveable) m_saveableObjects.Add(obj);
+    }
+    for (ZrlObject* obj : m_objectOrder) obj->InitObject(sceneStarter, this);
+}
+
+void ZrlGameController::StartGame() {
+    Load();
+    for (ZrlObject* obj : m_objectOrder) obj->OnStartGame();
+    for (IComponentController* c : m_controllerOrder) c->OnStartGame();
+}
+
+void ZrlGameController::Load() {
+    for (ZrlObject* obj : m_saveableObjects) {
+        std::shared_ptr<SaveObjectData> record = m_persister ? m_persister->GetObjectData(obj->ObjectId()) : nullptr;
+        obj->OnLoad(record ? record : std::make_shared<SaveObjectData>(obj->ObjectId()));
+    }
+}
+
+void ZrlGameController::UpdateSceneController(float dt) {
+    for (IComponentController* c : m_controllerOrder) c->UpdateController(dt);
+    for (ZrlObject* obj : m_objectOrder) obj->UpdateObject(dt);
+    if (Platform::Keyboard::WentDown(Platform::Key::S)) Save();
+}
+
+void ZrlGameController::RetainComponent(IComponent* comp) {
+    if (auto* p = dynamic_cast<IDataProvider*>(comp)) m_dataProviders.Add(p);
+    for (IComponentController* c : m_controllerOrder) c->RetainComponent(comp);
+}
+
+void ZrlGameController::OnComponentProcessed(IComponentController* processor, IComponent* comp) {
+    for (IComponentController* c : m_controllerOrder)
+        if (c != processor) c->OnProcessedComponent(comp);
+}
+
+void ZrlGameController::BeginComponentInteraction(ZrlObject* obj) {
+    for (IComponentController* c : m_controllerOrder) c->BeginInteraction(obj);
+}
+
+void ZrlGameController::ProcessComponentInteraction(ZrlObject* obj) {
+    for (IComponentController* c : m_controllerOrder) c->ProcessInteraction(obj);
+}
+
+void ZrlGameController::BroadcastEvent(ZrlObject* senderOwner, const BaseSenderEv& ev) {
+    if (!ev.IsSendable()) return;
+    // Index loop: the table never changes in a running room, but stay safe under re-entry.
+    for (std::size_t i = 0; i < m_objectOrder.size(); ++i) {
+        ZrlObject* obj = m_objectOrder[i];
+        const EventScope scope = obj == senderOwner ? EventScope::Internal
+                                 : obj->IsSibling(senderOwner) ? EventScope::Sibling
+                                                               : EventScope::Global;
+        obj->OnReceiveEvent(ev, scope);
+    }
+}
+
+void ZrlGameController::ToScene(const std::string& sceneId) {
+    if (m_zrlSystem && !m_zrlSystem->CanOpenScene(sceneId)) return;
+    Save();
+    for (IComponentController* c : m_controllerOrder) c->OnExitGame();
+    Platform::World::Current()->Scenes().LoadScene(sceneId);
+}
+
+void ZrlGameController::Save() {
+    if (!m_persister) return;
+    m_persister->ClearSaveables();
+    for (ZrlObject* obj : m_saveableObjects)
+        if (obj->m_isSaveable) m_persister->SetObjectData(obj->OnSave());
+    m_persisters->SaveAll();
+}
+
+ZrlObject* ZrlGameController::GetObjectById(const std::string& id) const {
+    auto it = m_objects.find(id);
+    return it == m_objects.end() ? nullptr : it->second;
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,90 @@
+#pragma once
+// A make-believe object of a room: a scene-object component that turns its scene object, with
+// the plain scene objects below it, into one object with an id (its scene object's name), a
+// persistent record, a list of behaviours, a tweener and, on demand, a gesture handler.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/OrderedSet.h"
+#include "platform/Component.h"
+#include "zarlo/CComponentable.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/SaveObjectData.h"
+
+namespace Platform {
+class ElementRect;
+class SceneObject;
+}  // namespace Platform
+namespace Brisolen::Tween {
+class CTweenChainer;
+}
+namespace Brisolen::UI {
+class CGestureHandler;
+}
+namespace Brisolen::Core {
+class ISceneStarter;
+}
+
+namespace Brisolen::Zarlo {
+
+class IGameController;
+
+class ZrlObject final : public Platform::Component {
+    BRISOLEN_COMPONENT(ZrlObject)
+public:
+    ZrlObject();
+    ~ZrlObject() override;
+
+    bool m_isSaveable = false;  // the room saves and restores this object's record
+
+    const std::string& ObjectId() const { return m_objectId; }
+    ZrlObject* Parent() const { return m_parent; }
+    // Sets the parent object, nothing else.
+    void SetParent(ZrlObject* parent) { m_parent = parent; }
+    // True while the object is moved under program control (dragged, sticking, falling, ...).
+    bool IsInAction = false;
+    // True from when a destroyer has removed the object until it has respawned.
+    bool IsDestroyed = false;
+    Platform::ElementRect* RootRect() const { return m_rootRect; }
+    Generic::CComponentable<IComponent>& ComponentSystem() { return m_componentSystem; }
+    Tween::CTweenChainer* Tweener() const { return m_tweener.get(); }
+    UI::CGestureHandler* Gestures() const { return m_gestures.get(); }
+    // The live record (shared with the play state once loaded).
+    SaveObjectData& ObjectData() const { return *m_objectData; }
+    const std::shared_ptr<SaveObjectData>& ObjectDataPtr() const { return m_objectData; }
+    IGameController* GameController() const { return m_gameController; }
+
+    void Setup();
+    void OnAwakeGame();
+    void InitGestureHandler();
+    void InitObject(Core::ISceneStarter* sceneStarter, IGameController* controller);
+    void UpdateObject(float dt);
+    void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
+    void OnStartGame();
+    // Writes position and parent into the record; returns the record itself.
+    std::shared_ptr<SaveObjectData> OnSave();
+    void OnLoad(std::shared_ptr<SaveObjectData> data);
+    // Whether other (the sender of an event) is related to this object (the receiver).
+    bool IsSibling(const ZrlObject* other) const;
+
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_isSaveable", m_isSaveable); }
+
+private:
+    void SetupChildren();
+    void SetupTweens(Platform::SceneObject* go);
+    void SetupComponents(Platform::SceneObject* go);
+
+    std::string m_objectId;
+    ZrlObject* m_parent = nullptr;
+    Platform::ElementRect* m_rootRect = nullptr;
+    Generic::CComponentable<IComponent> m_componentSystem{false};
+    std::unique_ptr<Tween::CTweenChainer> m_tweener;
+    std::unique_ptr<UI::CGestureHandler> m_gestures;
+    std::shared_ptr<SaveObjectData> m_objectData;
+    Core::OrderedSet<IUpdateableComponent*> m_updateableComps;
+    Core::OrderedSet<IActiveComponent*> m_activeComps;
+    IGameController* m_gameController = nullptr;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,29 @@
+#pragma once
+// Adjusts the main canvas to very wide screens and switches the main mask on.
+#include "core/ISceneController.h"
+#include "platform/Canvas.h"
+#include "platform/Component.h"
+#include "platform/Graphic.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlScreenController final : public Platform::Component, public Core::ISceneController {
+    BRISOLEN_COMPONENT(ZrlScreenController)
+public:
+    Platform::CanvasScaler* m_mainCanvasScaler = nullptr;
+    // The scaler's mode on screens wider than 2:1.
+    Platform::ScreenMatchMode m_screenModeIphoneX = Platform::ScreenMatchMode::Expand;
+    Platform::RectMask* m_mainMask = nullptr;
+
+    void InitSceneController(Core::ISceneStarter* sceneStarter) override;
+    void StartSceneController(Core::ISceneStarter*) override {}
+    void UpdateSceneController(float) override {}
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_mainCanvasScaler", m_mainCanvasScaler);
+        v("m_screenModeIphoneX", m_screenModeIphoneX);
+        v("m_mainMask", m_mainMask);
+    }
+};
+
+}  // namespace Brisolen::Zarlo

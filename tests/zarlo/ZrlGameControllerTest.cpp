@@ -1,0 +1,147 @@
+#include "zarlo/ZrlGameController.h"
+
+#include <gtest/gtest.h>
+
+#include "core/BrisEngine.h"
+#include "platform/ElementRect.h"
+#include "support/RoomWorld.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/ZrlObject.h"
+#include "zarlo/ZrlPersister.h"
+#include "zarlo/ZrlSystem.h"
+
+using namespace Brisolen::Zarlo;
+using Platform::SceneObject;
+using Testing::RoomWorld;
+
+namespace {
+
+std::vector<std::string>* g_log = nullptr;
+
+// Records its lifecycle and what it hears as "<object>.<what>"; answers "ev_ping" with
+// "ev_pong" when m_answer is set.
+class Probe final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(Probe)
+public:
+    bool m_answer = false;
+    int updates = 0;
+    std::string Name() const { return GameObject()->Name(); }
+    void OnLoaded() override {
+        ZrlComponentActive::OnLoaded();
+        if (g_log) g_log->push_back(Name() + ".loaded");
+    }
+    void OnStartGame() override { if (g_log) g_log->push_back(Name() + ".start"); }
+    void UpdateComponent(float) override { ++updates; }
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
+        ZrlComponentActive::OnReceiveEvent(ev, scope);
+        if (g_log) g_log->push_back(Name() + ".hears." + ev.m_eventId);
+        if (m_answer && ev.m_eventId == "ev_ping") BroadcastEvent(BaseSenderEv("probe", "ev_pong"));
+        return true;
+    }
+};
+
+class ProbeController final : public IComponentController {
+public:
+    std::vector<std::string>* log;
+    explicit ProbeController(std::vector<std::string>* l) : log(l) {}
+    void BeginInteraction(ZrlObject*) override {}
+    void ProcessInteraction(ZrlObject*) override {}
+    void RetainComponent(IComponent*) override {}
+    void OnProcessedComponent(IComponent*) override {}
+    void UpdateController(float) override {}
+    void OnStartGame() override { log->push_back("controller.start"); }
+    void OnExitGame() override { log->push_back("controller.exit"); }
+};
+
+SceneObject* AddObject(SceneObject* parent, const std::string& name, bool saveable) {
+    SceneObject* o = parent->AddChild(std::make_unique<SceneObject>(name));
+    o->AddComponent<ZrlObject>()->m_isSaveable = saveable;
+    o->AddComponent<Probe>();
+    return o;
+}
+
+struct ControllerFixture : ::testing::Test {
+    std::vector<std::string> log;
+    RoomWorld t;
+    void SetUp() override {
+        g_log = &log;
+        t.AddRoom("room", [](SceneObject* main) {
+            AddObject(main, "A", true);
+            AddObject(main, "B", false);
+            SceneObject* c = AddObject(main, "C", true);
+            c->SetActive(false);  // hidden, still in the room
+            AddObject(main, "A", true);  // a second "A": left out
+        });
+        t.AddRoom("hall", [](SceneObject*) {});
+    }
+    void TearDown() override { g_log = nullptr; }
+};
+
+}  // namespace
+
+TEST_F(ControllerFixture, StartOrderDuplicatesAndHiddenObjects) {
+    ASSERT_TRUE(t.Start("room"));
+    EXPECT_EQ(t.Log().Count("zrl object with game object name = A already exists"), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "C.loaded", "A.start", "B.start", "C.start"}));
+    ASSERT_EQ(t.Controller()->Objects().size(), 3u);
+    t.Step(3);
+    auto* c = t.Find("C")->GetComponent<Probe>();
+    EXPECT_EQ(c->updates, t.Find("A")->GetComponent<Probe>()->updates);
+    EXPECT_GE(c->updates, 3);
+    log.clear();
+    t.Controller()->BroadcastEvent(t.Find("A")->GetComponent<ZrlObject>(), BaseSenderEv("a", "ev_hello"));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.hears.ev_hello", "B.hears.ev_hello", "C.hears.ev_hello"}));
+}
+
+TEST_F(ControllerFixture, NestedEventReachesEveryoneFirst) {
+    ASSERT_TRUE(t.Start("room"));
+    t.Find("A")->GetComponent<Probe>()->m_answer = true;
+    log.clear();
+    t.Controller()->BroadcastEvent(t.Find("B")->GetComponent<ZrlObject>(), BaseSenderEv("b", "ev_ping"));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.hears.ev_ping", "A.hears.ev_pong", "B.hears.ev_pong", "C.hears.ev_pong",
+                                             "B.hears.ev_ping", "C.hears.ev_ping"}));
+}
+
+TEST_F(ControllerFixture, SaveWritesSaveablesInRoomOrder) {
+    ASSERT_TRUE(t.Start("room"));
+    t.KeyDown(Platform::Key::S);
+    auto text = t.World().Data().Read("zrldata.txt");
+    ASSERT_TRUE(text.has_value());
+    const auto a = text->find("\"id\":\"A\""), c = text->find("\"id\":\"C\"");
+    EXPECT_NE(a, std::string::npos);
+    EXPECT_NE(c, std::string::npos);
+    EXPECT_LT(a, c);
+    EXPECT_EQ(text->find("\"id\":\"B\""), std::string::npos);
+    EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "room");  // S saves without leaving
+}
+
+TEST_F(ControllerFixture, ToSceneSavesThenExitsOnce) {
+    ASSERT_TRUE(t.Start("room"));
+    ProbeController* probe = nullptr;
+    {
+        auto p = std::make_unique<ProbeController>(&log);
+        probe = p.get();
+        t.Controller()->AddComponentController(std::move(p));
+    }
+    (void)probe;
+    t.World().Data().Delete("zrldata.txt");
+    log.clear();
+    t.Controller()->ToScene("hall");
+    EXPECT_TRUE(t.World().Data().Exists("zrldata.txt"));  // saved before the exit calls
+    EXPECT_EQ(log, (std::vector<std::string>{"controller.exit"}));
+    t.Step();
+    EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "hall");
+}
+
+TEST_F(ControllerFixture, RefusedToSceneDoesNothing) {
+    ASSERT_TRUE(t.Start("room"));
+    auto* system = Brisolen::Core::BrisEngine::Instance()->GetSystem<ZrlSystem>();
+    ASSERT_NE(system, nullptr);
+    system->OpenSceneConditions = [](const std::string& id) { return id != "hall"; };
+    t.World().Data().Delete("zrldata.txt");
+    t.Controller()->ToScene("hall");
+    t.Step();
+    EXPECT_FALSE(t.World().Data().Exists("zrldata.txt"));
+    EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "room");
+    system->OpenSceneConditions = nullptr;
+}
