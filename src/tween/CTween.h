@@ -1,0 +1,113 @@
+#pragma once
+// Binds a lerper to a target: plays steps into the tween's own value carrier and writes the
+// carrier to the target on every update. Advanced only by its owner's UpdateTween calls.
+#include <cassert>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tween/TweenLerper.h"
+#include "tween/TweenTargetData.h"
+#include "tween/TweenTargetFactory.h"
+
+namespace Platform { class SceneObject; }
+
+namespace Brisolen::Tween {
+
+template <class T>
+class CTween {
+public:
+    // Idle; target (none allowed: nothing is read or written) must outlive the tween.
+    CTween(ITweenTarget<T>* target, std::string id) : Id(std::move(id)), m_target(target) {}
+    // These start playing at once.
+    CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> steps, const LoopData& loopData) : m_target(target) {
+        Play(std::move(steps), loopData);
+    }
+    CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> steps) : CTween(target, std::move(steps), LoopData(0)) {}
+    CTween(ITweenTarget<T>* target, TweenLerpData step) : m_target(target) { Play(std::move(step), LoopData(0)); }
+    // Idle, with a target made by TweenTargetFactory<T> from type on go (owned by the tween).
+    // When none can be made, a designer error naming the object is logged and the tween never
+    // moves anything.
+    CTween(TargetType type, Platform::SceneObject* go, std::string id) : Id(std::move(id)) {
+        m_ownedTarget = TweenTargetFactory<T>::Create(type, go);
+        m_target = m_ownedTarget.get();
+        if (!m_target)
+            ReportNoTarget(type, go, Id, TweenTargetFactory<T>::KindName(), TweenTargetFactory<T>::Carries(type));
+    }
+    CTween(const CTween&) = delete;
+    CTween& operator=(const CTween&) = delete;
+
+    std::string Id;
+
+    bool IsPlaying() const { return m_lerper.has_value(); }
+    bool IsPaused() const { return m_isPaused; }
+    bool HasTarget() const { return m_target != nullptr; }
+
+    // The target's current values (empty without a target).
+    const FloatArray& Values() {
+        if (m_target) m_target->GetTargetData(m_values);
+        return m_values.TargetData;
+    }
+    // The values become the carrier's and are written to the target at once.
+    void SetValues(const FloatArray& values) {
+        m_values.TargetData = values;
+        if (m_target) m_target->SetTargetData(m_values);
+    }
+
+    // Stops, then plays the steps from the beginning. Nothing is written until the next update.
+    // Without a target, or without steps, nothing plays.
+    void Play(std::vector<TweenLerpData> steps, const LoopData& loopData) {
+        Stop();
+        if (!m_target || steps.empty()) return;
+        m_values.TargetData.reserve(steps.front().Values.size());
+        m_lerper.emplace(m_values, std::move(steps), loopData);
+    }
+    void Play(TweenLerpData step, const LoopData& loopData) {
+        std::vector<TweenLerpData> steps;
+        steps.push_back(std::move(step));
+        Play(std::move(steps), loopData);
+    }
+
+    // A paused tween keeps playing but nothing advances, delays included.
+    void Pause() { m_isPaused = true; }
+    void Resume() { m_isPaused = false; }
+    // The target keeps the values it has.
+    void Stop() { m_lerper.reset(); }
+    // The last step's end values are written and the tween stops.
+    void FastForward() {
+        if (!m_lerper) return;
+        m_lerper->FastForward();
+        m_target->SetTargetData(m_values);
+        Stop();
+    }
+
+    // True while the tween plays (always while paused). The update that finds the last step
+    // over writes its end values (at the clamped index: a Yoyo ending backwards ends at the
+    // first pass's start values) and stops.
+    bool UpdateTween(float dt) {
+        if (m_isPaused) return true;
+        if (!m_lerper) return false;
+        if (m_lerper->Lerping(dt)) {
+            m_target->SetTargetData(m_values);
+            return true;
+        }
+        m_lerper->SetDone();
+        m_target->SetTargetData(m_values);
+        Stop();
+        return false;
+    }
+
+    // The carrier (its CurIdx says which step is playing).
+    const T& Carrier() const { return m_values; }
+
+private:
+    std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
+    ITweenTarget<T>* m_target = nullptr;
+    T m_values;
+    std::optional<TweenLerper> m_lerper;  // present exactly while the tween plays
+    bool m_isPaused = false;
+};
+
+}  // namespace Brisolen::Tween

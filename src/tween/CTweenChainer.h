@@ -1,0 +1,87 @@
+#pragma once
+// Plays tweens by id. An owner fills the registry once (Add), plays, queries and stops tweens
+// by id, and advances the chainer once a frame with Update(dt). Ids match ignoring letter case;
+// an empty id matches nothing.
+//
+//   CTweenChainer tweener;                       // or CTweenChainer(TweenerType::StepByStep)
+//   tweener.Add(sceneObject, true);              // its tween components (Setup is called)
+//   tweener.PlayExistingTween("tw_pop", [] { ... });  // false when nothing could start
+//   tweener.Update(dt);                          // once a frame
+//   tweener.IsTweenPlaying("tw_pop");
+//   tweener.StopTween("tw_pop");
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/OrderedSet.h"
+#include "tween/ITween.h"
+#include "tween/TweenPlayer.h"
+
+namespace Platform { class SceneObject; }
+
+namespace Brisolen::Tween {
+
+class CTweenChainer {
+public:
+    CTweenChainer() = default;
+    explicit CTweenChainer(TweenerType type) : m_tweener(type) {}
+    CTweenChainer(const CTweenChainer&) = delete;
+    CTweenChainer& operator=(const CTweenChainer&) = delete;
+
+    // Calls node's Setup (each time it is added), then registers it once. The tween must
+    // outlive the chainer, or be removed from every group (StopTween) before it goes.
+    CTweenChainer& Add(ITween* node);
+    // As Add, and the chainer keeps the tween for its own life.
+    CTweenChainer& Add(std::unique_ptr<ITween> node);
+    CTweenChainer& Add(const std::vector<ITween*>& nodes);
+    // Every tween component of go and, with includeChildren, of all its descendants (inactive
+    // ones included), depth first.
+    CTweenChainer& Add(Platform::SceneObject* go, bool includeChildren);
+    // The tween components of each object (not of their descendants).
+    CTweenChainer& Add(const std::vector<Platform::SceneObject*>& objects);
+
+    // One group of every registered tween whose id matches one of tweenIds (in that order)
+    // and which is not playing right now; started at once. False, and the callback dropped,
+    // when there is none: a running tween is never restarted by id. The callback runs once,
+    // when the whole group has finished.
+    bool PlayExistingTween(const std::vector<std::string>& tweenIds, OnCompleteCallback callback = {});
+    bool PlayExistingTween(std::string_view tweenId, OnCompleteCallback callback = {});
+    // One group of every registered tween, playing or not (each restarts).
+    void PlayExistingAll(OnCompleteCallback callback = {});
+    // One group of the given tweens, registered or not.
+    void PlayOnly(const std::vector<ITween*>& tweens, OnCompleteCallback callback = {});
+
+    // Advances the player; true while any group remains.
+    bool Update(float dt) { return m_tweener.UpdateContainer(dt); }
+    // True while the player holds any group.
+    bool IsPlaying() const { return m_tweener.Count() > 0; }
+    bool IsTweenPlaying(std::string_view tweenId) const;
+    bool IsTweensPlaying(const std::vector<std::string>& tweenIds) const;
+
+    // In every group, the tweens with a matching id are stopped and taken out (a group left
+    // empty finishes, and runs its callback, on the next update).
+    void StopTween(std::string_view tweenId) { m_tweener.Remove(tweenId); }
+    // Every group stopped and removed; no group callback runs.
+    void Stop() { m_tweener.Stop(); }
+    // Every group jumps to its end values and is removed; no group callback runs.
+    void FastForward() { m_tweener.FastForward(); }
+    // Forgets every group without stopping its tweens: they keep reporting IsPlaying, so
+    // PlayExistingTween skips them until something stops them.
+    void Clear() { m_tweener.Clear(); }
+
+    // The first registered tween with a matching id, or none.
+    ITween* GetExistingTween(std::string_view tweenId) const;
+    // Every registered tween with a matching id, in registration order.
+    std::vector<ITween*> GetExistingTweens(std::string_view tweenId) const;
+
+    // The registry, in registration order.
+    const Core::OrderedSet<ITween*>& Tweens() const { return m_tweens; }
+
+private:
+    TweenPlayer m_tweener;
+    Core::OrderedSet<ITween*> m_tweens;
+    std::vector<std::unique_ptr<ITween>> m_owned;
+};
+
+}  // namespace Brisolen::Tween

@@ -1,0 +1,24 @@
+#pragma once
+// The contract between tweens and the chainers and owners that play and advance them.
+#include <string>
+
+namespace Brisolen::Tween {
+
+class ITween {
+public:
+    virtual ~ITween() = default;
+    virtual const std::string& TweenId() const = 0;
+    virtual bool IsPlaying() const = 0;
+    // Prepares the tween (chainers call it each time they register it).
+    virtual void Setup() = 0;
+    // Starts over from the target's current values.
+    virtual void Play() = 0;
+    // Leaves the target where it is; no completion callback.
+    virtual void Stop() = 0;
+    // Writes the end values of the last step and stops; no completion callback.
+    virtual void FastForward() = 0;
+    // Advances by dt seconds; true while the tween plays.
+    virtual bool UpdateTween(float dt) = 0;
+};
+
+}  // namespace Brisolen::Tween

@@ -1,0 +1,53 @@
+#pragma once
+// A sprite animation played as a tween: one step per clip of the clip's duration; the step
+// index says which clip shows, and every update writes that clip's sprite, size and position.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "tween/CTween.h"
+#include "tween/ITween.h"
+#include "tween/TweenCommonData.h"
+#include "tween/TweenRecords.h"
+
+namespace Platform { class Image; }
+
+namespace Brisolen::Tween {
+
+class TweenSpriteAnim final : public Platform::Component, public ITween, public ITweenTarget<TweenAnimData> {
+    BRISOLEN_COMPONENT(TweenSpriteAnim)
+public:
+    TweenCommonData m_tweenData;
+    std::vector<SpriteAnimData> m_clips;                // the frames in order
+    std::vector<Platform::Vector2> m_clipPositions;     // anchored position per frame; may be shorter
+    LoopData m_loopData;
+
+    void VisitFields(Platform::FieldVisitor& v) override;
+
+    const std::string& TweenId() const override { return m_tweenData.m_id; }
+    bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
+    // The image of m_tweenData's object shows the frames; a new tween with this as target.
+    void Setup() override;
+    // One Linear step from 0 to 1 per clip, over the clip's duration, no delay.
+    void Play() override;
+    void Replay();
+    void Stop() override;
+    void FastForward() override;
+    bool UpdateTween(float dt) override;
+
+    // A one-element array; nothing is read.
+    TweenAnimData& GetTargetData(TweenAnimData& data) override;
+    // The clip at data.CurIdx: its sprite; its natural size limited to m_maxSize when that is
+    // above 0; its position when m_clipPositions has one for it.
+    void SetTargetData(const TweenAnimData& data) override;
+
+    Platform::Image* Image() const { return m_image; }
+
+private:
+    std::unique_ptr<CTween<TweenAnimData>> m_tween;
+    Platform::Image* m_image = nullptr;
+};
+
+}  // namespace Brisolen::Tween

@@ -1,0 +1,44 @@
+#pragma once
+// Base of the scene components that hold one value tween each (move, scale, rotation, fade,
+// colour, number). They are driven by the chainers that register them, never by the frame
+// loop: Setup builds a new engine tween from the designer fields, the rest forwards to it.
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "tween/ITween.h"
+#include "tween/TargetType.h"
+#include "tween/TweenCommonData.h"
+#include "tween/TweenData.h"
+
+namespace Brisolen::Tween {
+
+template <class TTween>
+class TweenValueComponent : public Platform::Component, public ITween {
+public:
+    TweenCommonData m_tweenData;
+    TargetType m_type = TargetType::Image;
+    LoopData m_loopData;
+
+    const std::string& TweenId() const override { return m_tweenData.m_id; }
+    bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
+    // A new tween on m_tweenData's object (the other target, else the own object); one that
+    // was playing is dropped.
+    void Setup() override { m_tween = MakeTween(m_tweenData.GetTweenObject(Owner())); }
+    // Before Setup there is no tween: nothing plays and UpdateTween returns false.
+    void Play() override { if (m_tween) m_tween->Play(); }
+    void Stop() override { if (m_tween) m_tween->Stop(); }
+    void FastForward() override { if (m_tween) m_tween->FastForward(); }
+    bool UpdateTween(float dt) override { return m_tween && m_tween->UpdateTween(dt); }
+
+    // The engine tween made by the last Setup (none before).
+    TTween* Tween() const { return m_tween.get(); }
+
+protected:
+    virtual std::unique_ptr<TTween> MakeTween(Platform::SceneObject* target) = 0;
+
+private:
+    std::unique_ptr<TTween> m_tween;
+};
+
+}  // namespace Brisolen::Tween
