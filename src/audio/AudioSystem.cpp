@@ -1,0 +1,21 @@
+#include "audio/AudioSystem.h"
+
+#include "platform/SceneObject.h"
+
+namespace Brisolen::Audio {
+
+
+void AudioSystem::InitSystem() {
+    m_audioManagers = Owner()->GetComponentsInChildren<IAudioManager>(true);
+    for (IAudioManager* m : m_audioManagers) m->InitAudioManager();
+}
+
+void AudioSystem::UpdateSystem(float dt) {
+    for (IAudioManager* m : m_audioManagers) m->UpdateAudio(dt);
+}
+
+void AudioSystem::OnChangeScene(int index) {
+    for (IAudioManager* m : m_audioManagers) m->OnChangeScene(index);
+}
+
+}  // namespace Brisolen::Audio

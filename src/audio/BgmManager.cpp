@@ -1,0 +1,71 @@
+#include "audio/BgmManager.h"
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+
+namespace Brisolen::Audio {
+
+
+void BgmManager::InitAudioManager() {
+    m_audioClips = LoadClipTable(m_path, Owner()->Path());
+    if (!m_sourceSound) Platform::Log::Error(Owner()->Path() + ": BgmManager.m_sourceSound is not set");
+    for (std::size_t i = 0; i < m_bgms.size(); ++i)
+        if (m_bgms[i].m_bgmLevels.empty())
+            Platform::Log::Error(Owner()->Path() + ": BgmManager.m_bgms[" + std::to_string(i) + "] has no track");
+}
+
+void BgmManager::SetVolume(float volume) {
+    if (m_sourceSound) m_sourceSound->SetVolume(volume);
+}
+
+void BgmManager::OnChangeScene(int level) {
+    if (!HasPlaylist(level) || level == m_bgmIndex) return;  // the music goes on
+    m_isMute = false;
+    m_bgmIndex = level;
+    m_bgmCount = 0;
+    const auto& playlist = m_bgms[level].m_bgmLevels;
+    if (playlist.empty()) return;
+    // The player may have been freed by an ended track or by Stop(); it is in use from here on,
+    // so the next update does not take it for an ended track and skip to the second one.
+    if (m_sourceSound) m_sourceSound->Owner()->SetActive(true);
+    Play(playlist.front());
+}
+
+void BgmManager::UpdateAudio(float dt) {
+    if (!HasPlaylist(m_bgmIndex) || !m_sourceSound) return;
+    if (m_sourceSound->Owner()->ActiveSelf() || m_isMute) {
+        m_sourceSound->UpdateSound(dt);
+        return;
+    }
+    // The track has ended and the player has reset itself: the next one, wrapping to the first.
+    const auto& playlist = m_bgms[m_bgmIndex].m_bgmLevels;
+    if (playlist.empty()) return;
+    m_bgmCount = (m_bgmCount + 1) % static_cast<int>(playlist.size());
+    m_sourceSound->Owner()->SetActive(true);
+    Play(playlist[m_bgmCount]);
+}
+
+void BgmManager::Play(const BgmLevelData& bgmData) {
+    if (!FindClip(m_audioClips, bgmData.m_name) || !m_sourceSound) return;
+    if (m_sourceSound->IsPlaying() && m_sourceSound->Volume() > 0.f) {
+        m_sourceSound->StopFadeSound(kChangeFadeSpeed, [this, bgmData] { StartTrack(bgmData); });
+        return;
+    }
+    StartTrack(bgmData);
+}
+
+void BgmManager::StartTrack(const BgmLevelData& bgmData) {
+    m_sourceSound->PlaySound(FindClip(m_audioClips, bgmData.m_name), bgmData.m_loopCount, bgmData.m_isFadeOnStart, 0.f,
+                             bgmData.m_fadeSpeed, nullptr);
+}
+
+void BgmManager::Fade(AudioFadeType fadeType, float fadeSpeed) {
+    if (m_sourceSound) m_sourceSound->FadeSound(fadeType, fadeSpeed);
+}
+
+void BgmManager::Stop() {
+    m_isMute = true;
+    if (m_sourceSound) m_sourceSound->ResetSound();
+}
+
+}  // namespace Brisolen::Audio

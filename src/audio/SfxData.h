@@ -1,0 +1,31 @@
+#pragma once
+// A designer's request for a sound, set inside components and event records. Played through
+// SfxManager::PlaySound(const SfxData&).
+#include <string>
+#include <utility>
+
+namespace Brisolen::Audio {
+
+struct SfxData {
+    std::string m_sfxName;      // the clip's name; empty: no sound
+    int m_loopCount = 0;        // extra repeats: 0 plays once, n plays n + 1 times, negative loops until stopped
+    bool m_isFadeOnPlay = false;  // fade in from silence at each start
+    float m_delay = 0.f;        // seconds before the first start
+    bool m_shouldUnique = false;  // do not start while the same clip is already playing
+    bool m_shouldStop = false;    // stop the clip instead of playing it
+
+    SfxData() = default;
+    explicit SfxData(std::string sfxName) : m_sfxName(std::move(sfxName)) {}
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_sfxName", m_sfxName);
+        v("m_loopCount", m_loopCount);
+        v("m_isFadeOnPlay", m_isFadeOnPlay);
+        v("m_delay", m_delay);
+        v("m_shouldUnique", m_shouldUnique);
+        v("m_shouldStop", m_shouldStop);
+    }
+};
+
+}  // namespace Brisolen::Audio
