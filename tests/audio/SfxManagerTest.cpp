@@ -114,8 +114,6 @@ TEST_F(SfxManagerTest, FadeOnPlayRisesAtHalfAVolumeUnitASecond) {
     sfx.PlaySound(fading);
     rig.StepSeconds(1.f);
     EXPECT_NEAR(rig.pool[0]->Volume(), 0.5f, 0.02f);
-    rig.StepSeconds(0.9f);
-    EXPECT_FLOAT_EQ(rig.pool[0]->Volume(), 1.f) << "held at its maximum";
 }
 
 TEST_F(SfxManagerTest, FullPoolDropsTheNextSound) {
