@@ -1,9 +1,11 @@
 #include "audio/AudioSystem.h"
 
 #include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::Audio {
 
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::AudioSystem)
 
 void AudioSystem::InitSystem() {
     m_audioManagers = Owner()->GetComponentsInChildren<IAudioManager>(true);

@@ -4,9 +4,11 @@
 #include <utility>
 
 #include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::Audio {
 
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::CSound)
 
 namespace {
 // Takes the callback out of its slot before calling it, so the call may store a new one.

@@ -2,9 +2,11 @@
 
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::Audio {
 
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::SfxManager)
 
 void SfxManager::InitAudioManager() {
     m_audioClips = LoadClipTable(m_path, Owner()->Path());

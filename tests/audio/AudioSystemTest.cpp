@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AudioRig.h"
+#include "scene/ComponentRegistry.h"
 
 namespace {
 
@@ -36,6 +37,14 @@ TEST(AudioSystemTest, CollectsManagersBelowIt_InactiveOnesIncluded) {
     EXPECT_EQ(system->GetManager<BgmManager>(), inactive);
     // Both were initialised: neither has clips under an empty folder, and each says so once.
     EXPECT_EQ(tw.Log().Count("no sound clips"), 2u);
+}
+
+TEST(AudioSystemTest, AudioComponentsAreRegisteredForSceneFiles) {
+    for (const char* type : {"AudioSystem", "SfxManager", "BgmManager", "CSound"}) {
+        auto c = Brisolen::Scene::ComponentRegistry::Instance().Create(type);
+        ASSERT_NE(c, nullptr) << type;
+        EXPECT_STREQ(c->TypeName(), type);
+    }
 }
 
 }  // namespace
