@@ -2,6 +2,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::UI {
 
@@ -19,3 +20,5 @@ void UIDraggable::Update(float dt) {
 }
 
 }  // namespace Brisolen::UI
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::UI::UIDraggable)

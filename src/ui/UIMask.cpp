@@ -2,6 +2,7 @@
 
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::UI {
 
@@ -10,3 +11,5 @@ void UIMask::Start() {
 }
 
 }  // namespace Brisolen::UI
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::UI::UIMask)

@@ -8,6 +8,7 @@
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::UI {
 
@@ -61,3 +62,5 @@ void UIScrollable::OnSwiping(const SwipeEventData& ev) {
 }
 
 }  // namespace Brisolen::UI
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::UI::UIScrollable)
