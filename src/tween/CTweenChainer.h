@@ -9,6 +9,7 @@
 //   tweener.Update(dt);                          // once a frame
 //   tweener.IsTweenPlaying("tw_pop");
 //   tweener.StopTween("tw_pop");
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ public:
     // As Add, and the chainer keeps the tween for its own life.
     CTweenChainer& Add(std::unique_ptr<ITween> node);
     CTweenChainer& Add(const std::vector<ITween*>& nodes);
+    CTweenChainer& Add(std::initializer_list<ITween*> nodes) { return Add(std::vector<ITween*>(nodes)); }
     // Every tween component of go and, with includeChildren, of all its descendants (inactive
     // ones included), depth first.
     CTweenChainer& Add(Platform::SceneObject* go, bool includeChildren);
