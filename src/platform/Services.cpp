@@ -1,0 +1,120 @@
+#include "platform/Services.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <vector>
+#include <fribidi.h>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace Platform {
+
+namespace {
+
+std::string LowerScheme(const std::string& url) {
+    const auto colon = url.find(':');
+    if (colon == std::string::npos) return {};
+    std::string scheme = url.substr(0, colon);
+    for (auto& ch : scheme) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    return scheme;
+}
+
+// Starts xdg-open on the link in a grandchild process (no shell; the grandchild is adopted by
+// init, so no zombie is left behind and the game never waits for the browser).
+bool SpawnOpener(const std::string& url) {
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::setsid();
+        if (::fork() == 0) {
+            const int devnull = ::open("/dev/null", O_RDWR);
+            if (devnull >= 0) {
+                ::dup2(devnull, STDIN_FILENO);
+                ::dup2(devnull, STDOUT_FILENO);
+                ::dup2(devnull, STDERR_FILENO);
+            }
+            char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+            ::execvp("xdg-open", argv);
+            ::_exit(127);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+bool IsOpenableUrl(const std::string& url) {
+    if (url.empty() || url.size() > 4096) return false;
+    // No spaces or control characters: the link goes to another program as one argument.
+    for (unsigned char ch : url)
+        if (ch <= 0x20 || ch == 0x7f) return false;
+    const std::string scheme = LowerScheme(url);
+    const std::string rest = url.substr(std::min(url.size(), scheme.size() + 1));
+    if (scheme == "http" || scheme == "https") return rest.size() > 2 && rest.compare(0, 2, "//") == 0 && rest[2] != '/';
+    if (scheme == "market" || scheme == "itms-apps") return !rest.empty();
+    return false;
+}
+
+bool OpenUrl(const std::string& url) {
+    if (!IsOpenableUrl(url)) {
+        Log::Error("link refused (only http, https and store links open): " + url);
+        return false;
+    }
+    World* world = World::Current();
+    if (world) world->OpenedUrls().push_back(url);
+    if (!world || world->IsHeadless()) return true;
+    if (!SpawnOpener(url)) {
+        Log::Error("link could not be opened: " + url);
+        return false;
+    }
+    return true;
+}
+
+std::string ArabicShaper::Shape(const std::string& text) {
+    if (text.empty()) return text;
+    std::vector<FriBidiChar> logical(text.size() + 1);
+    const FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
+                                                         static_cast<FriBidiStrIndex>(text.size()), logical.data());
+    bool rtl = false;
+    for (FriBidiStrIndex i = 0; i < n && !rtl; ++i) rtl = FRIBIDI_IS_RTL(fribidi_get_bidi_type(logical[i]));
+    if (!rtl) return text;
+
+    // Line by line, so that a line break keeps its place.
+    std::vector<FriBidiChar> out;
+    out.reserve(static_cast<std::size_t>(n));
+    FriBidiStrIndex start = 0;
+    while (start <= n) {
+        FriBidiStrIndex end = start;
+        while (end < n && logical[end] != '\n') ++end;
+        const FriBidiStrIndex len = end - start;
+        if (len > 0) {
+            std::vector<FriBidiChar> visual(static_cast<std::size_t>(len) + 1);
+            FriBidiParType base = FRIBIDI_PAR_RTL;
+            if (fribidi_log2vis(logical.data() + start, len, &base, visual.data(), nullptr, nullptr, nullptr)) {
+                // A ligature leaves a zero-width no-break space where its second letter was.
+                for (FriBidiStrIndex k = 0; k < len; ++k)
+                    if (visual[k] != 0xFEFF) out.push_back(visual[k]);
+            } else
+                out.insert(out.end(), logical.begin() + start, logical.begin() + end);
+        }
+        if (end < n) out.push_back('\n');
+        start = end + 1;
+    }
+    // At most 4 bytes per character, plus the terminator fribidi writes.
+    std::string utf8(out.size() * 4 + 1, '\0');
+    const FriBidiStrIndex bytes = fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, out.data(),
+                                                             static_cast<FriBidiStrIndex>(out.size()), utf8.data());
+    utf8.resize(static_cast<std::size_t>(bytes));
+    return utf8;
+}
+
+}  // namespace Platform

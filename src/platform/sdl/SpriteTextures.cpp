@@ -1,0 +1,141 @@
+#include "platform/sdl/SpriteTextures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Log.h"
+#include "platform/Sprite.h"
+
+namespace Platform {
+
+struct SpriteTextures::Entry {
+    struct Sized {
+        int width, height;
+        SDL_Texture* texture;
+        long long lastUsed;
+    };
+    SpriteTextures* owner = nullptr;
+    bool failed = false;
+    std::string svg;  // the SVG file's text, read once
+    std::vector<Sized> sizes;
+
+    void Release() {
+        for (auto& s : sizes) SDL_DestroyTexture(s.texture);
+        sizes.clear();
+    }
+    ~Entry() { Release(); }
+};
+
+namespace {
+
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    }
+    return t;
+}
+
+}  // namespace
+
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : m_renderer(renderer) {}
+
+SpriteTextures::~SpriteTextures() {
+    // Textures die with their renderer: release them now, whoever still holds the sprite.
+    for (auto& w : m_entries)
+        if (auto e = w.lock()) {
+            e->Release();
+            e->owner = nullptr;
+        }
+}
+
+SpriteTextures::Entry& SpriteTextures::EntryOf(Sprite& sprite) {
+    auto e = std::static_pointer_cast<Entry>(sprite.backendData);
+    if (!e || e->owner != this) {
+        e = std::make_shared<Entry>();
+        e->owner = this;
+        sprite.backendData = e;
+        m_entries.push_back(e);
+    }
+    return *e;
+}
+
+SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
+    Entry& e = EntryOf(sprite);
+    if (e.failed) return nullptr;
+    if (!sprite.isSvg) {
+        if (e.sizes.empty()) {
+            SDL_Texture* t = MakeTexture(m_renderer, IMG_Load(sprite.filePath.c_str()));
+            if (!t) {
+                e.failed = true;
+                Log::Error("sprite could not be read: " + sprite.filePath + " (" + IMG_GetError() + ")");
+                return nullptr;
+            }
+            int w = 0, h = 0;
+            SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+            e.sizes.push_back({w, h, t, m_frame});
+        }
+        e.sizes.front().lastUsed = m_frame;
+        return e.sizes.front().texture;
+    }
+
+    width = std::clamp(width, 1, kMaxSide);
+    height = std::clamp(height, 1, kMaxSide);
+    Entry::Sized* nearest = nullptr;
+    for (auto& s : e.sizes) {
+        if (s.width == width && s.height == height) {
+            s.lastUsed = m_frame;
+            return s.texture;
+        }
+        if (!nearest || std::abs(s.width - width) + std::abs(s.height - height) <
+                            std::abs(nearest->width - width) + std::abs(nearest->height - height))
+            nearest = &s;
+    }
+    if (nearest && m_rasterisedThisFrame >= kRasterisationsPerFrame) {
+        nearest->lastUsed = m_frame;
+        return nearest->texture;
+    }
+    if (e.svg.empty()) {
+        std::ifstream in(sprite.filePath, std::ios::binary);
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        e.svg = ss.str();
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
+    SDL_Texture* t = rw ? MakeTexture(m_renderer, IMG_LoadSizedSVG_RW(rw, width, height)) : nullptr;
+    if (rw) SDL_RWclose(rw);
+    if (!t) {
+        if (nearest) return nearest->texture;
+        e.failed = true;
+        Log::Error("sprite could not be read: " + sprite.filePath + " (" + IMG_GetError() + ")");
+        return nullptr;
+    }
+    ++m_rasterisedThisFrame;
+    ++m_rasterisations;
+    if (e.sizes.size() >= kSizesPerSprite) {
+        auto oldest = std::min_element(e.sizes.begin(), e.sizes.end(),
+                                       [](const Entry::Sized& a, const Entry::Sized& b) { return a.lastUsed < b.lastUsed; });
+        SDL_DestroyTexture(oldest->texture);
+        e.sizes.erase(oldest);
+    }
+    e.sizes.push_back({width, height, t, m_frame});
+    return t;
+}
+
+void SpriteTextures::EndFrame() {
+    ++m_frame;
+    m_rasterisedThisFrame = 0;
+    if (m_entries.size() > 64 && m_frame % 600 == 0)
+        m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(), [](auto& w) { return w.expired(); }),
+                        m_entries.end());
+}
+
+}  // namespace Platform

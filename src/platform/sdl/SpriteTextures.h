@@ -1,0 +1,50 @@
+#pragma once
+// Textures of sprites for one SDL renderer, kept in each sprite's backendData. A PNG sprite
+// has one texture of its own size. An SVG sprite is rasterised at the size it is drawn on
+// screen, so it stays sharp at any canvas scale; a few sizes are kept per sprite, and when many
+// new sizes are asked for in one frame (a sprite being scaled by a tween) the nearest kept size
+// is drawn scaled instead of rasterising again.
+#include <memory>
+#include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace Platform {
+
+class Sprite;
+
+class SpriteTextures {
+public:
+    // New SVG rasterisations allowed per frame before kept sizes are reused.
+    static constexpr int kRasterisationsPerFrame = 8;
+    // Sizes kept per SVG sprite.
+    static constexpr std::size_t kSizesPerSprite = 4;
+    // Largest rasterisation, per axis, in pixels.
+    static constexpr int kMaxSide = 4096;
+
+    explicit SpriteTextures(SDL_Renderer* renderer);
+    ~SpriteTextures();
+    SpriteTextures(const SpriteTextures&) = delete;
+    SpriteTextures& operator=(const SpriteTextures&) = delete;
+
+    // A texture for the sprite drawn at width x height screen pixels, or none when its file
+    // cannot be read (logged once per sprite).
+    SDL_Texture* Get(Sprite& sprite, int width, int height);
+    void EndFrame();
+    // SVG rasterisations done so far (for tests and statistics).
+    long long Rasterisations() const { return m_rasterisations; }
+
+    struct Entry;
+
+private:
+    Entry& EntryOf(Sprite& sprite);
+    SDL_Renderer* m_renderer;
+    std::vector<std::weak_ptr<Entry>> m_entries;
+    long long m_frame = 0;
+    int m_rasterisedThisFrame = 0;
+    long long m_rasterisations = 0;
+};
+
+}  // namespace Platform

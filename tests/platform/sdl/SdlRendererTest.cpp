@@ -1,0 +1,250 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Canvas.h"
+#include "platform/Graphic.h"
+#include "platform/Resources.h"
+#include "platform/Sprite.h"
+#include "platform/sdl/FontChain.h"
+#include "platform/sdl/SpriteTextures.h"
+#include "platform/sdl/TextRenderer.h"
+#include "support/TestWorld.h"
+
+using namespace Platform;
+using Testing::TestWorld;
+
+namespace {
+
+constexpr int kW = 320, kH = 240;
+
+struct RendererFixture : ::testing::Test {
+    TestWorld t{{.screenWidth = kW, .screenHeight = kH}};
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateHeadless(kW, kH);
+    // A canvas of scale 1: canvas units are screen pixels, (0, 0) is the screen centre.
+    SceneObject* canvas = t.MakeCanvas({static_cast<float>(kW), static_cast<float>(kH)});
+    DecodedImage shot;
+
+    void SetUp() override {
+        ASSERT_TRUE(renderer);
+        renderer->clearColor = {0.f, 0.f, 0.f, 1.f};
+    }
+    Image* Box(SceneObject* parent, Vector2 pos, Vector2 size, Color color) {
+        SceneObject* o = t.MakeObject("Box", parent, pos, size);
+        auto* img = o->AddComponent<Image>();
+        img->color = color;
+        return img;
+    }
+    void Capture() { ASSERT_TRUE(renderer->Capture(t.World(), shot)); }
+    // The pixel at a screen point (y up).
+    Color32 At(int x, int y) const {
+        const std::size_t i = (static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4;
+        return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2], shot.rgba[i + 3]};
+    }
+    // Canvas point (origin at the screen centre) to the screen pixel under it.
+    Color32 AtCanvas(float x, float y) const { return At(static_cast<int>(kW / 2 + x), static_cast<int>(kH / 2 + y)); }
+    // Pixels in a screen box that differ from the background.
+    int Inked(int x0, int y0, int x1, int y1) const {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (At(x, y).r > 40 || At(x, y).g > 40 || At(x, y).b > 40) ++n;
+        return n;
+    }
+    std::string WriteSvg(const std::string& name, const std::string& body, int w, int h) {
+        std::ostringstream svg;
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w
+            << " " << h << "\">" << body << "</svg>";
+        t.WriteContent("sprites/" + name + ".svg", svg.str());
+        return "sprites/" + name;
+    }
+};
+
+constexpr Color32 kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kBlack{0, 0, 0, 255};
+
+TEST_F(RendererFixture, PlainRectanglesDrawWithTintInTheirRectangleWithYUp) {
+    Box(canvas, {-100, 60}, {40, 20}, {1, 0, 0, 1});  // upper left of the centre
+    Capture();
+    EXPECT_EQ(AtCanvas(-100, 60), kRed);
+    EXPECT_EQ(AtCanvas(-119, 51), kRed);
+    EXPECT_EQ(AtCanvas(-100, 72), kBlack);
+    EXPECT_EQ(AtCanvas(-100, -60), kBlack);  // not mirrored to the lower half
+}
+
+TEST_F(RendererFixture, RotationAndScaleTurnAboutThePivot) {
+    // A 100 x 10 bar pivoted at its left end, turned 90 degrees counter-clockwise: it points up.
+    Image* bar = Box(canvas, {0, 0}, {100, 10}, {0, 0, 1, 1});
+    bar->GetRect()->SetPivot({0.f, 0.5f});
+    bar->GetRect()->SetLocalEulerAngles({0, 0, 90});
+    Capture();
+    EXPECT_EQ(AtCanvas(0, 90), kBlue);
+    EXPECT_EQ(AtCanvas(50, 0), kBlack);
+    EXPECT_EQ(AtCanvas(0, -20), kBlack);
+
+    // Scaled by 1.5 about the same pivot: longer, still from the pivot.
+    bar->GetRect()->SetLocalEulerAngles({0, 0, 0});
+    bar->GetRect()->SetLocalScale({1.5f, 1.5f, 1});
+    Capture();
+    EXPECT_EQ(AtCanvas(140, 0), kBlue);
+    EXPECT_EQ(AtCanvas(155, 0), kBlack);
+    EXPECT_EQ(AtCanvas(-10, 0), kBlack);
+}
+
+TEST_F(RendererFixture, CanvasesDrawBySortingOrderNotSceneOrder) {
+    SceneObject* top = t.MakeCanvas({static_cast<float>(kW), static_cast<float>(kH)}, 5);
+    canvas->GetComponent<Canvas>()->sortingOrder = 10;  // made first, drawn last
+    Box(canvas, {0, 0}, {50, 50}, {1, 0, 0, 1});
+    Box(top, {0, 0}, {50, 50}, {0, 0, 1, 1});
+    Capture();
+    EXPECT_EQ(AtCanvas(0, 0), kRed);
+}
+
+TEST_F(RendererFixture, OpacityGroupsMultiplyAndMasksClipTheirChildren) {
+    SceneObject* group = t.MakeObject("Group", canvas, {-80, 0}, {60, 60});
+    group->AddComponent<OpacityGroup>()->alpha = 0.5f;
+    SceneObject* inner = t.MakeObject("Inner", group, {0, 0}, {60, 60});
+    inner->AddComponent<OpacityGroup>()->alpha = 0.5f;
+    Box(inner, {0, 0}, {60, 60}, {1, 1, 1, 1});
+
+    SceneObject* mask = t.MakeObject("Mask", canvas, {80, 0}, {40, 40});
+    mask->AddComponent<RectMask>();
+    Box(mask, {0, 0}, {120, 120}, {1, 0, 0, 1});
+    Capture();
+    const Color32 quarter = AtCanvas(-80, 0);
+    EXPECT_NEAR(quarter.r, 64, 2);
+    EXPECT_EQ(AtCanvas(80, 0), kRed);
+    EXPECT_EQ(AtCanvas(80, 18), kRed);
+    EXPECT_EQ(AtCanvas(80, 25), kBlack);  // inside the child, outside the mask
+    EXPECT_EQ(AtCanvas(105, 0), kBlack);
+}
+
+TEST_F(RendererFixture, SvgSpritesAreRasterisedAtTheirDrawnSizeAndStaySharp) {
+    // 10 x 10: left half red, right half blue; drawn 20 times larger by the canvas scale.
+    const std::string path = WriteSvg("halves", "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
+                                                "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>", 10, 10);
+    canvas->GetComponent<CanvasScaler>()->referenceResolution = {kW / 20.f, kH / 20.f};
+    Sprite* sprite = t.World().GetResources().LoadSprite(path);
+    ASSERT_NE(sprite, nullptr);
+    Image* img = Box(canvas, {0, 0}, {10, 10}, {1, 1, 1, 1});
+    img->sprite = sprite;
+    Capture();
+    // A 200-pixel image; a raster of its natural 10 pixels scaled up would blur across the middle.
+    EXPECT_EQ(At(kW / 2 - 2, kH / 2), kRed);
+    EXPECT_EQ(At(kW / 2 + 1, kH / 2), kBlue);
+    EXPECT_EQ(At(kW / 2 - 95, kH / 2 + 95), kRed);
+
+    // Drawing the same size again reuses the texture.
+    const long long rasters = renderer->Sprites().Rasterisations();
+    Capture();
+    EXPECT_EQ(renderer->Sprites().Rasterisations(), rasters);
+}
+
+TEST_F(RendererFixture, PngSpritesAreTintedAndMissingFilesDrawNothing) {
+    DecodedImage white{4, 4, std::vector<std::uint8_t>(64, 255)};
+    const std::string png = EncodePng(white);
+    ASSERT_FALSE(png.empty());
+    t.WriteContent("sprites/white.png", png);
+    Image* img = Box(canvas, {0, 0}, {40, 40}, {0, 0, 1, 1});
+    img->sprite = t.World().GetResources().LoadSprite("sprites/white");
+    ASSERT_NE(img->sprite, nullptr);
+
+    auto broken = std::make_unique<Sprite>();
+    broken->filePath = t.ContentRoot() + "/sprites/gone.png";
+    Image* other = Box(canvas, {100, 0}, {40, 40}, {1, 1, 1, 1});
+    other->sprite = t.World().GetResources().AddSprite(std::move(broken));
+    Capture();
+    Capture();
+    EXPECT_EQ(AtCanvas(0, 0), kBlue);
+    EXPECT_EQ(AtCanvas(100, 0), kBlack);
+    EXPECT_EQ(t.Log().Count("sprite could not be read"), 1u);
+}
+
+TEST_F(RendererFixture, TextFollowsItsAlignmentAndReusesRenderedLines) {
+    SceneObject* o = t.MakeObject("Label", canvas, {0, 0}, {300, 200});
+    auto* text = o->AddComponent<Text>();
+    text->text = "Hello";
+    text->fontSize = 30;
+    text->alignment = TextAlignment::UpperLeft;
+    Capture();
+    // Screen box of the element: x 10..310, y 20..220.
+    EXPECT_GT(Inked(10, 170, 110, 220), 50);
+    EXPECT_EQ(Inked(160, 20, 310, 120), 0);
+    const std::size_t lines = renderer->Texts().CachedLines();
+
+    text->alignment = TextAlignment::LowerRight;
+    Capture();
+    EXPECT_EQ(Inked(10, 120, 160, 220), 0);
+    EXPECT_GT(Inked(210, 20, 310, 70), 50);
+    EXPECT_EQ(renderer->Texts().CachedLines(), lines);  // same line, same size: one texture
+}
+
+TEST_F(RendererFixture, LongTextWrapsAtSpacesToItsWidth) {
+    SceneObject* o = t.MakeObject("Label", canvas, {0, 0}, {120, 200});
+    auto* text = o->AddComponent<Text>();
+    text->text = "one two three four";
+    text->fontSize = 20;
+    text->alignment = TextAlignment::UpperLeft;
+    Capture();
+    // Element box: x 100..220; nothing spills past its right edge, and several lines are used.
+    EXPECT_EQ(Inked(222, 20, 320, 220), 0);
+    EXPECT_GT(Inked(100, 176, 220, 196), 0);  // the second line
+}
+
+TEST(FontChainTest, MissingGlyphsFallBackPerCharacterToTheNextFont) {
+    const auto& files = FontChain::DefaultFiles();
+    FontChain chain(files), latinOnly({files[0]}), cjkOnly({files[1]});
+    ASSERT_TRUE(chain.Ok());
+    ASSERT_TRUE(cjkOnly.Ok());
+    auto pixels = [](FontChain& c, const char* s) {
+        FontChain::Line l = c.Render(s, 24);
+        std::vector<std::uint32_t> out;
+        if (!l.surface) return out;
+        SDL_LockSurface(l.surface);
+        for (int y = 0; y < l.surface->h; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(l.surface->pixels) + y * l.surface->pitch);
+            out.insert(out.end(), row, row + l.surface->w);
+        }
+        out.push_back(static_cast<std::uint32_t>(l.surface->w));
+        SDL_FreeSurface(l.surface);
+        return out;
+    };
+    // Chinese comes from the fallback font, not as the main font's missing-glyph boxes.
+    EXPECT_EQ(pixels(chain, "你好").back(), pixels(cjkOnly, "你好").back());
+    EXPECT_NE(pixels(chain, "你好"), pixels(latinOnly, "你好"));
+    // Latin and Cyrillic stay with the main font.
+    EXPECT_EQ(chain.Measure("Привет abc", 24), latinOnly.Measure("Привет abc", 24));
+    // A mixed line is as wide as its parts.
+    EXPECT_EQ(chain.Measure("abc你好", 24), latinOnly.Measure("abc", 24) + cjkOnly.Measure("你好", 24));
+}
+
+TEST_F(RendererFixture, ScreenshotsAreWrittenAsPng) {
+    Box(canvas, {0, 0}, {50, 50}, {0, 0, 1, 1});
+    const std::string file = t.DataDir() + "/shot.png";
+    ASSERT_TRUE(renderer->SavePng(t.World(), file));
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    DecodedImage back;
+    ASSERT_TRUE(DecodeImage(bytes.str(), back));
+    EXPECT_EQ(back.width, kW);
+    EXPECT_EQ(back.height, kH);
+    const std::size_t centre = (static_cast<std::size_t>(kH / 2) * kW + kW / 2) * 4;
+    EXPECT_EQ(back.rgba[centre + 2], 255);
+    EXPECT_FALSE(renderer->SavePng(t.World(), t.DataDir() + "/no/such/folder/shot.png"));
+}
+
+TEST_F(RendererFixture, TheWorldDrawsThroughItsRendererEveryFrame) {
+    t.World().SetRenderer(renderer.get());
+    Box(canvas, {0, 0}, {50, 50}, {0, 0, 1, 1});
+    t.Step();
+    EXPECT_EQ(renderer->LastDrawCount(), 1);
+    t.World().SetRenderer(nullptr);
+}
+
+}  // namespace
