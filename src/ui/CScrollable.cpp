@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "generic/ElementRectExtensions.h"
+#include "generic/MathExtensions.h"
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -32,12 +33,7 @@ bool CScrollable::AxisIsValid() {
     return false;
 }
 
-float CScrollable::Clamp(float v) const {
-    // Below the lowest becomes the lowest, else above the highest becomes the highest.
-    if (v < m_limit.x) return m_limit.x;
-    if (v > m_limit.y) return m_limit.y;
-    return v;
-}
+float CScrollable::Clamp(float v) const { return MathExtensions::Clamp(v, m_limit.x, m_limit.y); }
 
 void CScrollable::OnBeginScroll() { m_scrolling = true; }
 

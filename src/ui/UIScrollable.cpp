@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "generic/ElementRectExtensions.h"
+#include "generic/MathExtensions.h"
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -58,7 +59,7 @@ void UIScrollable::OnSwiping(const SwipeEventData& ev) {
     // Only horizontal movement is used.
     m_delta = ElementRectExtensions::GetScaledPos(m_rect, ev.Delta);
     const float x = ElementRectExtensions::X(m_rect) + m_delta.x;
-    ElementRectExtensions::SetX(m_rect, std::fmax(-m_right, std::fmin(x, m_left)));
+    ElementRectExtensions::SetX(m_rect, MathExtensions::Clamp(x, -m_right, m_left));
 }
 
 }  // namespace Brisolen::UI
