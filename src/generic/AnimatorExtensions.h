@@ -18,5 +18,4 @@ public:
     static bool HasFinishedPlayingAnim(const Platform::Animator* animator, std::string_view tag);
 };
 
-
 }  // namespace Brisolen
