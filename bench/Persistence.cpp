@@ -1,0 +1,93 @@
+// Save and load of a large play state: 50 rooms of 200 objects with 10 pairs each.
+// Save and Load go through the save file (atomic write with backup; read with checks);
+// ToText and FromText are the JSON conversion alone. Counters: file size in bytes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "platform/Log.h"
+#include "zarlo/JsonDataSerializer.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlPersisterData.h"
+
+namespace {
+
+using Brisolen::Serialization::JsonDataSerializer;
+using Brisolen::Serialization::RecordRef;
+using Brisolen::Zarlo::KVData;
+using Brisolen::Zarlo::SaveKeys;
+using Brisolen::Zarlo::SaveObjectData;
+using Brisolen::Zarlo::ZrlPersisterData;
+
+ZrlPersisterData MakePlayState() {
+    ZrlPersisterData d;
+    for (int r = 0; r < 50; ++r) {
+        auto& room = d.m_sceneData.emplace_back("room_" + std::to_string(r));
+        for (int o = 0; o < 200; ++o) {
+            auto rec = std::make_shared<SaveObjectData>("object_" + std::to_string(o));
+            rec->AddPair(KVData(SaveKeys::PosX, o * 7 - 300));
+            rec->AddPair(KVData(SaveKeys::PosY, -o * 3));
+            rec->AddPair(KVData(SaveKeys::Parent, "object_" + std::to_string(o / 2)));
+            for (int c = 0; c < 6; ++c) rec->AddPair(KVData(SaveKeys::IsActive + std::to_string(c), c % 2));
+            rec->AddPair(KVData(SaveKeys::ColliderArea, "area_table_top"));
+            room.m_saveables.push_back(std::move(rec));
+        }
+    }
+    return d;
+}
+
+struct Folder {
+    Folder() : path((std::filesystem::temp_directory_path() / "bench-persistence").string()) {
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directories(path);
+        Platform::Log::SetEcho(false);
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string File() const { return path + "/zrldata.txt"; }
+    std::string path;
+};
+
+void BM_Save(benchmark::State& state) {
+    Folder folder;
+    ZrlPersisterData d = MakePlayState();
+    JsonDataSerializer serializer;
+    for (auto _ : state) benchmark::DoNotOptimize(serializer.Save(d, folder.File()));
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.File()));
+}
+BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+void BM_Load(benchmark::State& state) {
+    Folder folder;
+    JsonDataSerializer serializer;
+    serializer.Save(MakePlayState(), folder.File());
+    for (auto _ : state) {
+        auto loaded = serializer.Load<ZrlPersisterData>(folder.File());
+        if (!loaded || loaded->m_sceneData.size() != 50) state.SkipWithError("load failed");
+        benchmark::DoNotOptimize(loaded);
+    }
+    state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.File()));
+}
+BENCHMARK(BM_Load)->Unit(benchmark::kMillisecond);
+
+void BM_ToText(benchmark::State& state) {
+    ZrlPersisterData d = MakePlayState();
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = JsonDataSerializer::ToText(RecordRef(d)).size();
+    state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ToText)->Unit(benchmark::kMillisecond);
+
+void BM_FromText(benchmark::State& state) {
+    ZrlPersisterData source = MakePlayState();
+    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
+    for (auto _ : state) {
+        ZrlPersisterData d;
+        if (!JsonDataSerializer::FromText(text, RecordRef(d)).empty()) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_FromText)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,107 @@
+#include "zarlo/DurableFile.h"
+
+#include <ctime>
+#include <filesystem>
+
+#include "platform/Log.h"
+
+namespace Brisolen::Serialization {
+
+namespace {
+
+std::string UtcStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char buf[32];
+    std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &utc);
+    return buf;
+}
+
+std::string FolderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
+
+}  // namespace
+
+DurableFile::DurableFile(const std::string& path)
+    : m_folder(FolderOf(path)),
+      m_name(std::filesystem::path(path).filename().string()) {}
+
+bool DurableFile::Write(const std::string& text) {
+    if (!m_folder.Write(NewName(), text)) {
+        Platform::Log::Error("could not write " + m_folder.PathOf(m_name) + "; the previous file is kept");
+        return false;
+    }
+    if (m_folder.Exists(m_name) && !m_folder.Rename(m_name, BackupName()))
+        Platform::Log::Error("could not keep the previous " + m_name + " as " + BackupName());
+    if (!m_folder.Rename(NewName(), m_name)) {
+        Platform::Log::Error("could not put the new " + m_name + " in place");
+        return false;
+    }
+    return true;
+}
+
+bool DurableFile::Read(const Reader& reader) {
+    RemoveLeftovers();
+    std::string text;
+    bool keepMain = false;
+    if (m_folder.Exists(m_name)) {
+        const std::string reason = TryRead(m_name, reader, text);
+        if (reason.empty()) return true;
+        // A damaged file that cannot be moved aside is not replaced by the backup either.
+        if (!MoveAside(m_name, reason)) keepMain = true;
+    }
+    if (!m_folder.Exists(BackupName())) return false;
+    const std::string reason = TryRead(BackupName(), reader, text);
+    if (!reason.empty()) {
+        MoveAside(BackupName(), reason);
+        return false;
+    }
+    if (keepMain) return true;
+    if (m_folder.Write(m_name, text)) Platform::Log::Info(m_name + " restored from " + BackupName());
+    else Platform::Log::Error("could not restore " + m_name + " from " + BackupName());
+    return true;
+}
+
+bool DurableFile::Exists() const { return m_folder.Exists(m_name); }
+
+void DurableFile::Delete() {
+    m_folder.Delete(m_name);
+    m_folder.Delete(BackupName());
+    m_folder.Delete(NewName());
+}
+
+std::string DurableFile::TryRead(const std::string& name, const Reader& reader, std::string& text) const {
+    const long long size = m_folder.Size(name);
+    if (size > MaxBytes) return "larger than " + std::to_string(MaxBytes) + " bytes";
+    auto content = m_folder.Read(name);
+    if (!content) return "cannot be opened";
+    text = std::move(*content);
+    return reader(text);
+}
+
+bool DurableFile::MoveAside(const std::string& name, const std::string& reason) {
+    const std::string base = name + ".corrupt-" + UtcStamp();
+    std::string aside = base;
+    for (int n = 1; m_folder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    if (m_folder.Rename(name, aside)) {
+        Platform::Log::Error(m_folder.PathOf(name) + " cannot be read (" + reason + "); moved aside to " + aside);
+        return true;
+    }
+    Platform::Log::Error(m_folder.PathOf(name) + " cannot be read (" + reason + ") and could not be moved aside");
+    return false;
+}
+
+void DurableFile::RemoveLeftovers() {
+    // Half-written files of a save that was cut short: "<name>.new", and the temporary files
+    // of the atomic write ("<name>.tmp-...", "<name>.new.tmp-...").
+    for (const std::string& file : m_folder.List())
+        if (file == NewName() || StartsWith(file, NewName() + ".tmp-") || StartsWith(file, m_name + ".tmp-"))
+            m_folder.Delete(file);
+}
+
+}  // namespace Brisolen::Serialization

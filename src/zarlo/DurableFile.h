@@ -1,0 +1,56 @@
+#pragma once
+// A save file that survives crashes and damage.
+//
+// Writing: the new text goes to "<name>.new" (written, flushed and synced, renamed into place),
+// the current file becomes "<name>.bak", and "<name>.new" becomes the file; the folder is
+// synced after each rename. A crash at any moment leaves the file whole with its old or its
+// new content, or (between the two renames) missing with the old content in "<name>.bak".
+//
+// Reading (once at start-up): a file that exists but cannot be read as its record is never
+// overwritten: it is moved aside to "<name>.corrupt-<UTC time>" and the reason is logged; then
+// "<name>.bak" is read instead and, when it reads, copied back as the file. A missing file with
+// a readable "<name>.bak" is restored the same way. Files over MaxBytes are damaged.
+#include <functional>
+#include <string>
+
+#include "platform/PersistentData.h"
+
+namespace Brisolen::Serialization {
+
+class DurableFile {
+public:
+    // Larger files are treated as damaged, without reading them.
+    static constexpr long long MaxBytes = 16LL * 1024 * 1024;
+
+    // Fills the caller's record from a file's text; returns "" when it reads, else the reason
+    // it does not.
+    using Reader = std::function<std::string(const std::string& text)>;
+
+    // path: a full path; the file lies in its parent folder.
+    explicit DurableFile(const std::string& path);
+
+    // False (and logged) when the new text could not be put in place.
+    bool Write(const std::string& text);
+    // False when neither the file nor its backup reads; the reader has then been called with
+    // every candidate that was tried.
+    bool Read(const Reader& reader);
+    bool Exists() const;
+    // Removes the file, its backup and any half-written new file.
+    void Delete();
+
+    const std::string& Name() const { return m_name; }
+    std::string BackupName() const { return m_name + ".bak"; }
+    std::string NewName() const { return m_name + ".new"; }
+
+private:
+    // "" when the named file reads; text receives its content.
+    std::string TryRead(const std::string& name, const Reader& reader, std::string& text) const;
+    // False when the file could not be renamed (it is then left where it is).
+    bool MoveAside(const std::string& name, const std::string& reason);
+    void RemoveLeftovers();
+
+    Platform::PersistentData m_folder;
+    std::string m_name;
+};
+
+}  // namespace Brisolen::Serialization

@@ -1,0 +1,27 @@
+#include "zarlo/GamePersisters.h"
+
+#include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/JsonDataSerializer.h"
+
+namespace Brisolen::Serialization {
+
+GamePersisters::GamePersisters() : m_serializer(std::make_unique<JsonDataSerializer>()) {}
+
+void GamePersisters::InitSystem() {
+    m_persisters = Owner()->GetComponentsInChildren<IPersister<>>(true);
+    for (IPersister<>* p : m_persisters) p->Init(*m_serializer);
+    for (IPersister<>* p : m_persisters) p->StartPersister(*this);
+}
+
+void GamePersisters::SaveAll() {
+    for (IPersister<>* p : m_persisters) p->Save(*m_serializer);
+}
+
+void GamePersisters::ResetPersisters() {
+    for (IPersister<>* p : m_persisters) p->Reset(*m_serializer);
+}
+
+}  // namespace Brisolen::Serialization
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Serialization::GamePersisters)

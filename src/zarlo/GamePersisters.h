@@ -1,0 +1,46 @@
+#pragma once
+// The persisters system: owns the one serializer and drives every persister found on its
+// scene object and below it. At InitSystem every save file is read (created when missing), so
+// other systems can look persisters up with GetPersister<T>() in their StartSystem.
+#include <memory>
+#include <vector>
+
+#include "core/ISystem.h"
+#include "platform/Component.h"
+#include "zarlo/IDataSerializer.h"
+#include "zarlo/IPersister.h"
+
+namespace Brisolen::Serialization {
+
+class GamePersisters : public Platform::Component, public Core::ISystem {
+    BRISOLEN_COMPONENT(GamePersisters)
+public:
+    GamePersisters();
+
+    // The first persister (in depth-first scene order) that is a T, or none.
+    template <class T>
+    T* GetPersister() const {
+        for (IPersister<>* p : m_persisters)
+            if (auto* t = dynamic_cast<T*>(p)) return t;
+        return nullptr;
+    }
+    // Every persister writes its file, in order.
+    void SaveAll();
+    void ResetPersisters();
+
+    const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }
+    IDataSerializer& Serializer() const { return *m_serializer; }
+
+    // Collects the persisters (depth first, hidden ones included), initialises each, then
+    // starts each.
+    void InitSystem() override;
+    void StartSystem(Core::BrisEngine* gameEngine) override {}
+    void UpdateSystem(float dt) override {}
+    void OnChangeScene(int index) override {}
+
+private:
+    std::vector<IPersister<>*> m_persisters;
+    std::unique_ptr<IDataSerializer> m_serializer;
+};
+
+}  // namespace Brisolen::Serialization

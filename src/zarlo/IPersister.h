@@ -1,0 +1,31 @@
+#pragma once
+// A persister owns one save file and its in-memory data. IPersister<> is the untyped contract
+// that GamePersisters drives; IPersister<T> names the persister's data record T.
+namespace Brisolen::Serialization {
+
+class IDataSerializer;
+class GamePersisters;
+
+template <class T = void>
+class IPersister;
+
+template <>
+class IPersister<void> {
+public:
+    virtual ~IPersister() = default;
+    // Writes the persister's file (what it writes is its own affair).
+    virtual void Save(IDataSerializer& serializer) = 0;
+    virtual void Reset(IDataSerializer& serializer) = 0;
+    // Reads the file once at start-up (creating it with defaults when missing).
+    virtual void Init(IDataSerializer& serializer) = 0;
+    // After every persister has been initialised.
+    virtual void StartPersister(GamePersisters& persisters) = 0;
+};
+
+template <class T>
+class IPersister : public IPersister<void> {
+public:
+    using DataType = T;
+};
+
+}  // namespace Brisolen::Serialization

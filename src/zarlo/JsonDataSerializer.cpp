@@ -1,0 +1,68 @@
+#include "zarlo/JsonDataSerializer.h"
+
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "scene/JsonRecord.h"
+#include "zarlo/DurableFile.h"
+
+namespace Brisolen::Serialization {
+
+namespace {
+
+// Whether arrays and objects nest deeper than limit (counted outside strings).
+bool NestedDeeperThan(const std::string& text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        if (c == '"') inString = true;
+        else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') --depth;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string JsonDataSerializer::ToText(const RecordRef& record) {
+    // Invalid UTF-8 in a string is written as U+FFFD rather than failing the whole save.
+    return Scene::ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+std::string JsonDataSerializer::FromText(const std::string& text, const RecordRef& record) {
+    record.Reset();
+    if (NestedDeeperThan(text, MaxDepth)) return "nested deeper than " + std::to_string(MaxDepth) + " levels";
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(text);
+    } catch (const nlohmann::json::exception& e) {
+        return e.what();
+    }
+    if (!root.is_object()) return "not a JSON object";
+    std::vector<std::string> errors;
+    if (Scene::FromJson(root, record, &errors)) return "";
+    record.Reset();
+    return errors.front();
+}
+
+bool JsonDataSerializer::SaveRecord(const RecordRef& record, const std::string& path) {
+    return DurableFile(path).Write(ToText(record));
+}
+
+bool JsonDataSerializer::LoadRecord(const RecordRef& record, const std::string& path) {
+    return DurableFile(path).Read([&](const std::string& text) { return FromText(text, record); });
+}
+
+bool JsonDataSerializer::Exists(const std::string& path) { return DurableFile(path).Exists(); }
+
+void JsonDataSerializer::Delete(const std::string& path) { DurableFile(path).Delete(); }
+
+}  // namespace Brisolen::Serialization

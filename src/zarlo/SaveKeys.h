@@ -1,0 +1,33 @@
+#pragma once
+// The key strings of saved records. Keys marked "+ id" are followed directly by the writing
+// component's ComponentId ("active" + "3" is "active3").
+#include <string>
+
+namespace Brisolen::Zarlo {
+
+struct SaveKeys {
+    // Ids of the global records and of the in-memory scratch record.
+    inline static const std::string Record{"rec"};
+    inline static const std::string ProcessedRecord{"processed_rec"};
+    inline static const std::string Temp{"temporary"};
+
+    // Whole-number anchored position of the object, in decimal.
+    inline static const std::string PosX{"x"};
+    inline static const std::string PosY{"y"};
+    // + id: "1" (on) or "0" (off).
+    inline static const std::string IsActive{"active"};
+    // Parent object id, or empty.
+    inline static const std::string Parent{"parent"};
+    inline static const std::string ColliderArea{"collider_area"};
+    inline static const std::string StickToOther{"stick_to_other"};
+    // + id, each.
+    inline static const std::string ArrayableKey{"array_key"};
+    inline static const std::string ArrayableValue{"array_value"};
+    inline static const std::string ArrayableSelectKey{"select_key"};
+    inline static const std::string LastPlayedTween{"last_tween"};
+    // + id: one pair per released item.
+    inline static const std::string PoolableRelease{"pool_release"};
+    inline static const std::string TappableIndex{"tap_idx"};
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,35 @@
+#pragma once
+// The whole content of "zrldata.txt": settings read at start-up, every room ever saved, and
+// the global records of the recorder and tracker components.
+#include <string>
+#include <vector>
+
+#include "zarlo/SaveKeys.h"
+#include "zarlo/SaveObjectData.h"
+#include "zarlo/SceneData.h"
+
+namespace Brisolen::Zarlo {
+
+struct ZrlPersisterData {
+    // Language code.
+    std::string m_language = "en";
+    // Sound-effect and music volumes, 0..1.
+    float m_soundVolume = 1.f;
+    float m_bgmVolume = 1.f;
+    // One entry per room ever saved, in order of first visit.
+    std::vector<SceneData> m_sceneData;
+    SaveObjectData m_records{SaveKeys::Record};
+    SaveObjectData m_processedRecords{SaveKeys::ProcessedRecord};
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_language", m_language);
+        v("m_soundVolume", m_soundVolume);
+        v("m_bgmVolume", m_bgmVolume);
+        v("m_sceneData", m_sceneData);
+        v("m_records", m_records);
+        v("m_processedRecords", m_processedRecords);
+    }
+};
+
+}  // namespace Brisolen::Zarlo
