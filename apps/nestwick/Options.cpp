@@ -1,0 +1,87 @@
+#include "Options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace Nestwick::App {
+
+namespace {
+
+bool ParseInt(const char* s, int lo, int hi, int& out) {
+    char* end = nullptr;
+    const long v = std::strtol(s, &end, 10);
+    if (end == s || *end != '\0' || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    return ParseInt(s.substr(0, x).c_str(), 16, 8192, w) && ParseInt(s.substr(x + 1).c_str(), 16, 8192, h);
+}
+
+}  // namespace
+
+const char* Usage() {
+    return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
+           "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--help] [--version]\n"
+           "\n"
+           "Opens a window with the menu scene. Without a display, or with --headless, runs the demo\n"
+           "tour (content/scripts/demo.txt), writes its screenshots and prints where they are.\n"
+           "\n"
+           "  --data-dir DIR      the writable data folder (default $XDG_DATA_HOME/nestwick,\n"
+           "                      else ~/.local/share/nestwick)\n"
+           "  --content DIR       the content folder (default: content)\n"
+           "  --headless          no window: software drawing, silent sound, a fixed 1/60 s step\n"
+           "  --size WxH          screen size in pixels (default 1280x720)\n"
+           "  --frames N          with no script: run the first scene (or --scene) for N frames\n"
+           "  --script FILE       run these steps instead of the demo tour\n"
+           "  --screenshots DIR   where screenshots go (default: screenshots in the data folder)\n"
+           "  --scene NAME        start in this scene instead of the first of the build list\n"
+           "  --no-ads            show no advertising\n"
+           "  --help              this text\n"
+           "  --version           the version\n"
+           "\n"
+           "Script steps, one a line ('#' starts a comment):\n"
+           "  tap @path | press @path SECONDS | drag @from @to SECONDS | wait SECONDS | key NAME\n"
+           "  scene NAME | screenshot FILE.png\n"
+           "Paths name elements from the scene root, e.g. @/Canvas/Room/Cup.\n";
+}
+
+bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--no-ads") o.noAds = true;
+        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--content") { if (!value(o.contentDir)) return false; }
+        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--screenshots") { if (!value(o.screenshots)) return false; }
+        else if (a == "--scene") { if (!value(o.scene)) return false; }
+        else if (a == "--size") {
+            if (!value(v)) return false;
+            if (!ParseSize(v, o.width, o.height)) { error = "--size wants WxH (16 to 8192 each), not " + v; return false; }
+        } else if (a == "--frames") {
+            if (!value(v)) return false;
+            if (!ParseInt(v.c_str(), 0, 100000000, o.frames)) { error = "--frames wants a whole number, not " + v; return false; }
+        } else {
+            error = "unknown option: " + a;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace Nestwick::App

@@ -1,0 +1,27 @@
+#pragma once
+// The game's command line.
+#include <string>
+
+namespace Nestwick::App {
+
+struct Options {
+    std::string dataDir;        // empty: the default data folder
+    std::string contentDir = "content";
+    bool headless = false;      // asked for; a run without a display is headless anyway
+    int width = 1280;
+    int height = 720;
+    int frames = -1;            // -1: not given
+    std::string script;
+    std::string screenshots;    // empty: <data folder>/screenshots
+    std::string scene;          // empty: the first scene of the build list
+    bool noAds = false;
+    bool help = false;
+    bool version = false;
+};
+
+// Reads argv; false with a message in error for an unknown flag or a bad value.
+bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// The --help text.
+const char* Usage();
+
+}  // namespace Nestwick::App

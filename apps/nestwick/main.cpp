@@ -1,0 +1,192 @@
+// The game: a window with the menu scene, or, without a display (or with --headless), a
+// headless run of the demo tour, a script or a number of frames.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+
+#include "Options.h"
+#include "platform/Http.h"
+#include "platform/Log.h"
+#include "platform/ScriptRunner.h"
+#include "platform/World.h"
+#include "platform/sdl/SdlAudioBackend.h"
+#include "platform/sdl/SdlInit.h"
+#include "platform/sdl/SdlInput.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "scene/SceneFile.h"
+
+namespace fs = std::filesystem;
+using namespace Platform;
+
+namespace {
+
+constexpr float kFixedStep = 1.f / 60.f;
+constexpr float kMaxWindowStep = 0.1f;
+
+// Thrown out of a frame when the window is closed during a script.
+struct WindowClosed {};
+
+class Game {
+public:
+    explicit Game(const Nestwick::App::Options& o) : m_options(o) {}
+
+    int Run() {
+        const bool headless = m_options.headless || !HasDisplay();
+        WorldOptions wo;
+        wo.contentRoot = m_options.contentDir;
+        wo.dataFolder = m_options.dataDir;
+        wo.screenWidth = m_options.width;
+        wo.screenHeight = m_options.height;
+        wo.headless = headless;
+        m_world = std::make_unique<World>(wo);
+        Brisolen::Scene::Install(*m_world);
+        if (!m_world->Scenes().LoadBuildList(m_options.contentDir)) return 1;
+        if (!headless) m_renderer = SdlRenderer::CreateWindowed("Nestwick", m_options.width, m_options.height);
+        if (!m_renderer) {
+            if (!headless) Log::Info("no window could be opened: running headless");
+            m_renderer = SdlRenderer::CreateHeadless(m_options.width, m_options.height);
+            if (!m_renderer) return 1;
+            m_headless = true;
+        } else {
+            m_world->SetScreenSize(m_renderer->OutputWidth(), m_renderer->OutputHeight());
+            if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
+        }
+        m_world->SetRenderer(m_renderer.get());
+
+        const std::string scene = !m_options.scene.empty()                  ? m_options.scene
+                                  : !m_world->Scenes().BuildList().empty() ? m_world->Scenes().BuildList().front()
+                                                                            : std::string();
+        if (scene.empty() || !m_world->LoadSceneNow(scene)) {
+            std::cerr << "nestwick: the start scene could not be loaded" << (scene.empty() ? "" : ": " + scene) << "\n";
+            return 1;
+        }
+
+        std::string script = m_options.script;
+        if (script.empty() && m_headless && m_options.frames < 0)
+            script = (fs::path(m_options.contentDir) / "scripts" / "demo.txt").string();  // the demo tour
+        int code = 0;
+        try {
+            if (!script.empty()) code = RunScript(script);
+            else if (m_options.frames >= 0) Frames(m_options.frames);
+            else Interactive();
+        } catch (const WindowClosed&) {
+        }
+        ReportScreenshots();
+        m_world->SetRenderer(nullptr);
+        return code;
+    }
+
+private:
+    void Frame() {
+        if (m_headless) {
+            Http::Advance();
+            m_world->Step(kFixedStep);
+            return;
+        }
+        if (!m_input.Pump(*m_world, m_renderer.get())) throw WindowClosed{};
+        Http::Advance();
+        const auto now = std::chrono::steady_clock::now();
+        float dt = m_lastFrame ? std::chrono::duration<float>(now - *m_lastFrame).count() : kFixedStep;
+        if (dt < kFixedStep) {
+            // No vertical sync: do not spin faster than 60 frames a second.
+            SDL_Delay(static_cast<Uint32>((kFixedStep - dt) * 1000.f));
+            dt = kFixedStep;
+        }
+        m_lastFrame = std::chrono::steady_clock::now();
+        m_world->Step(std::min(dt, kMaxWindowStep));
+    }
+
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+
+    void Interactive() {
+        for (;;) Frame();
+    }
+
+    int RunScript(const std::string& file) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            std::cerr << "nestwick: script not found: " << file << "\n";
+            return 1;
+        }
+        std::ostringstream text;
+        text << in.rdbuf();
+        Script script;
+        std::string error;
+        if (!ParseScript(text.str(), file, script, error)) {
+            std::cerr << "nestwick: " << error << "\n";
+            return 1;
+        }
+        ScriptRunner::Hooks hooks;
+        hooks.step = [this] { Frame(); };
+        hooks.screenshot = [this](const std::string& name) { return Screenshot(name); };
+        hooks.dt = kFixedStep;
+        ScriptRunner runner(*m_world, hooks);
+        if (!runner.Run(script, error)) {
+            std::cerr << "nestwick: " << error << "\n";
+            return 1;
+        }
+        return 0;
+    }
+
+    std::string ScreenshotFolder() const {
+        const std::string dir = m_options.screenshots.empty() ? (fs::path(m_world->Data().Folder()) / "screenshots").string()
+                                                              : m_options.screenshots;
+        std::error_code ec;
+        const fs::path abs = fs::absolute(dir, ec);
+        return ec ? dir : abs.lexically_normal().string();
+    }
+
+    bool Screenshot(const std::string& name) {
+        const std::string dir = ScreenshotFolder();
+        std::error_code ec;
+        fs::create_directories(dir, ec);
+        const std::string file = (fs::path(dir) / name).string();
+        if (!m_renderer->SavePng(*m_world, file)) return false;
+        m_shots.push_back(file);
+        return true;
+    }
+
+    void ReportScreenshots() const {
+        if (m_shots.empty()) return;
+        std::cout << "Screenshots (" << m_shots.size() << ") are in " << ScreenshotFolder() << ":\n";
+        for (const auto& s : m_shots) std::cout << "  " << s << "\n";
+    }
+
+    Nestwick::App::Options m_options;
+    std::unique_ptr<World> m_world;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    SdlInput m_input;
+    bool m_headless = false;
+    std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
+    std::vector<std::string> m_shots;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Nestwick::App::Options options;
+    std::string error;
+    if (!Nestwick::App::ParseOptions(argc, argv, options, error)) {
+        std::cerr << "nestwick: " << error << "\n" << Nestwick::App::Usage();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << Nestwick::App::Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "nestwick " << BRISOLEN_VERSION << "\n";
+        return 0;
+    }
+    // --no-ads is read by the studio layer once it exists; nothing else shows ads.
+    return Game(options).Run();
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Scripted runs: small text files, one step a line, '#' starts a comment.
+//
+//   tap @path                 press and release at the element's centre (two frames)
+//   press @path 1.5           press at the element's centre, hold for the seconds, release
+//   drag @from @to 0.5        press at the centre of one element, move to the centre of the
+//                             other over the seconds (one move a frame), release there
+//   wait 1.0                  run frames for the seconds
+//   key S                     the key goes down (one frame)
+//   scene NAME                load a scene (a platform scene load: nothing is saved)
+//   screenshot FILE.png       write the current frame
+//
+// Paths name elements from the scene root: "@/Canvas/Room/Cup" (the first name is a root
+// object of the active scene or of the objects kept across loads). A step that names no
+// element stops the run with an error naming the line.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/Math.h"
+
+namespace Platform {
+
+class World;
+
+struct ScriptStep {
+    enum class Kind { Tap, Press, Drag, Wait, Key, Scene, Screenshot };
+    Kind kind = Kind::Wait;
+    int line = 0;          // 1-based line in the script file
+    std::string target;    // element path, scene name or screenshot file
+    std::string target2;   // drag destination
+    float seconds = 0.f;
+    Key key = Key::Unknown;
+};
+
+struct Script {
+    std::string fileName;  // for messages
+    std::vector<ScriptStep> steps;
+};
+
+// Reads a script; false with error "FILE:LINE: what is wrong" at the first bad line.
+bool ParseScript(const std::string& text, const std::string& fileName, Script& out, std::string& error);
+
+// The screen point at the centre of the element a path names; false when it names nothing.
+bool ElementCentre(World& world, const std::string& path, Vector2& out);
+
+class ScriptRunner {
+public:
+    struct Hooks {
+        // Runs one frame (input, update, draw) with the world's time step.
+        std::function<void()> step;
+        // Writes the current frame to the named file (a plain file name ending in ".png");
+        // false when it could not be written.
+        std::function<bool(const std::string& file)> screenshot;
+        // Seconds of one frame, to turn the steps' seconds into frames.
+        float dt = 1.f / 60.f;
+    };
+
+    ScriptRunner(World& world, Hooks hooks) : m_world(world), m_hooks(std::move(hooks)) {}
+    // Runs every step in order; false with error "FILE:LINE: ..." at the step that failed.
+    bool Run(const Script& script, std::string& error);
+    // Screenshot files written, in order.
+    const std::vector<std::string>& Screenshots() const { return m_screenshots; }
+
+private:
+    int FramesFor(float seconds) const;
+    void Frames(int n);
+    World& m_world;
+    Hooks m_hooks;
+    std::vector<std::string> m_screenshots;
+};
+
+}  // namespace Platform

@@ -1,0 +1,105 @@
+#include "scene/RectKeys.h"
+
+#include <cstring>
+
+#include "scene/JsonReadVisitor.h"
+#include "scene/JsonWriteVisitor.h"
+
+namespace Brisolen::Scene {
+
+namespace {
+
+// Picks the stored values out of the rect's own field list, by name.
+class RectCapture final : public Platform::FieldVisitor {
+public:
+    explicit RectCapture(RectKeys& k) : m_k(k) {}
+    void Visit(const char* name, Platform::Vector2& v) override {
+        if (!std::strcmp(name, "anchorMin")) m_k.anchorMin = v;
+        else if (!std::strcmp(name, "anchorMax")) m_k.anchorMax = v;
+        else if (!std::strcmp(name, "pivot")) m_k.pivot = v;
+        else if (!std::strcmp(name, "anchoredPosition")) m_k.pos = v;
+        else if (!std::strcmp(name, "sizeDelta")) m_k.size = v;
+    }
+    void Visit(const char* name, Platform::Vector3& v) override {
+        if (!std::strcmp(name, "localScale")) m_k.scale = v;
+        else if (!std::strcmp(name, "localEulerAngles")) m_k.eulerAngles = v;
+    }
+    void Visit(const char*, bool&) override {}
+    void Visit(const char*, int&) override {}
+    void Visit(const char*, float&) override {}
+    void Visit(const char*, double&) override {}
+    void Visit(const char*, std::string&) override {}
+    void Visit(const char*, Platform::Color&) override {}
+    void Visit(const char*, Platform::Sprite*&) override {}
+    void Visit(const char*, Platform::AudioClip*&) override {}
+    void VisitEnum(const char*, int&, const Platform::EnumInfo&) override {}
+    void VisitRef(const char*, Platform::RefAccess&) override {}
+    bool BeginRecord(const char*) override { return false; }
+    void EndRecord() override {}
+    std::size_t BeginList(const char*, std::size_t n) override { return n; }
+    void EndList() override {}
+
+private:
+    RectKeys& m_k;
+};
+
+}  // namespace
+
+RectKeys RectKeys::Of(Platform::ElementRect& rect) {
+    RectKeys k;
+    RectCapture capture(k);
+    rect.VisitFields(capture);
+    return k;
+}
+
+void RectKeys::ApplyTo(Platform::ElementRect& rect) const {
+    rect.SetAnchors(anchorMin, anchorMax);
+    rect.SetPivot(pivot);
+    rect.SetAnchoredPosition(pos);
+    rect.SetSizeDelta(size);
+    rect.SetLocalScale(scale);
+    rect.SetLocalEulerAngles(eulerAngles);
+}
+
+std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::json& entry) {
+    std::vector<std::pair<std::string, std::string>> problems;
+    JsonReadOptions options;
+    options.ignoredMembers = {"scale", "rotation"};
+    for (auto& e : ReadFields(entry, [this](Platform::FieldVisitor& v) { Fields(v); }, options))
+        problems.emplace_back(e.field, e.problem);
+    if (!entry.is_object()) return problems;
+    if (auto it = entry.find("scale"); it != entry.end()) {
+        Platform::Vector2 xy;
+        float s = 1.f;
+        if (ReadFloat(*it, s)) {
+            scale = {s, s, 1.f};
+        } else if (ReadVector2(*it, xy)) {
+            scale = {xy.x, xy.y, 1.f};
+        } else if (!ReadVector3(*it, scale)) {
+            problems.emplace_back("scale", "expected a number, [x, y] or [x, y, z], found " + DescribeJson(*it));
+        }
+    }
+    if (auto it = entry.find("rotation"); it != entry.end()) {
+        if (!ReadFloat(*it, eulerAngles.z)) problems.emplace_back("rotation", "expected a number (degrees), found " + DescribeJson(*it));
+    }
+    return problems;
+}
+
+nlohmann::ordered_json RectKeys::Write() const {
+    using Json = nlohmann::ordered_json;
+    RectKeys self = *this, defaults;
+    const Json mine = WriteFields([&self](Platform::FieldVisitor& v) { self.Fields(v); });
+    const Json theirs = WriteFields([&defaults](Platform::FieldVisitor& v) { defaults.Fields(v); });
+    Json out = Json::object();
+    for (auto& [key, value] : mine.items())
+        if (value != theirs[key]) out[key] = value;
+    if (!(scale == defaults.scale)) {
+        if (scale.z != 1.f) out["scale"] = Vector3Json(scale);
+        else if (scale.x == scale.y) out["scale"] = FloatJson(scale.x);
+        else out["scale"] = Vector2Json({scale.x, scale.y});
+    }
+    if (eulerAngles.z != 0.f) out["rotation"] = FloatJson(eulerAngles.z);
+    return out;
+}
+
+}  // namespace Brisolen::Scene

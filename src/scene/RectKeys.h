@@ -1,0 +1,43 @@
+#pragma once
+// The "rect" of an object entry: anchorMin, anchorMax, pivot, pos (anchoredPosition) and size
+// (sizeDelta) are 2-vectors; scale is a number, [x, y] or [x, y, z] (z 1 unless given);
+// rotation is z in degrees. Missing keys take the defaults of a new element rect.
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/ElementRect.h"
+
+namespace Brisolen::Scene {
+
+struct RectKeys {
+    Platform::Vector2 anchorMin{0.5f, 0.5f};
+    Platform::Vector2 anchorMax{0.5f, 0.5f};
+    Platform::Vector2 pivot{0.5f, 0.5f};
+    Platform::Vector2 pos{0.f, 0.f};
+    Platform::Vector2 size{100.f, 100.f};
+    Platform::Vector3 scale{1.f, 1.f, 1.f};
+    Platform::Vector3 eulerAngles{0.f, 0.f, 0.f};  // "rotation" is z
+
+    // The keys that are plain 2-vectors, in file order.
+    template <class V>
+    void Fields(V& v) {
+        v("anchorMin", anchorMin);
+        v("anchorMax", anchorMax);
+        v("pivot", pivot);
+        v("pos", pos);
+        v("size", size);
+    }
+
+    // The values the rect stores (a root canvas reports other ones while placed).
+    static RectKeys Of(Platform::ElementRect& rect);
+    void ApplyTo(Platform::ElementRect& rect) const;
+
+    // Takes the keys a "rect" entry gives; each problem as (key, what was wrong).
+    std::vector<std::pair<std::string, std::string>> Read(const nlohmann::json& entry);
+    // The keys that differ from a new rect's, in file order ({} when none do).
+    nlohmann::ordered_json Write() const;
+};
+
+}  // namespace Brisolen::Scene

@@ -1,0 +1,415 @@
+#include "scene/SceneFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/World.h"
+#include "scene/ComponentRegistry.h"
+#include "scene/JsonReadVisitor.h"
+#include "scene/RectKeys.h"
+#include "scene/ReferencePath.h"
+
+namespace Brisolen::Scene {
+
+using Json = nlohmann::json;
+using Platform::Component;
+using Platform::SceneObject;
+
+namespace {
+
+// JSON nested deeper than this is not read (object depth kMaxObjectDepth needs about twice it).
+constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 16;
+
+// The error lists of the reads in progress (a scene read, and the prefab reads it sets off).
+std::vector<std::vector<SceneError>*> g_errorLists;
+// Resource paths of the prefab files being read, outermost first.
+std::vector<std::string> g_prefabsReading;
+// Resource paths of the prefab templates made through the installed parser.
+std::map<const SceneObject*, std::string> g_prefabPaths;
+
+void Report(SceneError e) {
+    Platform::Log::Error(e.Message());
+    for (auto* list : g_errorLists)
+        if (list) list->push_back(e);
+}
+
+struct ErrorListScope {
+    explicit ErrorListScope(std::vector<SceneError>* list) { g_errorLists.push_back(list); }
+    ~ErrorListScope() { g_errorLists.pop_back(); }
+};
+
+// The file's JSON, or none (the reason reported).
+std::optional<Json> Parse(const std::string& file, const std::string& text) {
+    bool tooDeep = false;
+    Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
+        if (depth > kMaxJsonDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    Json root;
+    try {
+        root = Json::parse(text, limit);
+    } catch (const Json::exception& e) {
+        Report({file, "", "", "", std::string("not valid JSON: ") + e.what()});
+        return std::nullopt;
+    }
+    if (tooDeep) {
+        Report({file, "", "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
+        return std::nullopt;
+    }
+    if (!root.is_object()) {
+        Report({file, "", "", "", "expected a JSON object, found " + DescribeJson(root)});
+        return std::nullopt;
+    }
+    return root;
+}
+
+// Reads the objects of one file. References are collected while the objects are built and
+// resolved once the whole file exists.
+class FileReader final : public ReferenceReader {
+public:
+    // Puts a new object where it belongs (a scene's list, a parent, the prefab holder).
+    using Place = std::function<SceneObject*(std::unique_ptr<SceneObject>)>;
+
+    // prefabPath: the resource path of the prefab file being read (empty for a scene).
+    FileReader(std::string file, std::string prefabPath) : m_file(std::move(file)), m_prefabPath(std::move(prefabPath)) {}
+
+    // Builds one object entry (and its children); where: a name for messages until the
+    // object exists. None when the entry makes no object.
+    SceneObject* ReadObject(const Json& entry, const std::string& where, int depth, const Place& place);
+    void ResolveReferences();
+
+    std::vector<SceneObject*> roots;  // the file's root objects, for "@/..." paths
+
+private:
+    struct PendingRef {
+        Component* component;
+        int ordinal;
+        Json value;
+        SceneObject* holder;
+        std::string componentType;
+        std::string field;
+    };
+    class Resolver;
+
+    void Error(const std::string& objectPath, const std::string& component, const std::string& field, std::string problem) {
+        Report({m_file, objectPath, component, field, std::move(problem)});
+    }
+    void ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts);
+    std::string ReadReference(const Json& value, Platform::RefAccess& ref, int ordinal, const std::string& field) override;
+    // A prefab template by resource path; none (and problem set) when there is none.
+    SceneObject* Template(const std::string& path, bool asInstance, std::string& problem);
+    void Resolve(const PendingRef& p, Platform::RefAccess& ref);
+
+    std::string m_file;
+    std::string m_prefabPath;
+    std::vector<PendingRef> m_pending;
+    // The component whose fields are being read.
+    SceneObject* m_holder = nullptr;
+    Component* m_component = nullptr;
+    std::string m_componentType;
+};
+
+SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where, int depth, const Place& place) {
+    if (!entry.is_object()) {
+        Error(where, "", "", "expected an object entry {\"name\": ...}, found " + DescribeJson(entry));
+        return nullptr;
+    }
+    if (depth > kMaxObjectDepth) {
+        Error(where, "", "", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels are not read");
+        return nullptr;
+    }
+    static const char* const kKeys[] = {"name", "active", "rect", "components", "children", "prefab"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }))
+            Error(where, "", it.key(), "unknown key (expected name, active, rect, components, children or prefab)");
+
+    std::string name = "Object";
+    bool hasName = false;
+    if (auto it = entry.find("name"); it != entry.end()) {
+        if (it->is_string()) name = it->get<std::string>(), hasName = true;
+        else Error(where, "", "name", "expected a string, found " + DescribeJson(*it));
+    }
+
+    std::unique_ptr<SceneObject> made;
+    const auto prefabIt = entry.find("prefab");
+    const bool instance = prefabIt != entry.end();
+    if (instance) {
+        const Json& p = *prefabIt;
+        std::string problem = "expected a prefab path such as \"prefabs/cup\", found " + DescribeJson(p);
+        SceneObject* tpl = p.is_string() ? Template(p.get<std::string>(), true, problem) : nullptr;
+        if (!tpl) {
+            Error(where, "", "prefab", problem);
+            return nullptr;
+        }
+        made = Platform::CloneTree(*tpl);
+        if (hasName) made->SetName(name);
+    } else {
+        made = std::make_unique<SceneObject>(name);
+    }
+    SceneObject* obj = place(std::move(made));
+    const std::string path = obj->Path();
+
+    if (auto it = entry.find("active"); it != entry.end()) {
+        if (it->is_boolean()) obj->SetActive(it->get<bool>());
+        else Error(path, "", "active", "expected true or false, found " + DescribeJson(*it));
+    }
+    if (auto it = entry.find("rect"); it != entry.end()) {
+        RectKeys keys = RectKeys::Of(*obj->GetRect());
+        for (auto& [key, problem] : keys.Read(*it)) Error(path, "rect", key, problem);
+        keys.ApplyTo(*obj->GetRect());
+    }
+    if (auto it = entry.find("components"); it != entry.end()) {
+        if (!it->is_array()) {
+            Error(path, "", "components", "expected a list [...], found " + DescribeJson(*it));
+        } else {
+            // A prefab instance's entries of a type apply to the prefab's components of that
+            // type in order; entries beyond them add components.
+            std::map<std::string, int> matchCounts;
+            for (std::size_t i = 0; i < it->size(); ++i) ReadComponent((*it)[i], i, *obj, instance ? &matchCounts : nullptr);
+        }
+    }
+    if (auto it = entry.find("children"); it != entry.end()) {
+        if (!it->is_array()) {
+            Error(path, "", "children", "expected a list [...], found " + DescribeJson(*it));
+        } else {
+            const Place under = [obj](std::unique_ptr<SceneObject> child) { return obj->AddChild(std::move(child)); };
+            for (std::size_t i = 0; i < it->size(); ++i)
+                ReadObject((*it)[i], path + "/children[" + std::to_string(i) + "]", depth + 1, under);
+        }
+    }
+    return obj;
+}
+
+void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts) {
+    const std::string path = obj.Path();
+    const std::string slot = "components[" + std::to_string(index) + "]";
+    const auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
+    const Json* type = typeIt != entry.end() ? &*typeIt : nullptr;
+    if (!type || !type->is_string()) {
+        Error(path, "", slot, "expected a component {\"type\": \"Image\", ...}, found " + DescribeJson(entry));
+        return;
+    }
+    const std::string typeName = type->get<std::string>();
+    Component* c = nullptr;
+    if (matchCounts) {
+        int k = (*matchCounts)[typeName]++;
+        for (auto& existing : obj.Components())
+            if (typeName == existing->TypeName() && k-- == 0) { c = existing.get(); break; }
+    }
+    if (!c) {
+        const ComponentRegistry& registry = ComponentRegistry::Instance();
+        if (!registry.Has(typeName)) {
+            Error(path, "", slot,
+                  typeName == "ElementRect" ? std::string("the element rect is given by the object's \"rect\" key, not as a component")
+                                            : "unknown component type \"" + typeName + "\"");
+            return;
+        }
+        c = obj.AddComponent(registry.Create(typeName));
+    }
+    m_holder = &obj;
+    m_component = c;
+    m_componentType = typeName;
+    JsonReadOptions options;
+    options.ignoredMembers = {"type"};
+    options.references = this;
+    for (auto& e : ReadFields(entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, options))
+        Error(path, typeName, e.field, e.problem);
+}
+
+std::string FileReader::ReadReference(const Json& value, Platform::RefAccess&, int ordinal, const std::string& field) {
+    if (value.is_string()) {
+        if (!IsReferencePath(value.get<std::string>()))
+            return "expected a reference such as \"@/A/B\", \"@./C\" or \"@../B\", found " + DescribeJson(value);
+    } else if (value.size() != 1 || !value.contains("prefab") || !value.at("prefab").is_string()) {
+        return "expected a template {\"prefab\": \"prefabs/name\"}, found " + DescribeJson(value);
+    }
+    m_pending.push_back({m_component, ordinal, value, m_holder, m_componentType, field});
+    return "";
+}
+
+SceneObject* FileReader::Template(const std::string& path, bool asInstance, std::string& problem) {
+    // A prefab's own template reference to itself names the object being built (its copies
+    // then name themselves); placing a prefab inside itself has no end.
+    if (!asInstance && path == m_prefabPath && !roots.empty()) return roots.front();
+    if (std::find(g_prefabsReading.begin(), g_prefabsReading.end(), path) != g_prefabsReading.end()) {
+        std::string chain;
+        for (auto& p : g_prefabsReading) chain += p + " -> ";
+        problem = "prefab \"" + path + "\" contains itself (" + chain + path + ")";
+        return nullptr;
+    }
+    if (!Platform::World::Current()) {
+        problem = "no resources to load prefab \"" + path + "\" from";
+        return nullptr;
+    }
+    Platform::Resources& res = Platform::Resources::Get();
+    if (res.FindFile(path, {".prefab.json"}).empty()) {
+        problem = "no prefab \"" + path + "\" (" + path + ".prefab.json)";
+        return nullptr;
+    }
+    SceneObject* tpl = res.LoadPrefab(path);
+    if (!tpl) problem = "prefab \"" + path + "\" could not be read";
+    return tpl;
+}
+
+// Walks a component's field list again and points its pending references at their targets.
+class FileReader::Resolver final : public Platform::FieldVisitor {
+public:
+    Resolver(FileReader& reader, const PendingRef* first, const PendingRef* last) : m_r(reader), m_at(first), m_end(last) {}
+    void VisitRef(const char*, Platform::RefAccess& ref) override {
+        const int ordinal = m_ordinal++;
+        if (m_at != m_end && m_at->ordinal == ordinal) m_r.Resolve(*m_at++, ref);
+    }
+    void Visit(const char*, bool&) override {}
+    void Visit(const char*, int&) override {}
+    void Visit(const char*, float&) override {}
+    void Visit(const char*, double&) override {}
+    void Visit(const char*, std::string&) override {}
+    void Visit(const char*, Platform::Vector2&) override {}
+    void Visit(const char*, Platform::Vector3&) override {}
+    void Visit(const char*, Platform::Color&) override {}
+    void Visit(const char*, Platform::Sprite*&) override {}
+    void Visit(const char*, Platform::AudioClip*&) override {}
+    void VisitEnum(const char*, int&, const Platform::EnumInfo&) override {}
+    bool BeginRecord(const char*) override { return true; }
+    void EndRecord() override {}
+    std::size_t BeginList(const char*, std::size_t n) override { return n; }
+    void EndList() override {}
+
+private:
+    FileReader& m_r;
+    const PendingRef* m_at;
+    const PendingRef* m_end;
+    int m_ordinal = 0;
+};
+
+void FileReader::Resolve(const PendingRef& p, Platform::RefAccess& ref) {
+    const std::string path = p.holder->Path();
+    SceneObject* target = nullptr;
+    std::string shown;
+    if (p.value.is_string()) {
+        shown = p.value.get<std::string>();
+        target = ResolveReferencePath(shown, p.holder, roots);
+        if (!target) return Error(path, p.componentType, p.field, "reference \"" + shown + "\" names nothing");
+    } else {
+        shown = p.value.at("prefab").get<std::string>();
+        std::string problem;
+        target = Template(shown, false, problem);
+        if (!target) return Error(path, p.componentType, p.field, problem);
+    }
+    if (!ref.Set(target))
+        Error(path, p.componentType, p.field,
+              "reference \"" + shown + "\" names " + target->Path() + ", which has no " + ref.TargetTypeName());
+}
+
+void FileReader::ResolveReferences() {
+    // Pending references are in reading order: those of one component are together, by ordinal.
+    for (std::size_t i = 0; i < m_pending.size();) {
+        std::size_t j = i;
+        while (j < m_pending.size() && m_pending[j].component == m_pending[i].component) ++j;
+        Resolver resolver(*this, m_pending.data() + i, m_pending.data() + j);
+        m_pending[i].component->VisitFields(resolver);
+        i = j;
+    }
+    m_pending.clear();
+}
+
+}  // namespace
+
+std::string SceneError::Message() const {
+    std::string m = file;
+    if (!objectPath.empty()) m += ": " + objectPath;
+    std::string where = component;
+    if (!field.empty()) where += (where.empty() ? "" : ".") + field;
+    if (!where.empty()) m += ": " + where;
+    return m + ": " + problem;
+}
+
+bool ReadScene(const std::string& file, const std::string& text, Platform::ObjectList& into, std::vector<SceneError>* errors) {
+    ErrorListScope scope(errors);
+    std::optional<Json> root = Parse(file, text);
+    if (!root) return false;
+    for (auto it = root->begin(); it != root->end(); ++it) {
+        if (it.key() == "name") {
+            if (!it->is_string()) Report({file, "", "", "name", "expected a string, found " + DescribeJson(*it)});
+        } else if (it.key() != "objects") {
+            Report({file, "", "", it.key(), "unknown key (expected name or objects)"});
+        }
+    }
+    FileReader reader(file, "");
+    if (auto it = root->find("objects"); it != root->end()) {
+        if (!it->is_array()) {
+            Report({file, "", "", "objects", "expected a list [...], found " + DescribeJson(*it)});
+        } else {
+            const FileReader::Place place = [&](std::unique_ptr<SceneObject> obj) {
+                SceneObject* raw = into.Add(std::move(obj));
+                reader.roots.push_back(raw);
+                return raw;
+            };
+            for (std::size_t i = 0; i < it->size(); ++i) reader.ReadObject((*it)[i], "/objects[" + std::to_string(i) + "]", 0, place);
+        }
+    }
+    reader.ResolveReferences();
+    return true;
+}
+
+std::unique_ptr<SceneObject> ReadPrefab(const std::string& prefabPath, const std::string& text, std::vector<SceneError>* errors) {
+    ErrorListScope scope(errors);
+    const std::string file = prefabPath + ".prefab.json";
+    std::optional<Json> json = Parse(file, text);
+    if (!json) return nullptr;
+    g_prefabsReading.push_back(prefabPath);
+    FileReader reader(file, prefabPath);
+    std::unique_ptr<SceneObject> root;
+    reader.ReadObject(*json, "/", 0, [&](std::unique_ptr<SceneObject> obj) {
+        root = std::move(obj);
+        reader.roots.push_back(root.get());
+        return root.get();
+    });
+    reader.ResolveReferences();
+    g_prefabsReading.pop_back();
+    return root;
+}
+
+std::string SceneFileName(const std::string& sceneName) { return "scenes/" + sceneName + ".scene.json"; }
+
+bool LoadSceneFile(const std::string& sceneName, Platform::ObjectList& into, std::vector<SceneError>* errors) {
+    const std::string file = Platform::Resources::Get().FindFile("scenes/" + sceneName + ".scene", {".json"});
+    if (file.empty()) return false;
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        ErrorListScope scope(errors);
+        Report({SceneFileName(sceneName), "", "", "", "could not be read"});
+        return false;
+    }
+    return ReadScene(SceneFileName(sceneName), text.str(), into, errors);
+}
+
+std::string PrefabPathOf(const SceneObject& templateRoot) {
+    auto it = g_prefabPaths.find(&templateRoot);
+    if (it == g_prefabPaths.end() || !Platform::World::Current()) return {};
+    // Entries of worlds that are gone may name an object that merely has the same address.
+    Platform::Resources& res = Platform::Resources::Get();
+    if (res.Templates().IndexOf(&templateRoot) < 0 || res.LoadPrefab(it->second) != &templateRoot) return {};
+    return it->second;
+}
+
+void Install(Platform::World& world) {
+    world.Scenes().SetSceneBuilder([](const std::string& name, Platform::ObjectList& into) { return LoadSceneFile(name, into); });
+    world.GetResources().SetPrefabParser([](const std::string& path, const std::string& text) {
+        std::unique_ptr<SceneObject> obj = ReadPrefab(path, text);
+        if (obj) g_prefabPaths[obj.get()] = path;
+        return obj;
+    });
+}
+
+}  // namespace Brisolen::Scene

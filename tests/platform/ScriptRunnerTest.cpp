@@ -1,0 +1,122 @@
+#include "platform/ScriptRunner.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ElementRect.h"
+#include "platform/Graphic.h"
+#include "platform/PointerEvents.h"
+#include "support/TestWorld.h"
+
+using namespace Platform;
+using Testing::TestWorld;
+
+namespace {
+
+TEST(ParseScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("# a tour\n\ntap @/Canvas/Cup\npress @/Canvas/Cup 1.5  # hold\n"
+                            "drag @/Canvas/Cup @/Canvas/Table 0.5\nwait 1\nkey S\nscene kitchen\nscreenshot a.png\n",
+                            "tour.txt", s, error)) << error;
+    ASSERT_EQ(s.steps.size(), 7u);
+    EXPECT_EQ(s.steps[0].kind, ScriptStep::Kind::Tap);
+    EXPECT_EQ(s.steps[0].line, 3);
+    EXPECT_EQ(s.steps[1].seconds, 1.5f);
+    EXPECT_EQ(s.steps[2].target2, "@/Canvas/Table");
+    EXPECT_EQ(s.steps[4].key, Key::S);
+    EXPECT_EQ(s.steps[5].target, "kitchen");
+    EXPECT_EQ(s.steps[6].target, "a.png");
+}
+
+TEST(ParseScriptTest, ABadLineIsNamedByFileAndNumber) {
+    const char* bad[] = {
+        "jump @/A",             "tap Canvas/A",          "press @/A",          "press @/A soon",
+        "drag @/A @/B",         "wait -1",               "key Hyper",          "screenshot ../x.png",
+        "screenshot shot.jpg",  "scene",                 "tap @/A @/B",
+    };
+    for (const char* line : bad) {
+        Script s;
+        std::string error;
+        EXPECT_FALSE(ParseScript(std::string("wait 1\n") + line + "\n", "t.txt", s, error)) << line;
+        EXPECT_EQ(error.rfind("t.txt:2: ", 0), 0u) << error;
+    }
+}
+
+struct RunFixture : ::testing::Test {
+    TestWorld t;
+    SceneObject* canvas = t.MakeCanvas();
+    std::vector<std::string> events, shots;
+    ScriptRunner runner{t.World(), {[this] { t.Step(); }, [this](const std::string& f) { shots.push_back(f); return true; }, t.Dt()}};
+
+    // A box that records its events and follows drags.
+    SceneObject* Box(const std::string& name, Vector2 pos) {
+        SceneObject* o = t.MakeObject(name, canvas, pos, {80, 80});
+        o->AddComponent<Image>();
+        auto* trig = o->AddComponent<PointerEventTrigger>();
+        for (auto kind : {PointerEventType::PointerDown, PointerEventType::PointerUp, PointerEventType::PointerClick,
+                          PointerEventType::Drag}) {
+            PointerEventTrigger::Entry e{kind, {}};
+            e.callback.Add([this, o, kind](const PointerEventData& d) {
+                events.push_back(o->Name() + ":" + EnumInfoOf(kind).entries[static_cast<int>(kind)].name);
+                if (kind == PointerEventType::Drag) o->GetRect()->SetWorldPosition(o->GetRect()->WorldPosition() + d.delta);
+            });
+            trig->triggers.push_back(std::move(e));
+        }
+        return o;
+    }
+    bool Run(const std::string& text, std::string& error) {
+        Script s;
+        return ParseScript(text, "run.txt", s, error) && runner.Run(s, error);
+    }
+};
+
+TEST_F(RunFixture, TapPressAndDragActAtElementCentres) {
+    Box("Cup", {-200, 0});
+    SceneObject* table = t.MakeObject("Table", canvas, {250, 100}, {10, 10});
+    std::string error;
+    ASSERT_TRUE(Run("tap @/Canvas/Cup\n", error)) << error;
+    EXPECT_EQ(events, (std::vector<std::string>{"Cup:PointerDown", "Cup:PointerUp", "Cup:PointerClick"}));
+    events.clear();
+
+    const long long before = t.World().FrameCount();
+    ASSERT_TRUE(Run("press @/Canvas/Cup 0.5\n", error)) << error;
+    EXPECT_EQ(t.World().FrameCount() - before, 2 + 30);
+    events.clear();
+
+    ASSERT_TRUE(Run("drag @/Canvas/Cup @/Canvas/Table 0.5\n", error)) << error;
+    const Vector2 cup = canvas->Find("Cup")->GetRect()->WorldPosition();
+    const Vector2 goal = table->GetRect()->WorldPosition();
+    EXPECT_NEAR(cup.x, goal.x, 0.5f);
+    EXPECT_NEAR(cup.y, goal.y, 0.5f);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "Cup:Drag"), 30);
+}
+
+TEST_F(RunFixture, AStepThatNamesNoElementStopsTheRunAtItsLine) {
+    Box("Cup", {0, 0});
+    std::string error;
+    EXPECT_FALSE(Run("tap @/Canvas/Cup\nwait 0.1\ntap @/Canvas/Saucer\nscreenshot never.png\n", error));
+    EXPECT_EQ(error, "run.txt:3: no element at @/Canvas/Saucer");
+    EXPECT_TRUE(shots.empty());
+    EXPECT_FALSE(Run("drag @/Canvas/Cup @/Nowhere 1\n", error));
+    EXPECT_EQ(error, "run.txt:1: no element at @/Nowhere");
+}
+
+TEST_F(RunFixture, WaitKeySceneAndScreenshotSteps) {
+    t.World().Scenes().SetSceneBuilder([](const std::string& name, ObjectList& into) {
+        if (name != "kitchen") return false;
+        into.Add(std::make_unique<SceneObject>("Kitchen"));
+        return true;
+    });
+    std::string error;
+    const long long before = t.World().FrameCount();
+    ASSERT_TRUE(Run("wait 1.0\nkey S\n", error)) << error;
+    EXPECT_EQ(t.World().FrameCount() - before, 61);
+    EXPECT_TRUE(t.World().KeyWentDown(Key::S));
+    ASSERT_TRUE(Run("scene kitchen\nscreenshot k.png\ntap @/Kitchen\n", error)) << error;
+    EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "kitchen");
+    EXPECT_EQ(shots, std::vector<std::string>{"k.png"});
+    EXPECT_FALSE(Run("scene attic\n", error));
+    EXPECT_EQ(error, "run.txt:1: scene could not be loaded: attic");
+}
+
+}  // namespace
