@@ -1,0 +1,185 @@
+// Tween engine throughput: 64,000 float tweens for one frame, side by side with tweeny on the
+// same workload; 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
+// through one chainer per element. Heap allocations during the timed loops are counted by
+// overriding the global operator new below (reported per tween update; 0 is the goal).
+#include <cstdint>
+#include <tweeny/tweeny.h>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "platform/Canvas.h"
+#include "platform/Graphic.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "tween/CTween.h"
+#include "tween/CTweenChainer.h"
+#include "tween/CTweenColor.h"
+#include "tween/CTweenFade.h"
+#include "tween/CTweenMove.h"
+#include "tween/CTweenRotation.h"
+#include "tween/CTweenScale.h"
+
+namespace {
+std::size_t g_allocations = 0;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+using namespace Brisolen;
+using namespace Brisolen::Tween;
+
+namespace {
+
+constexpr int kFloatTweens = 64000;
+constexpr int kElements = 10000;
+// Both libraries get 65 s tweens (tweeny's longest duration is 65,535 ms) stepped by 16 ms,
+// and a fixed number of iterations so that no tween reaches its end while being measured.
+constexpr int kIterations = 2000;
+constexpr float kDt = 0.016f;
+
+void Report(benchmark::State& state, int tweensPerIteration, std::size_t allocations) {
+    const double updates = static_cast<double>(state.iterations()) * tweensPerIteration;
+    state.SetItemsProcessed(static_cast<int64_t>(updates));
+    state.counters["ns_per_tween"] = benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["allocs_per_update"] = static_cast<double>(allocations) / updates;
+}
+
+// One float written per tween.
+class FloatSlot final : public ITweenTarget<TweenNumberData> {
+public:
+    explicit FloatSlot(float* slot) : m_slot(slot) {}
+    TweenNumberData& GetTargetData(TweenNumberData& data) override {
+        data.TargetData.assign(1, *m_slot);
+        return data;
+    }
+    void SetTargetData(const TweenNumberData& data) override { *m_slot = data.TargetData[0]; }
+
+private:
+    float* m_slot;
+};
+
+void BM_FloatTweens_Brisolen(benchmark::State& state) {
+    std::vector<float> values(kFloatTweens, 0.f);
+    std::vector<FloatSlot> slots;
+    slots.reserve(kFloatTweens);
+    std::vector<std::unique_ptr<CTween<TweenNumberData>>> tweens;
+    tweens.reserve(kFloatTweens);
+    for (int i = 0; i < kFloatTweens; ++i) {
+        slots.emplace_back(&values[i]);
+        tweens.push_back(std::make_unique<CTween<TweenNumberData>>(
+            &slots.back(), TweenLerpData(0.f, 1.f, TweenData(Easing::OutQuad, TimeData(65.f)))));
+        tweens.back()->UpdateTween(kDt);  // warm-up: the delay update starts the duration
+    }
+    const std::size_t before = g_allocations;
+    for (auto _ : state) {
+        for (auto& t : tweens) t->UpdateTween(kDt);
+        benchmark::DoNotOptimize(values.data());
+    }
+    Report(state, kFloatTweens, g_allocations - before);
+    if (!tweens.front()->IsPlaying()) state.SkipWithError("a tween finished while measured");
+}
+BENCHMARK(BM_FloatTweens_Brisolen)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+void BM_FloatTweens_Tweeny(benchmark::State& state) {
+    std::vector<float> values(kFloatTweens, 0.f);
+    std::vector<tweeny::tween<float>> tweens;
+    tweens.reserve(kFloatTweens);
+    for (int i = 0; i < kFloatTweens; ++i) {
+        tweens.push_back(tweeny::from(0.f).to(1.f).during(65000).via(tweeny::easing::quadraticOut));
+        values[i] = tweens.back().step(16);  // warm-up, as above
+    }
+    const std::size_t before = g_allocations;
+    for (auto _ : state) {
+        for (int i = 0; i < kFloatTweens; ++i) values[i] = tweens[i].step(16);
+        benchmark::DoNotOptimize(values.data());
+    }
+    Report(state, kFloatTweens, g_allocations - before);
+    if (tweens.front().progress() >= 1.f) state.SkipWithError("a tween finished while measured");
+}
+BENCHMARK(BM_FloatTweens_Tweeny)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+
+// 10,000 image elements under one canvas, each with one endless yoyo tween of one of five
+// kinds (move, scale, rotation, fade, colour), 1 s a pass, so passes restart while measured.
+struct MixedScene {
+    std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brisolen-bench-tween";
+    std::unique_ptr<Platform::World> world;
+    std::vector<std::unique_ptr<ITween>> tweens;
+
+    MixedScene() {
+        Platform::WorldOptions options;
+        options.dataFolder = dataDir.string();
+        world = std::make_unique<Platform::World>(options);
+        Platform::SceneObject* canvas = world->CreateObject("Canvas");
+        canvas->AddComponent<Platform::Canvas>();
+        tweens.reserve(kElements);
+        const LoopData loop(-1, Loop::Yoyo);
+        for (int i = 0; i < kElements; ++i) {
+            Platform::SceneObject* go = world->CreateObject("Element" + std::to_string(i), canvas);
+            go->AddComponent<Platform::Image>();
+            const std::string id = "tw_" + std::to_string(i % 5);
+            const TweenData tween(Easing::OutQuad, TimeData(1.f));
+            switch (i % 5) {
+                case 0: tweens.push_back(std::make_unique<CTweenMove>(id, TargetType::Image, go, std::vector{MoveData({50, 20}, tween)}, loop)); break;
+                case 1: tweens.push_back(std::make_unique<CTweenScale>(id, TargetType::Image, go, std::vector{ScaleData({2, 2}, tween)}, loop)); break;
+                case 2: tweens.push_back(std::make_unique<CTweenRotation>(id, TargetType::Image, go, std::vector{RotationData(90.f, tween)}, loop)); break;
+                case 3: tweens.push_back(std::make_unique<CTweenFade>(id, TargetType::Image, go, std::vector{FadeData(0.f, tween)}, loop, false)); break;
+                default: tweens.push_back(std::make_unique<CTweenColor>(id, TargetType::Image, go, std::vector{ColorData({1, 0, 0, 1}, tween)}, loop)); break;
+            }
+        }
+    }
+    ~MixedScene() {
+        tweens.clear();
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+};
+
+void BM_MixedTweens_Direct(benchmark::State& state) {
+    MixedScene scene;
+    for (auto& t : scene.tweens) t->Play();
+    for (int warm = 0; warm < 130; ++warm)  // past two pass boundaries
+        for (auto& t : scene.tweens) t->UpdateTween(1.f / 60.f);
+    const std::size_t before = g_allocations;
+    for (auto _ : state)
+        for (auto& t : scene.tweens) t->UpdateTween(1.f / 60.f);
+    Report(state, kElements, g_allocations - before);
+}
+BENCHMARK(BM_MixedTweens_Direct)->Unit(benchmark::kMillisecond);
+
+void BM_MixedTweens_ByIdThroughChainers(benchmark::State& state) {
+    MixedScene scene;
+    std::vector<std::unique_ptr<CTweenChainer>> chainers;
+    chainers.reserve(kElements);
+    for (auto& t : scene.tweens) {
+        chainers.push_back(std::make_unique<CTweenChainer>());
+        chainers.back()->Add(t.get());
+        chainers.back()->PlayExistingTween(t->TweenId());
+    }
+    for (int warm = 0; warm < 130; ++warm)
+        for (auto& c : chainers) c->Update(1.f / 60.f);
+    const std::size_t before = g_allocations;
+    for (auto _ : state)
+        for (auto& c : chainers) c->Update(1.f / 60.f);
+    Report(state, kElements, g_allocations - before);
+}
+BENCHMARK(BM_MixedTweens_ByIdThroughChainers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
