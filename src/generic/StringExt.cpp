@@ -8,6 +8,14 @@ bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
     if (lhs.empty() || rhs.empty()) return false;
     std::size_t i = 0, j = 0;
     while (i < lhs.size() && j < rhs.size()) {
+        const unsigned char a = static_cast<unsigned char>(lhs[i]), b = static_cast<unsigned char>(rhs[j]);
+        if ((a | b) < 0x80) {  // both ASCII: fold without decoding (ids are nearly always ASCII)
+            if (a != b && (a | 0x20) != (b | 0x20)) return false;
+            if (a != b && ((a | 0x20) < 'a' || (a | 0x20) > 'z')) return false;
+            ++i;
+            ++j;
+            continue;
+        }
         if (Unicode::Fold(Unicode::Next(lhs, i)) != Unicode::Fold(Unicode::Next(rhs, j))) return false;
     }
     return i == lhs.size() && j == rhs.size();

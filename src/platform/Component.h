@@ -59,5 +59,8 @@ public:                                                                         
     const char* TypeName() const override { return #T; }                                   \
     std::unique_ptr<::Platform::Component> NewInstance() const override { return std::make_unique<T>(); }
 
-// Reference fields need the scene object's definition wherever a component is declared.
+// Reference fields need the definitions of what they point at wherever a component is
+// declared; the scene object, its element rect and the graphics are the common targets.
 #include "platform/SceneObject.h"
+#include "platform/ElementRect.h"
+#include "platform/Graphic.h"

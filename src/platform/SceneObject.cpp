@@ -7,6 +7,13 @@
 
 namespace Platform {
 
+namespace {
+unsigned long long g_structureVersion = 1;
+}
+
+unsigned long long StructureVersion() { return g_structureVersion; }
+void BumpStructureVersion() { ++g_structureVersion; }
+
 ElementRect* Component::GetRect() const { return m_owner ? m_owner->GetRect() : nullptr; }
 
 bool Component::IsActiveAndEnabled() const { return enabled && m_owner && m_owner->ActiveInHierarchy(); }
@@ -26,6 +33,7 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetActive(bool active) {
+    BumpStructureVersion();
     if (m_activeSelf == active) return;
     m_activeSelf = active;
     BumpGeometryVersion();
@@ -64,6 +72,7 @@ ObjectList* SceneObject::Container() const {
 }
 
 std::unique_ptr<SceneObject> SceneObject::Detach() {
+    BumpStructureVersion();
     if (m_parent) {
         auto& sib = m_parent->m_children;
         auto it = std::find_if(sib.begin(), sib.end(), [this](auto& p) { return p.get() == this; });
@@ -78,6 +87,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
 }
 
 void SceneObject::AttachTo(SceneObject* parent) {
+    BumpStructureVersion();
     if (parent == m_parent && (parent || m_container)) {
         // Same parent: move to the end.
         SetSiblingIndex(parent ? static_cast<int>(parent->m_children.size()) - 1
@@ -100,6 +110,7 @@ void SceneObject::AttachTo(SceneObject* parent) {
 }
 
 SceneObject* SceneObject::AddChild(std::unique_ptr<SceneObject> child) {
+    BumpStructureVersion();
     assert(child && !child->m_parent && !child->m_container && "AddChild of an object owned elsewhere");
     SceneObject* raw = child.get();
     raw->m_parent = this;
@@ -119,6 +130,7 @@ int SceneObject::SiblingIndex() const {
 }
 
 void SceneObject::SetSiblingIndex(int index) {
+    BumpStructureVersion();
     std::vector<std::unique_ptr<SceneObject>>* sib = nullptr;
     if (m_parent) sib = &m_parent->m_children;
     else if (m_container) sib = &m_container->m_objects;
@@ -160,6 +172,7 @@ std::string SceneObject::Path() const {
 }
 
 Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
+    BumpStructureVersion();
     assert(c && "AddComponent of nothing");
     c->m_owner = this;
     Component* raw = c.get();
@@ -188,6 +201,7 @@ void SceneObject::AwakeTree() {
 ObjectList::~ObjectList() { Clear(); }
 
 SceneObject* ObjectList::Add(std::unique_ptr<SceneObject> obj, int index) {
+    BumpStructureVersion();
     SceneObject* raw = obj.get();
     raw->m_container = this;
     raw->m_parent = nullptr;
@@ -198,6 +212,7 @@ SceneObject* ObjectList::Add(std::unique_ptr<SceneObject> obj, int index) {
 }
 
 std::unique_ptr<SceneObject> ObjectList::Take(SceneObject* obj) {
+    BumpStructureVersion();
     auto it = std::find_if(m_objects.begin(), m_objects.end(), [obj](auto& p) { return p.get() == obj; });
     if (it == m_objects.end()) return nullptr;
     auto out = std::move(*it);
@@ -220,6 +235,7 @@ int ObjectList::IndexOf(const SceneObject* obj) const {
 }
 
 void ObjectList::Clear() {
+    BumpStructureVersion();
     while (!m_objects.empty()) m_objects.pop_back();
     BumpGeometryVersion();
 }

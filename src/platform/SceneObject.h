@@ -153,6 +153,11 @@ T* FindFieldTarget(SceneObject* obj) {
     else return obj->GetComponent<T>();
 }
 
+// Bumped by every change of which objects and components exist, where they hang and whether
+// they are switched on; the frame loop's update list compares it.
+unsigned long long StructureVersion();
+void BumpStructureVersion();
+
 // Deep copy of a subtree (see Instantiate in World.h for placement in the scene).
 std::unique_ptr<SceneObject> CloneTree(const SceneObject& source);
 

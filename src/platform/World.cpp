@@ -86,30 +86,37 @@ void World::ProcessInput() {
     }
 }
 
-void World::CollectUpdateOrder(SceneObject* obj) {
+void World::CollectUpdateList(SceneObject* obj) {
     if (!obj->ActiveSelf()) return;
-    m_updateOrder.push_back(obj);
-    for (std::size_t i = 0; i < obj->ChildCount(); ++i) CollectUpdateOrder(obj->Child(i));
+    for (auto& c : obj->Components())
+        if (!c->m_started || c->WantsUpdate()) m_updateList.push_back({obj, c.get()});
+    for (std::size_t i = 0; i < obj->ChildCount(); ++i) CollectUpdateList(obj->Child(i));
 }
 
 void World::UpdateObjects(float dt) {
-    m_updateOrder.clear();
-    for (auto& o : m_scenes.Kept().Objects()) CollectUpdateOrder(o.get());
-    for (auto& o : m_scenes.ActiveScene().Objects()) CollectUpdateOrder(o.get());
-    // Objects are destroyed only at the end of the frame, so the snapshot stays valid.
-    for (std::size_t k = 0; k < m_updateOrder.size(); ++k) {
-        SceneObject* obj = m_updateOrder[k];
-        if (obj->IsDestroyed() || !obj->ActiveInHierarchy()) continue;
-        for (std::size_t i = 0; i < obj->Components().size(); ++i) {
-            Component* c = obj->Components()[i].get();
-            if (!c->enabled) continue;
-            if (!c->m_started) {
-                c->m_started = true;
-                c->Start();
-            }
-            if (c->WantsUpdate() && c->enabled && obj->ActiveInHierarchy()) c->Update(dt);
-        }
+    if (m_updateListVersion != StructureVersion()) {
+        m_updateList.clear();
+        for (auto& o : m_scenes.Kept().Objects()) CollectUpdateList(o.get());
+        for (auto& o : m_scenes.ActiveScene().Objects()) CollectUpdateList(o.get());
+        m_updateListVersion = StructureVersion();
     }
+    // Objects are destroyed only at the end of the frame, so the entries stay valid. While the
+    // structure is as listed, every listed object is active; after a change, check each.
+    const unsigned long long listed = m_updateListVersion;
+    bool startedAny = false;
+    for (std::size_t k = 0; k < m_updateList.size(); ++k) {
+        auto [obj, c] = m_updateList[k];
+        if (StructureVersion() != listed && (obj->IsDestroyed() || !obj->ActiveInHierarchy())) continue;
+        if (!c->enabled) continue;
+        if (!c->m_started) {
+            c->m_started = true;
+            startedAny = true;
+            c->Start();
+        }
+        if (c->WantsUpdate() && c->enabled && (StructureVersion() == listed || obj->ActiveInHierarchy())) c->Update(dt);
+    }
+    // Started components that want no update leave the list at the next rebuild.
+    if (startedAny) m_updateListVersion = 0;
 }
 
 void World::StartRoutine(Routine routine, Component* owner) {

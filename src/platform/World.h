@@ -108,7 +108,7 @@ private:
     void RunDeferred();
     bool DoLoadScene(const std::string& name);
     void StartTree(SceneObject* obj);
-    void CollectUpdateOrder(SceneObject* obj);
+    void CollectUpdateList(SceneObject* obj);
     void DestroyNow(SceneObject* obj);
 
     WorldOptions m_options;
@@ -126,7 +126,10 @@ private:
     std::vector<QueuedInput> m_input;
     std::vector<Key> m_keysQueued;
     std::vector<Key> m_keysDown;
-    std::vector<SceneObject*> m_updateOrder;
+    // Components due for Start or Update, in frame order; rebuilt when the structure changes.
+    struct UpdateEntry { SceneObject* obj; Component* comp; };
+    std::vector<UpdateEntry> m_updateList;
+    unsigned long long m_updateListVersion = 0;
     std::vector<SceneObject*> m_toDestroy;
     std::vector<RoutineEntry> m_routines;
     std::vector<std::string> m_openedUrls;
