@@ -1,0 +1,25 @@
+#pragma once
+// Enlarges a small object's touch area so that little things stay easy to grab: the
+// touch-catching image takes the visible image's size with each side raised to at least
+// Constants::TapAreaThreshold (50 canvas units).
+// Reference fields need the complete types wherever the field list is visited.
+#include "platform/Fields.h"
+#include "platform/Graphic.h"
+
+namespace Brisolen::Zarlo {
+
+struct ResizeableImage {
+    Platform::Image* m_reference = nullptr;  // the visible image whose size counts
+    Platform::Image* m_target = nullptr;     // the touch-catching image to resize
+
+    // Nothing when either image is missing.
+    void Resize() const;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_reference", m_reference);
+        v("m_target", m_target);
+    }
+};
+
+}  // namespace Brisolen::Zarlo

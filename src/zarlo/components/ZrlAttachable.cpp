@@ -1,0 +1,47 @@
+#include "zarlo/components/ZrlAttachable.h"
+
+#include "platform/ElementRect.h"
+#include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlAttachable)
+
+void ZrlAttachable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    for (const AttachEv& a : m_attachEvs)
+        if (!a.m_parent || !a.m_parentArea)
+            Platform::Log::Error(GameObject()->Path() + ": ZrlAttachable rule \"" + a.m_eventId +
+                                 "\" needs m_parent and m_parentArea; it is skipped");
+}
+
+bool ZrlAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    ZrlComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    const AttachEv* rule = nullptr;
+    for (const AttachEv& a : m_attachEvs)
+        if (a.Matches(ev, scope, false)) { rule = &a; break; }
+    if (!rule || !rule->m_parent || !rule->m_parentArea) return false;
+    const AttachEv attach = *rule;  // the attached event's handlers may touch m_attachEvs
+    ZrlObject* owner = Owner();
+    owner->SetParent(attach.m_parent);
+    owner->RootRect()->SetParent(attach.m_parentArea, true);
+    owner->ObjectData().RemovePair(SaveKeys::ColliderArea);
+    owner->ObjectData().InsertPair(KVData(SaveKeys::StickToOther, attach.m_eventId));
+    BroadcastEvent(attach.m_onAttachedEv);
+    return true;
+}
+
+std::optional<ParentAreaData> ZrlAttachable::ProvideData(SaveObjectData& data) {
+    std::string eventId;
+    if (!Owner() || data.id != Owner()->ObjectId() || !data.FindPair(SaveKeys::StickToOther)) return std::nullopt;
+    data.TryGetString(SaveKeys::StickToOther, eventId);
+    for (const AttachEv& a : m_attachEvs)
+        if (a.m_eventId == eventId) return a.m_parentArea ? std::optional(ParentAreaData(a.m_parentArea)) : std::nullopt;
+    return std::nullopt;
+}
+
+}  // namespace Brisolen::Zarlo

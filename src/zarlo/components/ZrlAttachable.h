@@ -1,0 +1,48 @@
+#pragma once
+// Hangs its object under a fixed parent object and area chosen by the designer when a
+// matching event arrives, without a glide, and remembers the rule in the owner's record
+// ("stick_to_other") so that a reload puts the object back under that area.
+#include <optional>
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/IGameController.h"
+#include "platform/ElementRect.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+// An attach rule; both m_parent and m_parentArea must be set.
+struct AttachEv : BaseReceiverEv {
+    ZrlObject* m_parent = nullptr;                 // the object to hang under
+    Platform::ElementRect* m_parentArea = nullptr;  // the element rect to hang under
+    BaseSenderEv m_onAttachedEv;                   // raised after attaching
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_parent", m_parent);
+        v("m_parentArea", m_parentArea);
+        v("m_onAttachedEv", m_onAttachedEv);
+    }
+};
+
+class ZrlAttachable final : public ZrlComponentActive, public IDataProviderOf<ParentAreaData> {
+    BRISOLEN_COMPONENT(ZrlAttachable)
+public:
+    std::vector<AttachEv> m_attachEvs;  // in priority order; only the first match acts
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // True when an attach rule matched and was applied.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // For the owner's own record holding "stick_to_other": the area of the rule it names.
+    std::optional<ParentAreaData> ProvideData(SaveObjectData& data) override;
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_attachEvs", m_attachEvs);
+    }
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,53 @@
+#include "zarlo/components/ZrlDragDrop.h"
+
+#include "generic/ElementRectExtensions.h"
+#include "generic/RectExt.h"
+#include "platform/ElementRect.h"
+#include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
+#include "tween/CTweenMove.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlDragDrop)
+
+ZrlDragDrop::ZrlDragDrop() = default;
+ZrlDragDrop::~ZrlDragDrop() = default;
+
+void ZrlDragDrop::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlDraggable::InitComponent(sceneStarter, gameController);
+    if (!m_dropTarget) Platform::Log::Error(GameObject()->Path() + ": ZrlDragDrop.m_dropTarget is not set");
+    m_originParent = Owner()->Parent();
+    m_originPos = ElementRectExtensions::Pos(Owner()->RootRect());
+}
+
+void ZrlDragDrop::OnEndSwipe(const UI::SwipeEventData& ev) {
+    const bool dragged = m_hasDragged;
+    ZrlDraggable::OnEndSwipe(ev);
+    if (!dragged) return;
+    ZrlObject* owner = Owner();
+    if (m_dropTarget && RectExt::Intersects(ElementRectExtensions::RectAgainstRoot(owner->RootRect()),
+                                            ElementRectExtensions::RectAgainstRoot(m_dropTarget))) {
+        if (m_hasSuccessDropEv) BroadcastEvent(m_successDropEv);
+        return;
+    }
+    if (m_originParent) {
+        owner->SetParent(m_originParent);
+        owner->RootRect()->SetParent(m_originParent->RootRect(), true);
+    }
+    auto tween = std::make_unique<Tween::CTweenMove>(owner->RootRect()->Owner(), m_originPos, m_snapBackDuration,
+                                                     Tween::Easing::Linear, Tween::TargetType::ElementRect);
+    tween->Play();
+    m_snapBackTween = std::move(tween);
+    owner->IsInAction = true;
+}
+
+void ZrlDragDrop::UpdateComponent(float dt) {
+    if (!m_snapBackTween) return;
+    if (m_snapBackTween->UpdateTween(dt)) return;
+    m_snapBackTween.reset();
+    Owner()->IsInAction = false;
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,50 @@
+#pragma once
+// A draggable with one fixed drop target: dropped on it (touching counts), it raises a success
+// event and stays; dropped anywhere else, it returns to the parent object it had when the room
+// started and glides back to its starting place, refusing new drags meanwhile.
+#include <memory>
+
+#include "platform/ElementRect.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/components/ZrlDraggable.h"
+
+namespace Brisolen::Tween {
+class ITween;
+}
+
+namespace Brisolen::Zarlo {
+
+class ZrlDragDrop final : public ZrlDraggable, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlDragDrop)
+public:
+    ZrlDragDrop();
+    ~ZrlDragDrop() override;
+
+    Platform::ElementRect* m_dropTarget = nullptr;  // the one place where a drop succeeds
+    float m_snapBackDuration = 0.f;                 // seconds of the glide back after a missed drop
+    bool m_hasSuccessDropEv = false;
+    BaseSenderEv m_successDropEv;
+
+    // Also takes the origin (parent object and position) once, before saved state is applied.
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void OnEndSwipe(const UI::SwipeEventData& ev) override;
+    // Advances the glide back; the object is free again when it ends.
+    void UpdateComponent(float dt) override;
+
+    bool IsSnappingBack() const { return m_snapBackTween != nullptr; }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlDraggable::VisitFields(v);
+        v("m_dropTarget", m_dropTarget);
+        v("m_snapBackDuration", m_snapBackDuration);
+        v("m_hasSuccessDropEv", m_hasSuccessDropEv);
+        v("m_successDropEv", m_successDropEv);
+    }
+
+private:
+    ZrlObject* m_originParent = nullptr;
+    Platform::Vector2 m_originPos{0.f, 0.f};
+    std::unique_ptr<Tween::ITween> m_snapBackTween;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,80 @@
+#pragma once
+// Makes an object follow the finger. At the drag start the object is marked busy (IsInAction),
+// the room's controllers are told, and it may leave its parent for the room's root for dragged
+// objects and come to the front; each movement moves it by the finger's movement in canvas
+// units, kept inside a border or covering an inner area; at the end the room's controllers
+// decide where it lands. A drag that starts while the object is busy is ignored whole.
+#include "audio/SfxData.h"
+#include "platform/ElementRect.h"
+#include "platform/Math.h"
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/ResizeableImage.h"
+
+namespace Brisolen::Audio {
+class SfxManager;
+}
+namespace Brisolen::UI {
+struct SwipeEventData;
+}
+
+namespace Brisolen::Zarlo {
+
+class ZrlDraggable : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlDraggable)
+public:
+    bool m_hasBeginEv = false;
+    BaseSenderEv m_beginEv;  // raised when a drag starts
+    bool m_hasEndEv = false;
+    BaseSenderEv m_endEv;  // raised when a drag ends
+    Audio::SfxData m_beginDragSfx;  // an empty name plays nothing
+    Audio::SfxData m_endDragSfx;
+    ResizeableImage m_tapArea;          // touch area to enlarge at initialisation
+    bool m_parentRemains = false;       // false: the object leaves its parent when a drag starts
+    bool m_siblingRemains = false;      // false: the object comes in front of its siblings
+    bool m_onlyHorizontalMove = false;  // vertical finger motion is ignored
+    Platform::ElementRect* m_innerLimitArea = nullptr;  // an area the object must always cover; may be none
+    bool m_isUsingBorder = false;                        // keep the object inside m_border
+    Platform::ElementRect* m_border = nullptr;
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+
+    virtual void OnStartSwipe(const UI::SwipeEventData& ev);
+    virtual void OnSwiping(const UI::SwipeEventData& ev);
+    virtual void OnEndSwipe(const UI::SwipeEventData& ev);
+
+    bool HasDragged() const { return m_hasDragged; }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_hasBeginEv", m_hasBeginEv);
+        v("m_beginEv", m_beginEv);
+        v("m_hasEndEv", m_hasEndEv);
+        v("m_endEv", m_endEv);
+        v("m_beginDragSfx", m_beginDragSfx);
+        v("m_endDragSfx", m_endDragSfx);
+        v("m_tapArea", m_tapArea);
+        v("m_parentRemains", m_parentRemains);
+        v("m_siblingRemains", m_siblingRemains);
+        v("m_onlyHorizontalMove", m_onlyHorizontalMove);
+        v("m_innerLimitArea", m_innerLimitArea);
+        v("m_isUsingBorder", m_isUsingBorder);
+        v("m_border", m_border);
+    }
+
+protected:
+    void PlaySfx(const Audio::SfxData& sfx) const;
+
+    bool m_hasDragged = false;  // a drag has started and not yet ended
+    Audio::SfxManager* m_sfxManager = nullptr;
+    Platform::ElementRect* m_dragTarget = nullptr;  // the owner's root element rect
+
+private:
+    // At most one side is corrected per step, the horizontal ones first.
+    void CheckOutOfBorder();
+    // Every side, in the order left, top, right, bottom; the area is centred on the origin
+    // of the dragged element's parent space.
+    void CheckInnerLimit();
+};
+
+}  // namespace Brisolen::Zarlo

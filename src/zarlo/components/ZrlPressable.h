@@ -1,0 +1,72 @@
+#pragma once
+// Raises an event when a finger goes down on the object, a hold event each time the finger has
+// stayed down for m_duration (or, additive, once ever after that much holding summed over
+// presses), and a release event when it lifts.
+#include <optional>
+
+#include "generic/Timer.h"
+#include "platform/Fields.h"
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/ResizeableImage.h"
+
+namespace Brisolen::Zarlo {
+
+// Stored in scene files.
+enum class PressType { Hold = 0, Release = 1 };
+const Platform::EnumInfo& EnumInfoOf(PressType);
+
+struct PressSenderEv : BaseSenderEv {
+    PressType m_type = PressType::Hold;
+
+    PressSenderEv() = default;
+    PressSenderEv(const BaseSenderEv& other, PressType type) : BaseSenderEv(other), m_type(type) {}
+
+    template <class V>
+    void Fields(V& v) {
+        BaseSenderEv::Fields(v);
+        v("m_type", m_type);
+    }
+};
+
+class ZrlPressable final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlPressable)
+public:
+    float m_duration = 0.f;  // seconds held before the hold event
+    bool m_hasStartPressEv = false;
+    BaseSenderEv m_startPressEv;  // raised when the finger goes down
+    bool m_hasHoldEv = false;
+    BaseSenderEv m_holdEv;  // raised when the hold time is exceeded
+    bool m_hasReleaseEv = false;
+    BaseSenderEv m_releaseEv;  // raised when the finger lifts
+    ResizeableImage m_tapArea;
+    bool m_isAdditive = false;  // hold time adds up over presses; the hold event fires only once
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+
+    void OnStartPress();
+    // Every frame while the finger is down. The timer runs even while switched off.
+    void OnPress(float dt);
+    void OnReleasePress(float dt);
+
+    // Seconds on the hold timer; none once an additive hold has fired.
+    std::optional<float> HeldTime() const;
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_duration", m_duration);
+        v("m_hasStartPressEv", m_hasStartPressEv);
+        v("m_startPressEv", m_startPressEv);
+        v("m_hasHoldEv", m_hasHoldEv);
+        v("m_holdEv", m_holdEv);
+        v("m_hasReleaseEv", m_hasReleaseEv);
+        v("m_releaseEv", m_releaseEv);
+        v("m_tapArea", m_tapArea);
+        v("m_isAdditive", m_isAdditive);
+    }
+
+private:
+    std::optional<Chrono::Timer> m_timer;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,82 @@
+#include "zarlo/components/ZrlStickable.h"
+
+#include <cmath>
+
+#include "generic/ElementRectExtensions.h"
+#include "platform/ElementRect.h"
+#include "scene/ComponentRegistry.h"
+#include "tween/CTweenMove.h"
+#include "zarlo/CollisionData.h"
+#include "zarlo/ICollider.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlStickable)
+
+ZrlStickable::ZrlStickable() = default;
+ZrlStickable::~ZrlStickable() = default;
+
+bool ZrlStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    ZrlComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    const StickableEv* rule = nullptr;
+    for (const StickableEv& s : m_stickEvs)
+        if (s.Matches(ev, scope, false)) { rule = &s; break; }
+    if (!rule) return false;
+    // A rule matching an event that is no collision has no record to act on.
+    const auto* collision = dynamic_cast<const CollisionSenderEv*>(&ev);
+    if (!collision) return false;
+    const OnCollideData& d = collision->m_data;
+    if (!d.m_collider || !d.m_otherCollider || !d.m_colliderData.m_area || !d.m_otherColliderData.m_area) return false;
+    const StickableEv stick = *rule;  // the event's handlers may touch m_stickEvs
+    DoStick(stick, d.m_otherCollider->Owner(), d.m_otherColliderData.m_area, d.m_collider->Owner(), d.m_colliderData.m_area);
+    Owner()->ObjectData().RemovePair(SaveKeys::StickToOther);
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::ColliderArea, d.m_otherColliderData.m_id));
+    return false;
+}
+
+void ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
+                           Platform::ElementRect* childArea) {
+    Owner()->IsInAction = true;
+    Platform::ElementRect* childRect = child->RootRect();
+    Platform::Vector2 target;
+    float duration = ev.m_duration;
+    Tween::OnCompleteCallback done;
+    const StickableSenderEv sticked = ev.m_onStickedEv;
+    if (ev.m_centerToParent) {
+        childRect->SetParent(parentArea, true);
+        target = ev.m_offset - ElementRectExtensions::Pos(childArea);
+        if (std::abs(duration) < 1e-6f) duration = kDefaultCenterDuration;
+        done = [this, sticked] { BroadcastEvent(sticked); };
+    } else {
+        target = ElementRectExtensions::Pos(childRect) + ev.m_offset;
+        done = [this, sticked, childRect, parentArea] {
+            childRect->SetParent(parentArea, true);
+            BroadcastEvent(sticked);
+        };
+    }
+    auto tween = std::make_unique<Tween::CTweenMove>(childRect->Owner(), target, duration, m_moveEase,
+                                                     Tween::TargetType::ElementRect);
+    tween->SetCompleteCallback(std::move(done));
+    tween->Play();
+    m_tweenMove = std::move(tween);  // a glide still running is replaced: it never completes
+    child->SetParent(parent);
+}
+
+void ZrlStickable::UpdateComponent(float dt) {
+    if (!m_tweenMove) return;
+    // Held here during the step: the completion's event may start a new stick, which replaces
+    // m_tweenMove and must not destroy the tween that is running.
+    std::unique_ptr<Tween::ITween> running = std::move(m_tweenMove);
+    const bool playing = running->UpdateTween(dt);
+    if (m_tweenMove) return;  // replaced by a new glide during the step
+    if (playing) {
+        m_tweenMove = std::move(running);
+        return;
+    }
+    Owner()->IsInAction = false;
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,79 @@
+#pragma once
+// Makes a dropped thing stay where the child put it. On a matching collision event the met
+// object becomes the dropped object's parent object, the dropped object glides into place
+// (ease-out) and ends under the met area, and the owner's record remembers the area
+// ("collider_area") so that the save system can put it back there.
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+#include "tween/Easing.h"
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class ElementRect;
+}
+namespace Brisolen::Tween {
+class ITween;
+}
+
+namespace Brisolen::Zarlo {
+
+struct StickableSenderEv : BaseSenderEv {
+    StickableSenderEv() = default;
+    explicit StickableSenderEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
+};
+
+// A stick rule.
+struct StickableEv : BaseReceiverEv {
+    // Centre the dropped object's touching area on the met area (at m_offset from its anchor
+    // point), instead of nudging the object by m_offset from where it was dropped.
+    bool m_centerToParent = false;
+    Platform::Vector2 m_offset{0.f, 0.f};  // canvas units
+    float m_duration = 0.f;                // seconds of the glide; 0 in centred mode glides 0.2 s
+    StickableSenderEv m_onStickedEv;       // raised when the glide ends
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_centerToParent", m_centerToParent);
+        v("m_offset", m_offset);
+        v("m_duration", m_duration);
+        v("m_onStickedEv", m_onStickedEv);
+    }
+};
+
+class ZrlStickable final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlStickable)
+public:
+    static constexpr Tween::Easing m_moveEase = Tween::Easing::OutQuad;
+    // Glide time in centred mode when the rule's duration is (about) 0, seconds.
+    static constexpr float kDefaultCenterDuration = 0.2f;
+
+    ZrlStickable();
+    ~ZrlStickable() override;
+
+    std::vector<StickableEv> m_stickEvs;  // in priority order; only the first match acts
+
+    // Always false.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Advances the glide; the owner is free again once it has ended.
+    void UpdateComponent(float dt) override;
+
+    bool IsGliding() const { return m_tweenMove != nullptr; }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_stickEvs", m_stickEvs);
+    }
+
+private:
+    void DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
+                 Platform::ElementRect* childArea);
+
+    std::unique_ptr<Tween::ITween> m_tweenMove;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,49 @@
+#include "zarlo/components/ZrlTappable.h"
+
+#include "audio/SfxManager.h"
+#include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
+#include "ui/CGestureHandler.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlObject.h"
+#include "zarlo/components/SfxLookup.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlTappable)
+
+void ZrlTappable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    m_tapArea.Resize();
+    const int count = static_cast<int>(m_tapData.size());
+    m_idx = m_startIdx < count ? m_startIdx : count - 1;
+    if (count == 0) Platform::Log::Error(GameObject()->Path() + ": ZrlTappable.m_tapData is empty; taps do nothing");
+    Owner()->InitGestureHandler();
+    Owner()->Gestures()->SetTappable();
+    Owner()->Gestures()->OnTapListeners.Add([this](Platform::Vector2 pos) { OnTap(pos); });
+    m_sfxManager = FindSfxManager(sceneStarter);
+}
+
+void ZrlTappable::OnLoaded() {
+    ZrlComponentActive::OnLoaded();
+    int saved = 0;
+    if (Owner()->ObjectData().TryGetInt(SaveKeys::TappableIndex + ComponentId(), saved)) m_idx = saved;
+}
+
+void ZrlTappable::OnTap(Platform::Vector2) {
+    if (!IsTappable() || m_tapData.empty()) return;
+    // Also wraps a start or saved step outside the cycle (negative, or from a longer cycle).
+    ++m_idx;
+    if (m_idx >= static_cast<int>(m_tapData.size()) || m_idx < 0) m_idx = 0;
+    const TapSenderEv step = m_tapData[m_idx];  // the event's handlers may touch m_tapData
+    if (m_sfxManager) m_sfxManager->PlaySound(step.m_sfxs);
+    BroadcastEvent(step);
+    if (m_hasNextTapDelay) m_tapDelayTimer.emplace(m_delayTapTime);
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::TappableIndex + ComponentId(), m_idx));
+}
+
+void ZrlTappable::UpdateComponent(float dt) {
+    if (m_tapDelayTimer && !m_tapDelayTimer->UpdateTimer(dt)) m_tapDelayTimer.reset();
+}
+
+}  // namespace Brisolen::Zarlo

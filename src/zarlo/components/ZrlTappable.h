@@ -1,0 +1,77 @@
+#pragma once
+// Answers each tap with the next step of a designer-made cycle: every step is a sender event
+// with its own sounds (a lamp: on, off, on ...). The current step is saved in the owner's
+// record under "tap_idx" + the component id; one step can be the puzzle's solving one.
+#include <optional>
+#include <vector>
+
+#include "audio/SfxData.h"
+#include "generic/Timer.h"
+#include "platform/Math.h"
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/IPuzzleSolveCondition.h"
+#include "zarlo/components/ResizeableImage.h"
+
+namespace Brisolen::Audio {
+class SfxManager;
+}
+
+namespace Brisolen::Zarlo {
+
+// One step of a tap cycle: its event and the sounds played with it, in order.
+struct TapSenderEv : BaseSenderEv {
+    std::vector<Audio::SfxData> m_sfxs;
+
+    TapSenderEv() = default;
+    explicit TapSenderEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
+
+    template <class V>
+    void Fields(V& v) {
+        BaseSenderEv::Fields(v);
+        v("m_sfxs", m_sfxs);
+    }
+};
+
+class ZrlTappable final : public ZrlComponentActive, public IUpdateableComponent, public IPuzzleSolveCondition {
+    BRISOLEN_COMPONENT(ZrlTappable)
+public:
+    std::vector<TapSenderEv> m_tapData;  // the cycle; at least one entry
+    int m_startIdx = 0;                  // current step before the first tap (clamped to the last)
+    bool m_isPuzzleable = false;         // takes part in a puzzle
+    int m_puzzleableIdx = 0;             // the step that solves it
+    bool m_hasNextTapDelay = false;      // block taps for a while after each tap
+    float m_delayTapTime = 0.f;          // seconds of the block
+    ResizeableImage m_tapArea;
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // The saved step, when there is one, replaces the start step.
+    void OnLoaded() override;
+    // Runs the block timer.
+    void UpdateComponent(float dt) override;
+    bool HasSolved() const override { return m_isPuzzleable && m_idx == m_puzzleableIdx; }
+
+    int CurrentIndex() const { return m_idx; }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_tapData", m_tapData);
+        v("m_startIdx", m_startIdx);
+        v("m_isPuzzleable", m_isPuzzleable);
+        v("m_puzzleableIdx", m_puzzleableIdx);
+        v("m_hasNextTapDelay", m_hasNextTapDelay);
+        v("m_delayTapTime", m_delayTapTime);
+        v("m_tapArea", m_tapArea);
+    }
+
+private:
+    void OnTap(Platform::Vector2 pos);
+    bool IsTappable() const { return IsActive() && !m_tapDelayTimer; }
+
+    int m_idx = 0;
+    Audio::SfxManager* m_sfxManager = nullptr;
+    std::optional<Chrono::Timer> m_tapDelayTimer;
+};
+
+}  // namespace Brisolen::Zarlo
