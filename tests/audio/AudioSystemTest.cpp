@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "AudioRig.h"
+#include "platform/Resources.h"
+#include "platform/sdl/SdlAudioBackend.h"
 #include "scene/ComponentRegistry.h"
+#include "scene/SceneFile.h"
 
 namespace {
 
@@ -45,6 +48,57 @@ TEST(AudioSystemTest, AudioComponentsAreRegisteredForSceneFiles) {
         ASSERT_NE(c, nullptr) << type;
         EXPECT_STREQ(c->TypeName(), type);
     }
+}
+
+// The game's own audio system prefab, clips and mixer (SDL's dummy audio driver in tests).
+TEST(AudioSystemTest, GamePrefabPlaysTheMenuMusicAndSoundsByName) {
+    Testing::TestWorldOptions options;
+    options.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+    Testing::TestWorld tw(options);
+    Brisolen::Scene::Install(tw.World());
+    auto mixer = Platform::SdlAudioBackend::Open();
+    ASSERT_NE(mixer, nullptr);
+    tw.World().SetAudioBackend(std::move(mixer));
+
+    Platform::SceneObject* tmpl = Platform::Resources::Get().LoadPrefab("prefabs/systems/audio_system");
+    ASSERT_NE(tmpl, nullptr);
+    Platform::SceneObject* engineObject = tw.World().CreateObject("Engine");
+    engineObject->SetActive(false);
+    auto* engine = engineObject->AddComponent<Brisolen::Core::BrisEngine>();
+    engine->m_systemTemplates = {tmpl};
+    engineObject->SetActive(true);
+    EXPECT_EQ(tw.Log().Errors(), std::vector<std::string>{});
+
+    auto* system = engine->GetSystem<AudioSystem>();
+    ASSERT_NE(system, nullptr);
+    auto* sfx = system->GetManager<SfxManager>();
+    auto* bgm = system->GetManager<BgmManager>();
+    ASSERT_NE(sfx, nullptr);
+    ASSERT_NE(bgm, nullptr);
+    EXPECT_EQ(sfx->m_sources.size(), 8u);
+    for (const char* name : {"tap", "pop", "click", "drop", "whoosh", "sparkle", "ding", "boing", "background", "background_menu"}) {
+        Platform::AudioClip* clip = sfx->FindClip(name);
+        ASSERT_NE(clip, nullptr) << name;
+        EXPECT_GT(clip->duration, 0.f) << name;
+    }
+    EXPECT_NEAR(sfx->FindClip("background_menu")->duration, 10.f, 0.01f);
+    EXPECT_NEAR(sfx->FindClip("background")->duration, 16.f, 0.01f);
+
+    system->OnChangeScene(0);  // the menu
+    tw.Step(2);
+    EXPECT_EQ(bgm->m_sourceSound->GetAudioName(), "background_menu");
+    EXPECT_TRUE(bgm->m_sourceSound->IsPlaying());
+    EXPECT_GE(Platform::SdlAudioBackend::PlayingChannels(), 1) << "on a mixer channel";
+
+    const float tap = sfx->FindClip("tap")->duration;
+    sfx->PlaySound("tap", 1, 0.f, false);
+    tw.Step();
+    EXPECT_TRUE(sfx->IsSoundPlaying("tap"));
+    tw.Step(static_cast<int>(tap / tw.Dt()) - 1);
+    EXPECT_TRUE(sfx->IsSoundPlaying("tap"));
+    tw.Step(2);
+    EXPECT_FALSE(sfx->IsSoundPlaying("tap")) << "stopped once its clip's time has passed";
+    EXPECT_TRUE(bgm->m_sourceSound->IsPlaying()) << "the music goes on";
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+// Showcase piece: its element follows Drag events aimed at it (through its object's pointer
+// event trigger), so a scripted or real drag moves it by the pointer's movement.
+#include "platform/Component.h"
+
+namespace Tanglepod::Nestwick {
+
+class ShowcaseDragFollower final : public Platform::Component {
+    BRISOLEN_COMPONENT(ShowcaseDragFollower)
+public:
+    bool m_bringToFront = true;  // drawn above its siblings once a drag begins
+
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_bringToFront", m_bringToFront); }
+    void Awake() override;
+};
+
+}  // namespace Tanglepod::Nestwick
