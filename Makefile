@@ -15,7 +15,9 @@ build-test: setup
 	cmake --build build/test -j $(JOBS)
 
 # Runs the game: a window when a display is there, otherwise the headless demo tour.
+# Without a display the tour's sound goes to SDL's dummy audio driver.
 run: build-release
+	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_AUDIODRIVER" ]; then export SDL_AUDIODRIVER=dummy; fi; \
 	./build/release/nestwick --content content
 
 test: build-test

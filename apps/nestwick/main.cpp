@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +13,7 @@
 #include <sstream>
 
 #include "Options.h"
+#include "platform/Audio.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/ScriptRunner.h"
@@ -54,6 +56,11 @@ public:
             m_renderer = SdlRenderer::CreateHeadless(m_options.width, m_options.height);
             if (!m_renderer) return 1;
             m_headless = true;
+            // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
+            // mirrors every player on a mixer channel without a sound card).
+            const char* driver = std::getenv("SDL_AUDIODRIVER");
+            if (driver && *driver)
+                if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
         } else {
             m_world->SetScreenSize(m_renderer->OutputWidth(), m_renderer->OutputHeight());
             if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
@@ -79,6 +86,7 @@ public:
         } catch (const WindowClosed&) {
         }
         ReportScreenshots();
+        if (m_headless) ReportMusic();
         m_world->SetRenderer(nullptr);
         return code;
     }
@@ -159,6 +167,19 @@ private:
         if (m_shots.empty()) return;
         std::cout << "Screenshots (" << m_shots.size() << ") are in " << ScreenshotFolder() << ":\n";
         for (const auto& s : m_shots) std::cout << "  " << s << "\n";
+    }
+
+    // The clips still playing at the end of a headless run, so a tour shows its music went on.
+    void ReportMusic() {
+        std::vector<std::string> playing;
+        for (ObjectList* list : {&m_world->Scenes().Kept(), &m_world->Scenes().ActiveScene()})
+            for (const auto& root : list->Objects())
+                for (AudioPlayer* p : root->GetComponentsInChildren<AudioPlayer>())
+                    if (p->IsPlaying() && p->clip) playing.push_back(p->clip->name);
+        if (playing.empty()) return;
+        std::cout << "Playing at the end:";
+        for (const auto& n : playing) std::cout << " " << n;
+        std::cout << "\n";
     }
 
     Nestwick::App::Options m_options;
