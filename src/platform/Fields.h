@@ -160,7 +160,7 @@ public:
         } else if constexpr (requires { typename T::value_type; value.resize(0); } && !std::is_same_v<T, std::string>) {
             const std::size_t n = BeginList(name, value.size());
             if (n != value.size()) value.resize(n);
-            for (auto& e : value) VisitElement(e);
+            for (auto&& e : value) VisitElement(e);  // auto&&: std::vector<bool> hands out proxies
             EndList();
         } else {
             Visit(name, value);

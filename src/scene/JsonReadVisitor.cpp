@@ -90,7 +90,12 @@ bool ReadColor(const Json& j, Platform::Color& out) {
 
 std::string DescribeJson(const Json& j) {
     std::string text = j.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    if (text.size() > 40) {
+        std::size_t cut = 37;
+        // Not inside a UTF-8 sequence: messages stay valid text.
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+        text = text.substr(0, cut) + "...";
+    }
     return text;
 }
 

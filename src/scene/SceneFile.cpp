@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/World.h"
@@ -126,11 +127,6 @@ SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where,
         Error(where, "", "", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels are not read");
         return nullptr;
     }
-    static const char* const kKeys[] = {"name", "active", "rect", "components", "children", "prefab"};
-    for (auto it = entry.begin(); it != entry.end(); ++it)
-        if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }))
-            Error(where, "", it.key(), "unknown key (expected name, active, rect, components, children or prefab)");
-
     std::string name = "Object";
     bool hasName = false;
     if (auto it = entry.find("name"); it != entry.end()) {
@@ -156,6 +152,11 @@ SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where,
     }
     SceneObject* obj = place(std::move(made));
     const std::string path = obj->Path();
+
+    static const char* const kKeys[] = {"name", "active", "rect", "components", "children", "prefab"};
+    for (auto it = entry.begin(); it != entry.end(); ++it)
+        if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }))
+            Error(path, "", it.key(), "unknown key (expected name, active, rect, components, children or prefab)");
 
     if (auto it = entry.find("active"); it != entry.end()) {
         if (it->is_boolean()) obj->SetActive(it->get<bool>());
@@ -198,6 +199,11 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
         return;
     }
     const std::string typeName = type->get<std::string>();
+    if (typeName == Platform::ElementRect::kTypeName) {
+        // Also on a prefab instance, whose rect would otherwise match the entry.
+        Error(path, "", slot, "the element rect is given by the object's \"rect\" key, not as a component");
+        return;
+    }
     Component* c = nullptr;
     if (matchCounts) {
         int k = (*matchCounts)[typeName]++;
@@ -207,9 +213,7 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     if (!c) {
         const ComponentRegistry& registry = ComponentRegistry::Instance();
         if (!registry.Has(typeName)) {
-            Error(path, "", slot,
-                  typeName == "ElementRect" ? std::string("the element rect is given by the object's \"rect\" key, not as a component")
-                                            : "unknown component type \"" + typeName + "\"");
+            Error(path, "", slot, "unknown component type \"" + typeName + "\"");
             return;
         }
         c = obj.AddComponent(registry.Create(typeName));

@@ -1,0 +1,121 @@
+#include "scene/RectKeys.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/ElementRect.h"
+#include "platform/SceneObject.h"
+#include "scene/SceneFile.h"
+#include "support/TestWorld.h"
+
+using namespace Brisolen::Scene;
+using Json = nlohmann::json;
+using Platform::ObjectList;
+using Platform::SceneObject;
+using Platform::Vector2;
+using Platform::Vector3;
+
+TEST(RectKeys, MissingKeysTakeTheDefaults) {
+    Testing::TestWorld t;
+    ObjectList scene(ObjectList::Kind::Templates);
+    ASSERT_TRUE(ReadScene("scenes/r.scene.json", R"({"objects": [
+        {"name": "Plain"},
+        {"name": "Given", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 0.5], "pivot": [0, 1], "pos": [5, -6],
+                                   "size": [-20, 40], "scale": 2, "rotation": 30}}]})",
+                          scene));
+    EXPECT_TRUE(t.Log().Errors().empty());
+    const Platform::ElementRect* plain = scene.FindRoot("Plain")->GetRect();
+    EXPECT_EQ(plain->AnchorMin(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->AnchorMax(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->Pivot(), (Vector2{0.5f, 0.5f}));
+    EXPECT_EQ(plain->AnchoredPosition(), (Vector2{0, 0}));
+    EXPECT_EQ(plain->SizeDelta(), (Vector2{100, 100}));
+    EXPECT_EQ(plain->LocalScale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(plain->LocalEulerAngles(), (Vector3{0, 0, 0}));
+    EXPECT_TRUE(scene.FindRoot("Plain")->ActiveSelf());
+
+    const Platform::ElementRect* given = scene.FindRoot("Given")->GetRect();
+    EXPECT_EQ(given->AnchorMin(), (Vector2{0, 0}));
+    EXPECT_EQ(given->AnchorMax(), (Vector2{1, 0.5f}));
+    EXPECT_EQ(given->Pivot(), (Vector2{0, 1}));
+    EXPECT_EQ(given->AnchoredPosition(), (Vector2{5, -6}));
+    EXPECT_EQ(given->SizeDelta(), (Vector2{-20, 40}));
+    EXPECT_EQ(given->LocalScale(), (Vector3{2, 2, 1}));
+    EXPECT_EQ(given->LocalEulerAngles(), (Vector3{0, 0, 30}));
+}
+
+TEST(RectKeys, ReadForms) {
+    struct Case {
+        const char* json;
+        Vector3 scale;
+        float rotation;
+        const char* problem;  // "key: problem", empty for none
+    };
+    const Case cases[] = {
+        {R"({"scale": 0.5})", {0.5f, 0.5f, 1}, 0, ""},
+        {R"({"scale": [2, 3]})", {2, 3, 1}, 0, ""},
+        {R"({"scale": [2, 3, 4]})", {2, 3, 4}, 0, ""},
+        {R"({"scale": "big"})", {1, 1, 1}, 0, "scale: expected a number, [x, y] or [x, y, z], found \"big\""},
+        {R"({"rotation": -45})", {1, 1, 1}, -45, ""},
+        {R"({"rotation": [0, 0, 45]})", {1, 1, 1}, 0, "rotation: expected a number (degrees), found [0,0,45]"},
+        {R"({"pos": [1, 2, 3]})", {1, 1, 1}, 0, "pos: expected [x, y], found [1,2,3]"},
+        {R"({"position": [1, 2]})", {1, 1, 1}, 0, "position: unknown field"},
+        {R"([0, 0])", {1, 1, 1}, 0, ": expected an object, found [0,0]"},
+    };
+    for (const Case& c : cases) {
+        RectKeys k;
+        std::string problems;
+        for (auto& [key, problem] : k.Read(Json::parse(c.json))) problems += key + ": " + problem;
+        EXPECT_EQ(problems, c.problem) << c.json;
+        EXPECT_EQ(k.scale, c.scale) << c.json;
+        EXPECT_EQ(k.eulerAngles.z, c.rotation) << c.json;
+    }
+}
+
+TEST(RectKeys, WriteGivesOnlyWhatDiffersAndReadsBack) {
+    EXPECT_EQ(RectKeys{}.Write().dump(), "{}");
+    struct Case {
+        RectKeys keys;
+        const char* json;
+    };
+    RectKeys moved;
+    moved.pos = {0.1f, -3};
+    RectKeys uniform;
+    uniform.scale = {1.5f, 1.5f, 1};
+    uniform.eulerAngles = {0, 0, 90};
+    RectKeys uneven;
+    uneven.scale = {1, 2, 1};
+    uneven.anchorMax = {1, 1};
+    RectKeys deep;
+    deep.scale = {1, 1, 3};
+    const Case cases[] = {
+        {moved, R"({"pos":[0.1,-3.0]})"},
+        {uniform, R"({"scale":1.5,"rotation":90.0})"},
+        {uneven, R"({"anchorMax":[1.0,1.0],"scale":[1.0,2.0]})"},
+        {deep, R"({"scale":[1.0,1.0,3.0]})"},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::ordered_json written = c.keys.Write();
+        EXPECT_EQ(written.dump(), c.json);
+        RectKeys back;
+        EXPECT_TRUE(back.Read(Json::parse(written.dump())).empty());
+        EXPECT_EQ(back.pos, c.keys.pos);
+        EXPECT_EQ(back.anchorMax, c.keys.anchorMax);
+        EXPECT_EQ(back.scale, c.keys.scale);
+        EXPECT_EQ(back.eulerAngles, c.keys.eulerAngles);
+    }
+}
+
+TEST(RectKeys, PrefabInstanceKeepsTheKeysItsEntryDoesNotGive) {
+    Testing::TestWorld t;
+    Install(t.World());
+    t.WriteContent("prefabs/tile.prefab.json", R"({"name": "Tile", "rect": {"pivot": [0, 0], "size": [30, 40], "rotation": 10}})");
+    ObjectList scene(ObjectList::Kind::Templates);
+    ASSERT_TRUE(ReadScene("s", R"({"objects": [{"prefab": "prefabs/tile", "rect": {"pos": [7, 8], "scale": 2}}]})", scene));
+    EXPECT_TRUE(t.Log().Errors().empty());
+    const Platform::ElementRect* r = scene.Objects().front()->GetRect();
+    EXPECT_EQ(r->Pivot(), (Vector2{0, 0}));
+    EXPECT_EQ(r->SizeDelta(), (Vector2{30, 40}));
+    EXPECT_EQ(r->LocalEulerAngles().z, 10.f);
+    EXPECT_EQ(r->AnchoredPosition(), (Vector2{7, 8}));
+    EXPECT_EQ(r->LocalScale(), (Vector3{2, 2, 1}));
+}
