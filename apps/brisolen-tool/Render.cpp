@@ -1,0 +1,60 @@
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+#include "Commands.h"
+#include "ToolWorld.h"
+#include "platform/Log.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "scene/SceneFile.h"
+
+namespace fs = std::filesystem;
+
+namespace Brisolen::Tool {
+
+int Render(const std::string& scene, const RenderOptions& options) {
+    std::error_code ec;
+    const bool isFile = fs::is_regular_file(scene, ec);
+    const std::string contentDir = isFile ? ContentDirFor(scene, options.contentDir)
+                                          : (options.contentDir.empty() ? "content" : options.contentDir);
+    ToolWorld tool(contentDir, options.width, options.height);
+    Platform::World& world = tool.World();
+    if (fs::is_regular_file(fs::path(contentDir) / "build.json", ec)) world.Scenes().LoadBuildList(contentDir);
+
+    std::string name = scene;
+    if (isFile) {
+        std::ifstream in(scene, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        if (!in) {
+            std::cerr << "brisolen-tool: " << scene << ": could not be read\n";
+            return 1;
+        }
+        name = fs::path(scene).filename().string();
+        for (const char* tail : {".scene.json", ".json"})
+            if (name.size() > std::strlen(tail) && name.ends_with(tail)) {
+                name.resize(name.size() - std::strlen(tail));
+                break;
+            }
+        world.Scenes().SetSceneBuilder([file = scene, body = text.str()](const std::string&, Platform::ObjectList& into) {
+            return Scene::ReadScene(file, body, into);
+        });
+    }
+
+    std::unique_ptr<Platform::SdlRenderer> renderer = Platform::SdlRenderer::CreateHeadless(options.width, options.height);
+    if (!renderer) return 1;
+    if (!world.LoadSceneNow(name)) {
+        std::cerr << "brisolen-tool: scene could not be loaded: " << scene << "\n";
+        return 1;
+    }
+    world.Step(1.f / 60.f);  // Start and the first update, as the game's first frame
+    if (!renderer->SavePng(world, options.out)) return 1;
+    std::cout << "wrote " << options.out << " (" << options.width << "x" << options.height << ", "
+              << renderer->LastDrawCount() << " graphics)\n";
+    return 0;
+}
+
+}  // namespace Brisolen::Tool

@@ -1,0 +1,25 @@
+#pragma once
+// A headless world for one command: content from a folder, scene files installed, and a data
+// folder of its own that is removed afterwards (the tool never touches the game's saves).
+#include <memory>
+#include <string>
+
+#include "platform/World.h"
+
+namespace Brisolen::Tool {
+
+class ToolWorld {
+public:
+    ToolWorld(const std::string& contentDir, int width, int height);
+    ~ToolWorld();
+    ToolWorld(const ToolWorld&) = delete;
+    ToolWorld& operator=(const ToolWorld&) = delete;
+
+    Platform::World& World() { return *m_world; }
+
+private:
+    std::string m_dataDir;
+    std::unique_ptr<Platform::World> m_world;
+};
+
+}  // namespace Brisolen::Tool

@@ -1,0 +1,165 @@
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "Commands.h"
+#include "ToolWorld.h"
+#include "platform/Log.h"
+#include "platform/World.h"
+#include "scene/SceneFile.h"
+#include "zarlo/RoomLint.h"
+
+namespace fs = std::filesystem;
+
+namespace Brisolen::Tool {
+
+namespace {
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+enum class FileKind { Scene, Prefab, BuildList, Other };
+
+FileKind KindOf(const std::string& file) {
+    const std::string name = fs::path(file).filename().string();
+    if (name == "build.json") return FileKind::BuildList;
+    if (EndsWith(name, ".prefab.json")) return FileKind::Prefab;
+    if (EndsWith(name, ".json")) return FileKind::Scene;
+    return FileKind::Other;
+}
+
+// The files a command-line operand stands for: itself, or the files of a folder below it.
+std::vector<std::string> Expand(const std::string& path, std::vector<std::string>& missing) {
+    std::error_code ec;
+    if (!fs::is_directory(path, ec)) return {path};
+    std::vector<std::string> files;
+    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        if (!it->is_regular_file(ec)) continue;
+        const std::string f = it->path().string();
+        const std::string name = it->path().filename().string();
+        if (name == "build.json" || EndsWith(name, ".scene.json") || EndsWith(name, ".prefab.json")) files.push_back(f);
+    }
+    if (ec) missing.push_back(path);
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct Tally {
+    int errors = 0;
+    int warnings = 0;
+    void Error(const std::string& text) {
+        std::cout << "error: " << text << "\n";
+        ++errors;
+    }
+    void Warning(const std::string& text) {
+        std::cout << "warning: " << text << "\n";
+        ++warnings;
+    }
+};
+
+bool ReadText(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream s;
+    s << in.rdbuf();
+    text = s.str();
+    return !in.bad();
+}
+
+// "prefabs/systems/engine" for content/prefabs/systems/engine.prefab.json.
+std::string PrefabPathOf(const std::string& file, const std::string& contentDir) {
+    std::error_code ec;
+    const fs::path rel = fs::relative(fs::absolute(file, ec), fs::absolute(contentDir, ec), ec);
+    std::string p = (!ec && !rel.empty() && *rel.begin() != "..") ? rel.generic_string() : fs::path(file).filename().string();
+    if (EndsWith(p, ".prefab.json")) p.resize(p.size() - std::string(".prefab.json").size());
+    return p;
+}
+
+void ValidateFile(const std::string& file, const ValidateOptions& options, Tally& tally) {
+    const FileKind kind = KindOf(file);
+    if (kind == FileKind::Other) {
+        std::cout << "skipped: " << file << ": not a scene, prefab or build list file\n";
+        return;
+    }
+    std::string text;
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec) || !ReadText(file, text)) {
+        tally.Error(file + ": could not be read");
+        return;
+    }
+    const std::string contentDir = ContentDirFor(file, options.contentDir);
+    ToolWorld tool(contentDir, 1280, 720);
+    Platform::LogCapture log;
+    std::vector<Scene::SceneError> errors;
+    std::vector<Zarlo::RoomLintFinding> findings;
+
+    if (kind == FileKind::Scene) {
+        Platform::ObjectList objects(Platform::ObjectList::Kind::Templates);
+        if (Scene::ReadScene(file, text, objects, &errors)) findings = Zarlo::LintRoom(objects);
+    } else if (kind == FileKind::Prefab) {
+        Scene::ReadPrefab(PrefabPathOf(file, contentDir), text, &errors);
+    } else {
+        Platform::SceneManager& scenes = tool.World().Scenes();
+        if (scenes.LoadBuildList(fs::path(file).parent_path().string())) {
+            for (const std::string& name : scenes.BuildList())
+                if (tool.World().GetResources().FindFile("scenes/" + name + ".scene", {".json"}).empty())
+                    tally.Error(file + ": scene \"" + name + "\" has no file " + Scene::SceneFileName(name));
+        }
+    }
+
+    std::set<std::string> reported;
+    for (const Scene::SceneError& e : errors) {
+        tally.Error(e.Message());
+        reported.insert(e.Message());
+    }
+    // Anything else logged as an error while reading (a build list's form, a missing prefab).
+    for (const std::string& line : log.Errors())
+        if (!reported.count(line)) tally.Error(kind == FileKind::BuildList ? file + ": " + line : line);
+    for (const Zarlo::RoomLintFinding& f : findings) {
+        const std::string line = file + ": " + f.Text();
+        if (f.isError) tally.Error(line);
+        else if (options.strict) tally.Error(line);
+        else tally.Warning(line);
+    }
+}
+
+}  // namespace
+
+int Validate(const std::vector<std::string>& paths, const ValidateOptions& options) {
+    Platform::Log::SetEcho(false);
+    Tally tally;
+    int files = 0;
+    for (const std::string& p : paths) {
+        std::vector<std::string> unreadable;
+        const std::vector<std::string> expanded = Expand(p, unreadable);
+        for (const std::string& u : unreadable) tally.Error(u + ": the folder could not be read in full");
+        for (const std::string& f : expanded) {
+            ValidateFile(f, options, tally);
+            ++files;
+        }
+    }
+    std::cout << files << (files == 1 ? " file, " : " files, ") << tally.errors << (tally.errors == 1 ? " error, " : " errors, ")
+              << tally.warnings << (tally.warnings == 1 ? " warning\n" : " warnings\n");
+    return tally.errors > 0 ? 1 : 0;
+}
+
+std::string ContentDirFor(const std::string& file, const std::string& explicitDir) {
+    if (!explicitDir.empty()) return explicitDir;
+    std::error_code ec;
+    fs::path dir = fs::absolute(file, ec).parent_path();
+    if (ec) return "content";
+    while (!dir.empty()) {
+        std::error_code missing;  // set when there is no such file
+        if (fs::is_regular_file(dir / "build.json", missing)) return dir.string();
+        if (dir == dir.parent_path()) break;
+        dir = dir.parent_path();
+    }
+    return "content";
+}
+
+}  // namespace Brisolen::Tool

@@ -1,0 +1,116 @@
+// The scene tool: validates scene and prefab files, prints the JSON Schema of scene files and
+// draws a scene headless into a PNG file.
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Commands.h"
+#include "scene/SchemaVisitor.h"
+
+namespace {
+
+const char* Usage() {
+    return "usage: brisolen-tool validate [--content DIR] [--strict] FILE_OR_FOLDER...\n"
+           "       brisolen-tool schema [--prefab]\n"
+           "       brisolen-tool render SCENE --out FILE.png [--size WxH] [--content DIR]\n"
+           "       brisolen-tool --help | --version\n"
+           "\n"
+           "  validate   reads each scene (.scene.json), prefab (.prefab.json) and build list\n"
+           "             (build.json); a folder means every such file below it. Prints every\n"
+           "             error, and for scenes the room's wiring warnings (duplicate object ids\n"
+           "             are errors). Exit status 1 on any error; with --strict warnings count.\n"
+           "  schema     prints the JSON Schema of scene files (--prefab: of prefab files)\n"
+           "  render     draws SCENE (a scene name, or a .scene.json file) after one frame,\n"
+           "             headless, into FILE.png (default size 1280x720)\n"
+           "\n"
+           "  --content DIR   where scenes, prefabs and sprites are found (default: the nearest\n"
+           "                  folder above the file that holds build.json, else ./content)\n";
+}
+
+bool ParseSize(const std::string& s, int& w, int& h) {
+    const auto x = s.find('x');
+    if (x == std::string::npos) return false;
+    char* end = nullptr;
+    const long a = std::strtol(s.c_str(), &end, 10);
+    if (end != s.c_str() + x) return false;
+    const long b = std::strtol(s.c_str() + x + 1, &end, 10);
+    if (end == s.c_str() + x + 1 || *end != '\0' || a < 16 || b < 16 || a > 8192 || b > 8192) return false;
+    w = static_cast<int>(a);
+    h = static_cast<int>(b);
+    return true;
+}
+
+int Fail(const std::string& message) {
+    std::cerr << "brisolen-tool: " << message << "\n" << Usage();
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) return Fail("no command given");
+    const std::string command = args[0];
+    if (command == "--help" || command == "-h" || command == "help") {
+        std::cout << Usage();
+        return 0;
+    }
+    if (command == "--version") {
+        std::cout << "brisolen-tool " << BRISOLEN_VERSION << "\n";
+        return 0;
+    }
+
+    std::string contentDir, out, size;
+    bool strict = false, prefab = false;
+    std::vector<std::string> operands;
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= args.size()) return false;
+            into = args[++i];
+            return true;
+        };
+        if (a == "--help" || a == "-h") {
+            std::cout << Usage();
+            return 0;
+        } else if (a == "--content") {
+            if (!value(contentDir)) return Fail("--content needs a folder");
+        } else if (a == "--out" && command == "render") {
+            if (!value(out)) return Fail("--out needs a file name");
+        } else if (a == "--size" && command == "render") {
+            if (!value(size)) return Fail("--size needs WxH");
+        } else if (a == "--strict" && command == "validate") {
+            strict = true;
+        } else if (a == "--prefab" && command == "schema") {
+            prefab = true;
+        } else if (a.size() > 1 && a[0] == '-' && a != "-") {
+            return Fail("unknown option for " + command + ": " + a);
+        } else {
+            operands.push_back(a);
+        }
+    }
+
+    if (command == "validate") {
+        if (operands.empty()) return Fail("validate needs at least one file or folder");
+        return Brisolen::Tool::Validate(operands, {contentDir, strict});
+    }
+    if (command == "schema") {
+        if (!operands.empty()) return Fail("schema takes no files");
+        const auto schema = prefab ? Brisolen::Scene::PrefabFileSchema() : Brisolen::Scene::SceneFileSchema();
+        std::cout << schema.dump(2) << "\n";
+        return 0;
+    }
+    if (command == "render") {
+        if (operands.size() != 1) return Fail("render needs exactly one scene");
+        if (out.empty()) return Fail("render needs --out FILE.png");
+        Brisolen::Tool::RenderOptions o;
+        o.contentDir = contentDir;
+        o.out = out;
+        if (!size.empty() && !ParseSize(size, o.width, o.height))
+            return Fail("--size wants WxH (16 to 8192 each), not " + size);
+        return Brisolen::Tool::Render(operands[0], o);
+    }
+    return Fail("unknown command: " + command);
+}

@@ -1,0 +1,139 @@
+#include "zarlo/RoomLint.h"
+
+#include <unordered_map>
+
+#include "generic/ComparisonType.h"
+#include "zarlo/EventRecordCollector.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+namespace {
+
+constexpr int kNoObject = -1;
+
+struct LintObject {
+    Platform::SceneObject* go;
+    int parent;  // index of the enclosing object, or kNoObject
+    bool leftOut;  // a duplicate id: the room does not take it
+};
+
+struct Record {
+    int object;
+    std::string path;
+    std::string where;
+};
+
+struct SenderAt : Record {
+    BaseSenderEv ev;
+};
+
+struct ReceiverAt : Record {
+    BaseReceiverEv ev;
+};
+
+class Linter {
+public:
+    void Walk(Platform::SceneObject* go, int owner) {
+        if (go->GetComponent<ZrlObject>()) {
+            const int index = static_cast<int>(m_objects.size());
+            auto [it, fresh] = m_ids.emplace(go->Name(), go);
+            m_objects.push_back({go, owner, !fresh});
+            if (!fresh)
+                m_findings.push_back({true, go->Path(), "",
+                                      "object id \"" + go->Name() + "\" is already used by " + it->second->Path()});
+            owner = index;
+        }
+        if (owner != kNoObject && !m_objects[owner].leftOut) Collect(go, owner);
+        for (const auto& child : go->Children()) Walk(child.get(), owner);
+    }
+
+    std::vector<RoomLintFinding> Finish() {
+        for (const ReceiverAt& r : m_receivers) {
+            bool reached = false;
+            for (const SenderAt& s : m_senders)
+                if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) { reached = true; break; }
+            if (!reached)
+                m_findings.push_back({false, r.path, r.where, "no sender in the room raises " + Expected(r.ev)});
+        }
+        for (const SenderAt& s : m_senders) {
+            bool taken = false;
+            for (const ReceiverAt& r : m_receivers)
+                if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) { taken = true; break; }
+            if (!taken) m_findings.push_back({false, s.path, s.where, "nobody in the room receives \"" + s.ev.m_eventId + "\""});
+        }
+        return std::move(m_findings);
+    }
+
+private:
+    void Collect(Platform::SceneObject* go, int owner) {
+        for (const auto& c : go->Components()) {
+            if (!dynamic_cast<IComponent*>(c.get())) continue;
+            EventRecordCollector found;
+            found.Collect(*c);
+            const std::string type = c->TypeName();
+            for (auto& s : found.senders)
+                if (s.record.IsSendable()) m_senders.push_back({{owner, go->Path(), type + "." + s.field}, s.record});
+            for (auto& r : found.receivers)
+                if (!r.record.m_eventId.empty() || r.record.m_compareEvType != ComparisonType::Match)
+                    m_receivers.push_back({{owner, go->Path(), type + "." + r.field}, r.record});
+        }
+    }
+
+    // ZrlObject::IsSibling(receiver, sender) over the lint's objects.
+    bool IsSibling(int receiver, int sender) const {
+        const int rp = m_objects[receiver].parent, sp = m_objects[sender].parent;
+        if (sp != kNoObject) return sp == receiver || (rp != kNoObject && rp == sp);
+        return rp == sender;
+    }
+
+    EventScope ScopeOf(int sender, int receiver) const {
+        if (sender == receiver) return EventScope::Internal;
+        return IsSibling(receiver, sender) ? EventScope::Sibling : EventScope::Global;
+    }
+
+    static std::string Expected(const BaseReceiverEv& r) {
+        std::string how;
+        switch (r.m_compareEvType) {
+            case ComparisonType::Match: how = ""; break;
+            case ComparisonType::Contain: how = "an event containing "; break;
+            case ComparisonType::StartsWith: how = "an event starting with "; break;
+            case ComparisonType::EndsWith: how = "an event ending with "; break;
+            case ComparisonType::NotEqual: how = "an event other than "; break;
+        }
+        std::string text = how + "\"" + r.m_eventId + "\"";
+        const char* scope = r.m_type == EventScope::Internal ? "Internal" : r.m_type == EventScope::Sibling ? "Sibling" : "Global";
+        text += std::string(" (") + scope;
+        if (r.m_type != EventScope::Internal && !r.m_senderId.empty()) text += ", sender \"" + r.m_senderId + "\"";
+        return text + ")";
+    }
+
+    std::vector<LintObject> m_objects;
+    std::unordered_map<std::string, Platform::SceneObject*> m_ids;
+    std::vector<SenderAt> m_senders;
+    std::vector<ReceiverAt> m_receivers;
+    std::vector<RoomLintFinding> m_findings;
+};
+
+}  // namespace
+
+std::string RoomLintFinding::Text() const {
+    std::string t = objectPath;
+    if (!where.empty()) t += ": " + where;
+    return t + ": " + message;
+}
+
+std::vector<RoomLintFinding> LintRoom(const std::vector<Platform::SceneObject*>& roots) {
+    Linter linter;
+    for (Platform::SceneObject* root : roots) linter.Walk(root, kNoObject);
+    return linter.Finish();
+}
+
+std::vector<RoomLintFinding> LintRoom(const Platform::ObjectList& scene) {
+    std::vector<Platform::SceneObject*> roots;
+    for (const auto& r : scene.Objects()) roots.push_back(r.get());
+    return LintRoom(roots);
+}
+
+}  // namespace Brisolen::Zarlo

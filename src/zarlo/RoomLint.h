@@ -1,0 +1,33 @@
+#pragma once
+// Checks of a room's wiring that a designer wants before playing it: make-believe objects
+// with the same id (an error: the room leaves the later ones out), receiver records that no
+// sender record in the room can reach (a warning: events can also come from code), and
+// sender records that no receiver record in the room takes (a warning).
+//
+// Reach follows the room's dispatch: the scope between the sending and the receiving object
+// (the same object: Internal; related by ZrlObject::IsSibling: Sibling; else Global) and
+// BaseReceiverEv::Matches. Only records of make-believe behaviours (IComponent) on or below
+// an object count. Unset records are skipped: a sender with no ids, a receiver expecting an
+// empty event id compared with Match (which never matches).
+#include <string>
+#include <vector>
+
+#include "platform/SceneObject.h"
+
+namespace Brisolen::Zarlo {
+
+struct RoomLintFinding {
+    bool isError = false;
+    std::string objectPath;  // "/Canvas/Room/Cup"
+    std::string where;       // "ZrlDraggable.m_beginEv", or empty
+    std::string message;     // "object id \"Cup\" is already used by /Canvas/Room/Cup"
+
+    // "/Canvas/Room/Cup: ZrlDraggable.m_beginEv: nobody in the room receives \"ev_drag\""
+    std::string Text() const;
+};
+
+// Findings in a tree order: duplicate ids first, then receivers, then senders.
+std::vector<RoomLintFinding> LintRoom(const std::vector<Platform::SceneObject*>& roots);
+std::vector<RoomLintFinding> LintRoom(const Platform::ObjectList& scene);
+
+}  // namespace Brisolen::Zarlo
