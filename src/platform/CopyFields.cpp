@@ -110,7 +110,9 @@ std::unique_ptr<SceneObject> CloneTree(const SceneObject& source) {
         return it == map.end() ? o : it->second;
     };
     FieldTape tape;
-    for (auto& [from, to] : pairs) {
+    for (auto& pair : pairs) {
+        Component* from = pair.first;
+        Component* to = pair.second;
         tape.Record([from](FieldVisitor& v) { from->VisitFields(v); });
         tape.Play([to](FieldVisitor& v) { to->VisitFields(v); }, remap);
     }
