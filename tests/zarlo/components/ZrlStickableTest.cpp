@@ -1,0 +1,216 @@
+// Sticking and attaching, driven by dragging a cup onto a table with the pointer.
+#include "zarlo/components/ZrlStickable.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/ElementRect.h"
+#include "support/RoomObjects.h"
+#include "support/RoomWorld.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlCollider.h"
+#include "zarlo/ZrlGameController.h"
+#include "zarlo/ZrlObject.h"
+#include "zarlo/components/ZrlAttachable.h"
+#include "zarlo/components/ZrlDraggable.h"
+#include "zarlo/components/ZrlTappable.h"
+
+using namespace Brisolen::Zarlo;
+using Platform::SceneObject;
+using Platform::Vector2;
+using Testing::RoomWorld;
+
+namespace {
+
+struct Rule {
+    bool centred = true;
+    float duration = 0.f;
+    Vector2 offset{0.f, 0.f};
+};
+
+// A table whose top raises "ev_on_table" when a cup's bottom lands on it; a cup that sticks on
+// that event; a shelf that, tapped, hangs the cup on its hook (the cup's attach rule).
+void BuildKitchen(SceneObject* main, Rule rule) {
+    Testing::AddRoomObject(main, "Ear", {-630.f, -350.f}, {1.f, 1.f})->AddComponent<Testing::HearingProbe>();
+
+    SceneObject* table = Testing::AddRoomObject(main, "Table", {300.f, -100.f}, {400.f, 200.f});
+    SceneObject* top = Testing::AddPlainElement(table, "Top", {0.f, 90.f}, {400.f, 40.f});
+    auto* tableCollider = table->AddComponent<ZrlCollider>();
+    tableCollider->m_colliders = {ColliderData("table_top", top->GetRect())};
+    CollisionData trigger("cup_bottom", "table_top");
+    trigger.m_senderEv = BaseSenderEv("table", "ev_on_table");
+    tableCollider->m_collisionTriggers = {trigger};
+
+    SceneObject* shelf = Testing::AddRoomObject(main, "Shelf", {-400.f, 250.f}, {200.f, 60.f});
+    SceneObject* hook = Testing::AddPlainElement(shelf, "Hook", {0.f, -20.f}, {10.f, 10.f});
+    auto* shelfTap = shelf->AddComponent<ZrlTappable>();
+    shelfTap->m_tapData = {TapSenderEv(BaseSenderEv("shelf", "ev_hang"))};
+
+    SceneObject* cup = Testing::AddRoomObject(main, "Cup", {-300.f, 0.f}, {80.f, 100.f}, true);
+    SceneObject* bottom = Testing::AddPlainElement(cup, "Bottom", {0.f, -50.f}, {80.f, 10.f});
+    cup->AddComponent<ZrlCollider>()->m_colliders = {ColliderData("cup_bottom", bottom->GetRect())};
+    cup->AddComponent<ZrlDraggable>();
+    StickableEv stick;
+    stick.m_eventId = "ev_on_table";  // Internal: the trigger hands it straight to the cup
+    stick.m_centerToParent = rule.centred;
+    stick.m_duration = rule.duration;
+    stick.m_offset = rule.offset;
+    stick.m_onStickedEv = StickableSenderEv(BaseSenderEv("cup", "ev_sticked"));
+    cup->AddComponent<ZrlStickable>()->m_stickEvs = {stick};
+    AttachEv hang;
+    hang.m_type = EventScope::Global;
+    hang.m_senderId = "shelf";
+    hang.m_eventId = "ev_hang";
+    hang.m_parent = shelf->GetComponent<ZrlObject>();
+    hang.m_parentArea = hook->GetRect();
+    hang.m_onAttachedEv = BaseSenderEv("cup", "ev_hung");
+    AttachEv broken;  // no area: reported, never applied
+    broken.m_eventId = "ev_broken";
+    broken.m_parent = shelf->GetComponent<ZrlObject>();
+    cup->AddComponent<ZrlAttachable>()->m_attachEvs = {hang, broken};
+}
+
+struct StickFixture : ::testing::Test {
+    RoomWorld t;
+
+    void Open(Rule rule) {
+        t.AddRoom("kitchen", [rule](SceneObject* main) { BuildKitchen(main, rule); });
+        t.AddRoom("hall", [](SceneObject*) {});
+        ASSERT_TRUE(t.Start("kitchen"));
+    }
+    void LeaveAndComeBack() {
+        t.Controller()->ToScene("hall");
+        t.Step(2);
+        t.Controller()->ToScene("kitchen");
+        t.Step(2);
+    }
+    ZrlObject* Obj(const char* path) { return t.Find(path)->GetComponent<ZrlObject>(); }
+    std::vector<std::string> heard;
+    void SetUp() override { Testing::HearingProbe::Listen(&heard); }
+    void TearDown() override { Testing::HearingProbe::Listen(nullptr); }
+    // How often the listener object heard the event.
+    int Heard(const std::string& eventId) {
+        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
+                                              [&](const std::string& h) { return h.rfind("Ear:" + eventId + ":", 0) == 0; }));
+    }
+    Platform::ElementRect* Rect(const char* path) { return t.Find(path)->GetRect(); }
+    // Finds the cup wherever it hangs.
+    SceneObject* FindCup() {
+        for (ZrlObject* o : t.Main()->GetComponentsInChildren<ZrlObject>(true))
+            if (o->ObjectId() == "Cup") return o->Platform::Component::Owner();
+        return nullptr;
+    }
+    ZrlObject* Cup() { return FindCup()->GetComponent<ZrlObject>(); }
+    // Drags the cup by the finger to a screen point; returns where the cup was at the release.
+    Vector2 DragCupTo(Vector2 screen) {
+        t.Drag(RoomWorld::ScreenPointOf(Cup()->RootRect()), screen, 20, false);
+        const Vector2 dropped = Cup()->RootRect()->WorldPosition();
+        t.Release(screen);
+        return dropped;
+    }
+    Vector2 OverTheTable() { return RoomWorld::ScreenPointOf(Rect("Table/Top")) + Vector2{0.f, 40.f}; }
+    bool Has(const std::string& key) { return Cup()->ObjectData().FindPair(key) != nullptr; }
+    std::string Value(const std::string& key) {
+        std::string v;
+        Cup()->ObjectData().TryGetString(key, v);
+        return v;
+    }
+};
+
+struct GlideCase {
+    const char* name;
+    Rule rule;
+    float glideSeconds;  // 0: done by the frame after the drop
+};
+
+struct GlideTest : StickFixture, ::testing::WithParamInterface<GlideCase> {};
+
+// Duration 0 glides 0.2 s when centred and is passed on unchanged when nudging.
+TEST_P(GlideTest, DurationZeroInBothModes) {
+    const GlideCase c = GetParam();
+    Open(c.rule);
+    const Vector2 dropped = DragCupTo(OverTheTable());
+    // The drop's frame already found the table: the object-level parent changes at once.
+    ZrlObject* cup = Cup();
+    EXPECT_EQ(cup->Parent(), Obj("Table"));
+    EXPECT_EQ(Value(SaveKeys::ColliderArea), "table_top");
+    if (c.glideSeconds > 0.f) {
+        EXPECT_TRUE(cup->IsInAction);
+        EXPECT_EQ(cup->RootRect()->ParentRect(), Rect("Table/Top"));  // centred: under the area at once
+        t.StepSeconds(c.glideSeconds - 0.05f);
+        EXPECT_TRUE(cup->IsInAction);
+        EXPECT_EQ(Heard("ev_sticked"), 0);  // raised only when the glide ends
+        t.StepSeconds(0.1f);
+    } else {
+        t.Step();  // a tween's first update only ends its (zero) delay
+    }
+    EXPECT_FALSE(cup->IsInAction);
+    EXPECT_EQ(Heard("ev_sticked"), 1);
+    EXPECT_EQ(cup->RootRect()->ParentRect(), Rect("Table/Top"));
+    const Vector2 end = cup->RootRect()->WorldPosition();
+    // Centred: the cup's bottom area sits at m_offset from the top's anchor point; nudged: the
+    // cup moved by m_offset from where it was dropped.
+    const Vector2 expected = c.rule.centred ? RoomWorld::ScreenPointOf(Rect("Table/Top")) + c.rule.offset + Vector2{0.f, 50.f}
+                                            : dropped + c.rule.offset;
+    EXPECT_NEAR(end.x, expected.x, 1e-3f);
+    EXPECT_NEAR(end.y, expected.y, 1e-3f);
+    t.Step(10);
+    EXPECT_EQ(Heard("ev_sticked"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stick, GlideTest,
+                         ::testing::Values(GlideCase{"Centred", {true, 0.f, {20.f, 5.f}}, 0.2f},
+                                           GlideCase{"Nudged", {false, 0.f, {-15.f, 8.f}}, 0.f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
+    Open({true, 0.3f, {10.f, 5.f}});
+    DragCupTo(OverTheTable());
+    t.StepSeconds(0.4f);
+    ASSERT_FALSE(Cup()->IsInAction);
+    const Vector2 placed = Cup()->RootRect()->AnchoredPosition();
+    EXPECT_EQ(placed, (Vector2{10.f, 55.f}));
+
+    LeaveAndComeBack();
+    ASSERT_EQ(t.World().Scenes().ActiveSceneName(), "kitchen");
+    EXPECT_EQ(Cup()->Parent(), Obj("Table"));
+    EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Table/Top"));
+    EXPECT_EQ(Cup()->RootRect()->AnchoredPosition(), placed);
+    EXPECT_EQ(Value(SaveKeys::ColliderArea), "table_top");
+}
+
+// Attaching a stuck cup swaps "collider_area" for "stick_to_other", a reload hangs it on the
+// same hook, and sticking it again swaps the keys back.
+TEST_F(StickFixture, AttachAndStickReplaceEachOthersKey) {
+    Open({true, 0.f, {0.f, 0.f}});
+    EXPECT_EQ(t.Log().Count("ZrlAttachable rule \"ev_broken\" needs m_parent and m_parentArea"), 1u);
+    DragCupTo(OverTheTable());
+    t.StepSeconds(0.3f);
+    ASSERT_TRUE(Has(SaveKeys::ColliderArea));
+
+    const Vector2 before = Cup()->RootRect()->WorldPosition();
+    t.Tap(Rect("Shelf"));
+    EXPECT_EQ(Cup()->Parent(), Obj("Shelf"));
+    EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Shelf/Hook"));
+    EXPECT_EQ(Cup()->RootRect()->WorldPosition(), before);  // no glide: it stays where it is seen
+    EXPECT_FALSE(Has(SaveKeys::ColliderArea));
+    EXPECT_EQ(Value(SaveKeys::StickToOther), "ev_hang");
+    EXPECT_EQ(Heard("ev_hung"), 1);
+
+    const Vector2 hung = Cup()->RootRect()->AnchoredPosition();
+    LeaveAndComeBack();
+    EXPECT_EQ(Cup()->Parent(), Obj("Shelf"));
+    EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Shelf/Hook"));
+    EXPECT_EQ(Cup()->RootRect()->AnchoredPosition(), (Vector2{std::trunc(hung.x), std::trunc(hung.y)}));
+
+    // Along the table top, well past the finger's 20 pixels of slack.
+    DragCupTo(RoomWorld::ScreenPointOf(Cup()->RootRect()) + Vector2{-160.f, 0.f});
+    t.StepSeconds(0.3f);
+    EXPECT_EQ(Cup()->Parent(), Obj("Table"));
+    EXPECT_EQ(Value(SaveKeys::ColliderArea), "table_top");
+    EXPECT_FALSE(Has(SaveKeys::StickToOther));
+}
+
+}  // namespace
