@@ -30,6 +30,11 @@ public:
             }
         return false;
     }
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const BaseReceiverEv& r : m_receivers) out.push_back(&r);
+        return true;
+    }
     void UpdateComponent(float dt) override { t += dt; }
 };
 

@@ -5,6 +5,7 @@
 // active components); OnStartGame once; then UpdateComponent every frame (updateable ones),
 // OnReceiveEvent for every event (active ones), Reinit when the owner respawns.
 #include <string>
+#include <vector>
 
 #include "zarlo/Events.h"
 
@@ -38,6 +39,14 @@ public:
     // True when the component reacted.
     virtual bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) = 0;
     virtual void BroadcastEvent(const BaseSenderEv& ev) = 0;
+    // For the room's event index. Returning true appends the receiver records that decide
+    // OnReceiveEvent and promises that an event matching none of them (in the scope it is
+    // offered with) has no effect; the room then offers the component only events some record
+    // can match. False (the default) offers it every event. Read once when the room starts.
+    virtual bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
+        (void)out;
+        return false;
+    }
 };
 
 class IUpdateableComponent : public virtual IComponent {

@@ -79,6 +79,7 @@ void ZrlGameController::InitObjects(Core::ISceneStarter* sceneStarter) {
         if (obj->m_isSaveable) m_saveableObjects.Add(obj);
     }
     for (ZrlObject* obj : m_objectOrder) obj->InitObject(sceneStarter, this);
+    m_receivers.Build(m_objectOrder);
 }
 
 void ZrlGameController::StartGame() {
@@ -120,13 +121,15 @@ void ZrlGameController::ProcessComponentInteraction(ZrlObject* obj) {
 
 void ZrlGameController::BroadcastEvent(ZrlObject* senderOwner, const BaseSenderEv& ev) {
     if (!ev.IsSendable()) return;
-    // Index loop: the table never changes in a running room, but stay safe under re-entry.
+    if (m_receivers.IsBuilt()) {
+        m_receivers.Dispatch(senderOwner, ev);
+        return;
+    }
+    // Before the index exists (events raised while components initialise): every object in
+    // turn. Index loop: stay safe under re-entry.
     for (std::size_t i = 0; i < m_objectOrder.size(); ++i) {
         ZrlObject* obj = m_objectOrder[i];
-        const EventScope scope = obj == senderOwner ? EventScope::Internal
-                                 : obj->IsSibling(senderOwner) ? EventScope::Sibling
-                                                               : EventScope::Global;
-        obj->OnReceiveEvent(ev, scope);
+        obj->OnReceiveEvent(ev, ReceiverIndex::ScopeOf(obj, senderOwner));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "core/OrderedSet.h"
 #include "platform/Component.h"
 #include "zarlo/IGameController.h"
+#include "zarlo/ReceiverIndex.h"
 
 namespace Platform {
 class ElementRect;
@@ -92,6 +93,7 @@ private:
     ZrlSystem* m_zrlSystem = nullptr;
     Serialization::GamePersisters* m_persisters = nullptr;
     ZrlPersister* m_persister = nullptr;
+    ReceiverIndex m_receivers;  // built once the objects have numbered their components
 };
 
 }  // namespace Brisolen::Zarlo

@@ -136,9 +136,9 @@ void ZrlObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
     if (m_objectData->FindPair(SaveKeys::Parent)) {
         m_objectData->TryGetString(SaveKeys::Parent, parentId);
         if (parentId.empty()) {
-            m_parent = nullptr;
+            SetParent(nullptr);
         } else if (ZrlObject* p = m_gameController ? m_gameController->GetObjectById(parentId) : nullptr) {
-            m_parent = p;
+            SetParent(p);
             if (auto area = m_gameController->GetProviderData<ParentAreaData>(*m_objectData); area && area->m_area)
                 m_rootRect->SetParent(area->m_area, true);
         }

@@ -2,6 +2,7 @@
 // A make-believe object of a room: a scene-object component that turns its scene object, with
 // the plain scene objects below it, into one object with an id (its scene object's name), a
 // persistent record, a list of behaviours, a tweener and, on demand, a gesture handler.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,13 +42,20 @@ public:
     const std::string& ObjectId() const { return m_objectId; }
     ZrlObject* Parent() const { return m_parent; }
     // Sets the parent object, nothing else.
-    void SetParent(ZrlObject* parent) { m_parent = parent; }
+    void SetParent(ZrlObject* parent) {
+        m_parent = parent;
+        ++s_relationChanges;
+    }
+    // Counts parent changes of all objects: a changed count means event scopes may have changed.
+    static std::uint64_t RelationChanges() { return s_relationChanges; }
     // True while the object is moved under program control (dragged, sticking, falling, ...).
     bool IsInAction = false;
     // True from when a destroyer has removed the object until it has respawned.
     bool IsDestroyed = false;
     Platform::ElementRect* RootRect() const { return m_rootRect; }
     Generic::CComponentable<IComponent>& ComponentSystem() { return m_componentSystem; }
+    // The active components in component order (filled by InitObject).
+    const std::vector<IActiveComponent*>& ActiveComponents() const { return m_activeComps.Items(); }
     Tween::CTweenChainer* Tweener() const { return m_tweener.get(); }
     UI::CGestureHandler* Gestures() const { return m_gestures.get(); }
     // The live record (shared with the play state once loaded).
@@ -85,6 +93,7 @@ private:
     Core::OrderedSet<IUpdateableComponent*> m_updateableComps;
     Core::OrderedSet<IActiveComponent*> m_activeComps;
     IGameController* m_gameController = nullptr;
+    static inline std::uint64_t s_relationChanges = 0;
 };
 
 }  // namespace Brisolen::Zarlo

@@ -19,7 +19,11 @@ std::string MakeTempFolder(const std::string& prefix) {
 
 TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     Platform::Log::SetEcho(m_options.echoLog);
-    m_dataDir = MakeTempFolder("nestwick-data");
+    m_dataDir = m_options.dataFolder;
+    if (m_dataDir.empty()) {
+        m_dataDir = MakeTempFolder("nestwick-data");
+        m_ownsData = true;
+    }
     m_contentRoot = m_options.contentRoot;
     if (m_contentRoot.empty()) {
         m_contentRoot = MakeTempFolder("nestwick-content");
@@ -37,7 +41,7 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
 TestWorld::~TestWorld() {
     m_world.reset();
     std::error_code ec;
-    fs::remove_all(m_dataDir, ec);
+    if (m_ownsData) fs::remove_all(m_dataDir, ec);
     if (m_ownsContent) fs::remove_all(m_contentRoot, ec);
     Platform::Log::SetEcho(true);
 }

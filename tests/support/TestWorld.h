@@ -13,6 +13,7 @@ namespace Testing {
 
 struct TestWorldOptions {
     std::string contentRoot;   // empty: a fresh temporary folder
+    std::string dataFolder;    // empty: a fresh temporary folder, removed with the world
     int screenWidth = 1280;
     int screenHeight = 720;
     float dt = 1.f / 60.f;
@@ -65,6 +66,7 @@ private:
     std::string m_dataDir;
     std::string m_contentRoot;
     bool m_ownsContent = false;
+    bool m_ownsData = false;
     Platform::LogCapture m_log;
     std::unique_ptr<Platform::World> m_world;
 };

@@ -1,0 +1,85 @@
+// The activator room of the game's content, driven the way its headless script drives it: a
+// tap on the plug switches the lamp's activator on, the S key saves, and the lamp is still on
+// when the room is loaded again and after the game is started afresh on the same data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/Input.h"
+#include "platform/SceneObject.h"
+#include "scene/SceneFile.h"
+#include "support/TestWorld.h"
+#include "zarlo/ZrlActivator.h"
+#include "zarlo/ZrlObject.h"
+
+namespace fs = std::filesystem;
+using Platform::SceneObject;
+using Testing::TestWorld;
+
+namespace {
+
+struct Room {
+    TestWorld t;
+    explicit Room(const std::string& dataFolder) : t(Options(dataFolder)) { Brisolen::Scene::Install(t.World()); }
+
+    static Testing::TestWorldOptions Options(const std::string& dataFolder) {
+        Testing::TestWorldOptions o;
+        o.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+        o.dataFolder = dataFolder;
+        return o;
+    }
+    bool Load() {
+        if (!t.World().LoadSceneNow("activator_room")) return false;
+        t.StepSeconds(0.2f);
+        return true;
+    }
+    SceneObject* Find(const std::string& path) {
+        for (auto& root : t.World().Scenes().ActiveScene().Objects())
+            if (root->Name() == "Canvas") return root->Find(path);
+        return nullptr;
+    }
+    Brisolen::Zarlo::ZrlActivator* LampActivator() { return Find("Main/Lamp")->GetComponent<Brisolen::Zarlo::ZrlActivator>(); }
+    bool LightShown() { return Find("Main/Lamp/Light")->ActiveSelf(); }
+    void Tap(const std::string& path) {
+        t.Tap(Find(path)->GetRect());
+        t.Step();
+    }
+};
+
+}  // namespace
+
+TEST(ActivatorRoom, SwitchedLampStaysOnAfterReloadAndRestart) {
+    const std::string data = Testing::MakeTempFolder("nestwick-room");
+    {
+        Room room(data);
+        ASSERT_TRUE(room.Load());
+        ASSERT_TRUE(room.t.Log().Errors().empty()) << room.t.Log().Errors().front();
+        ASSERT_FALSE(room.LampActivator()->IsActive());
+        room.Tap("Main/Lamp");  // no power yet
+        EXPECT_FALSE(room.LightShown());
+
+        room.Tap("Main/Plug");
+        EXPECT_TRUE(room.LampActivator()->IsActive());
+        room.Tap("Main/Lamp");
+        EXPECT_TRUE(room.LightShown());
+
+        room.t.KeyDown(Platform::Key::S);
+        EXPECT_TRUE(fs::exists(fs::path(data) / "zrldata.txt"));
+
+        ASSERT_TRUE(room.Load());  // again, in the same run
+        EXPECT_TRUE(room.LampActivator()->IsActive());
+        EXPECT_FALSE(room.LightShown());  // the light itself is the scene's
+        room.Tap("Main/Lamp");
+        EXPECT_TRUE(room.LightShown());
+    }
+    {
+        Room room(data);  // a fresh start on the same data folder
+        ASSERT_TRUE(room.Load());
+        EXPECT_TRUE(room.LampActivator()->IsActive());
+        room.Tap("Main/Lamp");
+        EXPECT_TRUE(room.LightShown());
+        EXPECT_TRUE(room.t.Log().Errors().empty()) << room.t.Log().Errors().front();
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+}
