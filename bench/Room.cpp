@@ -18,6 +18,7 @@ class Listener final : public ZrlComponentActive, public IUpdateableComponent {
     BRISOLEN_COMPONENT(Listener)
 public:
     std::vector<BaseReceiverEv> m_receivers;
+    bool listed = true;  // lists its records for the room's event index
     long long hits = 0;
     float t = 0.f;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
@@ -31,6 +32,7 @@ public:
         return false;
     }
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        if (!listed) return false;
         ListActivators(out);
         for (const BaseReceiverEv& r : m_receivers) out.push_back(&r);
         return true;
@@ -47,13 +49,14 @@ BaseReceiverEv Receiver(EventScope scope, const char* ev, Brisolen::ComparisonTy
     return r;
 }
 
-void BuildRoom(SceneObject* main, int objects, int componentsPerObject) {
+void BuildRoom(SceneObject* main, int objects, int componentsPerObject, bool listed) {
     for (int i = 0; i < objects; ++i) {
         SceneObject* o = main->AddChild(std::make_unique<SceneObject>("obj" + std::to_string(i)));
         o->GetRect()->SetAnchoredPosition({static_cast<float>(i % 40) * 20.f, static_cast<float>(i / 40) * 20.f});
         o->AddComponent<ZrlObject>();
         for (int c = 0; c < componentsPerObject; ++c) {
             auto* l = o->AddComponent<Listener>();
+            l->listed = listed;
             l->m_receivers = {Receiver(EventScope::Global, "ev_put_flour", Brisolen::ComparisonType::Match),
                               Receiver(EventScope::Sibling, "ev_put", Brisolen::ComparisonType::StartsWith),
                               Receiver(EventScope::Global, "ev_done", Brisolen::ComparisonType::Contain)};
@@ -63,21 +66,22 @@ void BuildRoom(SceneObject* main, int objects, int componentsPerObject) {
 
 struct Room {
     Testing::RoomWorld world;
-    Room(int objects, int perObject) {
-        world.AddRoom("room", [=](SceneObject* main) { BuildRoom(main, objects, perObject); });
+    Room(int objects, int perObject, bool listed = true) {
+        world.AddRoom("room", [=](SceneObject* main) { BuildRoom(main, objects, perObject, listed); });
         world.Start("room");
     }
 };
 
+// Arg 1: the components list their records for the index; 0: they do not (offered every event).
 void BM_BroadcastInRoom(benchmark::State& state) {
-    Room room(500, 4);  // 2,000 active components, 3 receiver records each
+    Room room(500, 4, state.range(0) != 0);  // 2,000 active components, 3 receiver records each
     ZrlGameController* gc = room.world.Controller();
     ZrlObject* sender = gc->Objects().front();
     const BaseSenderEv ev("sender_kettle", "ev_put_sugar");
     for (auto _ : state) gc->BroadcastEvent(sender, ev);
     state.counters["objects"] = static_cast<double>(gc->Objects().size());
 }
-BENCHMARK(BM_BroadcastInRoom)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadcastInRoom)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomFrame(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)), state.range(0) >= 10000 ? 1 : 4);
