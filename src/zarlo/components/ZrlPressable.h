@@ -3,6 +3,7 @@
 // stayed down for m_duration (or, additive, once ever after that much holding summed over
 // presses), and a release event when it lifts.
 #include <optional>
+#include <vector>
 
 #include "generic/Timer.h"
 #include "platform/Fields.h"
@@ -51,6 +52,12 @@ public:
 
     // Seconds on the hold timer; none once an additive hold has fired.
     std::optional<float> HeldTime() const;
+
+    // Only its activators: presses come through the gesture handler.
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        return true;
+    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
