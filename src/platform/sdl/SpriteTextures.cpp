@@ -99,7 +99,11 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
                             std::abs(nearest->width - width) + std::abs(nearest->height - height))
             nearest = &s;
     }
-    if (nearest && m_rasterisedThisFrame >= kRasterisationsPerFrame) {
+    // Every kept size drawn this frame: the sprite is on screen at more sizes than are kept.
+    // Rasterising would evict a size this frame still needs and thrash every frame after.
+    const bool allInUse = e.sizes.size() >= kSizesPerSprite &&
+                          std::all_of(e.sizes.begin(), e.sizes.end(), [this](const Entry::Sized& s) { return s.lastUsed == m_frame; });
+    if (nearest && (m_rasterisedThisFrame >= kRasterisationsPerFrame || allInUse)) {
         nearest->lastUsed = m_frame;
         return nearest->texture;
     }

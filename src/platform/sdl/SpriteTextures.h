@@ -3,7 +3,8 @@
 // has one texture of its own size. An SVG sprite is rasterised at the size it is drawn on
 // screen, so it stays sharp at any canvas scale; a few sizes are kept per sprite, and when many
 // new sizes are asked for in one frame (a sprite being scaled by a tween) the nearest kept size
-// is drawn scaled instead of rasterising again.
+// is drawn scaled instead of rasterising again. A sprite shown at more sizes at once than are
+// kept draws the others from the nearest kept size, so a still scene stops rasterising.
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ public:
     // New SVG rasterisations allowed per frame before kept sizes are reused.
     static constexpr int kRasterisationsPerFrame = 8;
     // Sizes kept per SVG sprite.
-    static constexpr std::size_t kSizesPerSprite = 4;
+    static constexpr std::size_t kSizesPerSprite = 8;
     // Largest rasterisation, per axis, in pixels.
     static constexpr int kMaxSide = 4096;
 

@@ -145,6 +145,22 @@ TEST_F(RendererFixture, SvgSpritesAreRasterisedAtTheirDrawnSizeAndStaySharp) {
     EXPECT_EQ(renderer->Sprites().Rasterisations(), rasters);
 }
 
+TEST_F(RendererFixture, ASpriteShownAtMoreSizesThanAreKeptStopsRasterising) {
+    const std::string path = WriteSvg("dot", "<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#ff0000\"/>", 10, 10);
+    Sprite* sprite = t.World().GetResources().LoadSprite(path);
+    ASSERT_NE(sprite, nullptr);
+    const int sizes = static_cast<int>(SpriteTextures::kSizesPerSprite) + 3;
+    for (int i = 0; i < sizes; ++i)
+        Box(canvas, {-300.f + 40.f * i, 0}, {10.f + i, 10.f + i}, {1, 1, 1, 1})->sprite = sprite;
+    for (int frame = 0; frame < 4; ++frame) Capture();
+    const long long rasters = renderer->Sprites().Rasterisations();
+    EXPECT_LE(rasters, static_cast<long long>(SpriteTextures::kSizesPerSprite));
+    Capture();
+    Capture();
+    EXPECT_EQ(renderer->Sprites().Rasterisations(), rasters);
+    EXPECT_EQ(renderer->LastDrawCount(), sizes);  // the rest drawn scaled, none dropped
+}
+
 TEST_F(RendererFixture, PngSpritesAreTintedAndMissingFilesDrawNothing) {
     DecodedImage white{4, 4, std::vector<std::uint8_t>(64, 255)};
     const std::string png = EncodePng(white);
