@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 
@@ -47,6 +48,20 @@ std::string EnumNames(const Platform::EnumInfo& info) {
         out += std::string(e.name) + " (" + std::to_string(e.value) + ")";
     }
     return out;
+}
+
+// A whole number that fits in 32 bits.
+bool ReadInt(const Json& j, int& out) {
+    if (j.is_number_unsigned()) {
+        if (j.get<std::uint64_t>() > std::uint64_t(std::numeric_limits<int>::max())) return false;
+    } else if (j.is_number_integer()) {
+        const std::int64_t n = j.get<std::int64_t>();
+        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return false;
+    } else {
+        return false;
+    }
+    out = static_cast<int>(j.get<std::int64_t>());
+    return true;
 }
 
 // A resource path value: true with an empty path for none.
@@ -128,6 +143,7 @@ const Json* JsonReadVisitor::Member(const char* name) {
     auto it = top.node->find(name);
     if (it == top.node->end()) return nullptr;
     ++top.taken;
+    if (top.takenNames.empty()) top.takenNames.reserve(top.node->size());
     top.takenNames.push_back(name);
     return &*it;
 }
@@ -162,13 +178,7 @@ void JsonReadVisitor::Visit(const char* name, bool& v) {
 
 void JsonReadVisitor::Visit(const char* name, int& v) {
     const Json* j = Member(name);
-    if (!j) return;
-    const bool fits = j->is_number_unsigned()  ? j->get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max())
-                      : j->is_number_integer() ? j->get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                                     j->get<std::int64_t>() <= std::numeric_limits<int>::max()
-                                               : false;
-    if (fits) v = static_cast<int>(j->get<std::int64_t>());
-    else FailExpected(name, "a whole number that fits in 32 bits", *j);
+    if (j && !ReadInt(*j, v)) FailExpected(name, "a whole number that fits in 32 bits", *j);
 }
 
 void JsonReadVisitor::Visit(const char* name, float& v) {
@@ -242,21 +252,20 @@ void JsonReadVisitor::VisitEnum(const char* name, int& v, const Platform::EnumIn
     const Json* j = Member(name);
     if (!j) return;
     const auto& entries = info.entries;
-    const std::string expected = entries.empty() ? std::string("the whole numbers") : EnumNames(info);
-    if (j->is_string()) {
-        const std::string s = j->get<std::string>();
-        auto it = std::find_if(entries.begin(), entries.end(), [&](const Platform::EnumEntry& e) { return s == e.name; });
-        if (it != entries.end()) v = it->value;
-        else Fail(name, "expected one of " + expected + ", found " + DescribeJson(*j));
-        return;
+    if (const std::string* s = j->get_ptr<const std::string*>()) {
+        auto it = std::find_if(entries.begin(), entries.end(), [s](const Platform::EnumEntry& e) { return *s == e.name; });
+        if (it != entries.end()) {
+            v = it->value;
+            return;
+        }
+    } else if (int n = 0; ReadInt(*j, n)) {
+        if (entries.empty() || std::any_of(entries.begin(), entries.end(), [n](const Platform::EnumEntry& e) { return e.value == n; })) {
+            v = n;
+            return;
+        }
     }
-    int n = 0;
-    JsonReadVisitor number = ForValue(*j);
-    number.Visit(nullptr, n);
-    const bool listed = entries.empty() ||
-                        std::any_of(entries.begin(), entries.end(), [n](const Platform::EnumEntry& e) { return e.value == n; });
-    if (number.Errors().empty() && listed) v = n;
-    else Fail(name, "expected one of " + expected + ", found " + DescribeJson(*j));
+    Fail(name, "expected one of " + (entries.empty() ? std::string("the whole numbers") : EnumNames(info)) + ", found " +
+                   DescribeJson(*j));
 }
 
 void JsonReadVisitor::VisitRef(const char* name, Platform::RefAccess& ref) {
@@ -300,12 +309,18 @@ void JsonReadVisitor::EndList() { m_stack.pop_back(); }
 
 void JsonReadVisitor::ReportUnknownMembers(const Frame& frame) {
     if (!m_options.unknownMembersAreErrors || !frame.node || !frame.node->is_object()) return;
-    if (frame.taken == frame.node->size()) return;
     const bool top = &frame == &m_stack.front();
+    auto taken = [&frame](const std::string& key) {
+        return std::any_of(frame.takenNames.begin(), frame.takenNames.end(), [&key](const char* n) { return key == n; });
+    };
+    // Most objects hold only fields and ignored members: nothing to look for.
+    std::size_t ignored = 0;
+    if (top)
+        for (const std::string& key : m_options.ignoredMembers) ignored += frame.node->contains(key) && !taken(key) ? 1 : 0;
+    if (frame.taken + ignored == frame.node->size()) return;
     for (auto it = frame.node->begin(); it != frame.node->end(); ++it) {
         const std::string& key = it.key();
-        auto same = [&key](const char* n) { return key == n; };
-        if (std::any_of(frame.takenNames.begin(), frame.takenNames.end(), same)) continue;
+        if (taken(key)) continue;
         if (top && std::find(m_options.ignoredMembers.begin(), m_options.ignoredMembers.end(), key) != m_options.ignoredMembers.end())
             continue;
         // Reported as a field of the record that holds it.

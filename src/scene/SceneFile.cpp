@@ -6,6 +6,7 @@
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -29,6 +30,27 @@ namespace {
 // JSON nested deeper than this is not read (object depth kMaxObjectDepth needs about twice it).
 constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 16;
 
+// Whether arrays and objects in JSON text nest deeper than limit (strings are skipped; the
+// text need not be valid JSON).
+bool NestedDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 // The error lists of the reads in progress (a scene read, and the prefab reads it sets off).
 std::vector<std::vector<SceneError>*> g_errorLists;
 // Resource paths of the prefab files being read, outermost first.
@@ -49,20 +71,16 @@ struct ErrorListScope {
 
 // The file's JSON, or none (the reason reported).
 std::optional<Json> Parse(const std::string& file, const std::string& text) {
-    bool tooDeep = false;
-    Json::parser_callback_t limit = [&tooDeep](int depth, Json::parse_event_t, Json&) {
-        if (depth > kMaxJsonDepth) tooDeep = true;
-        return !tooDeep;
-    };
-    Json root;
-    try {
-        root = Json::parse(text, limit);
-    } catch (const Json::exception& e) {
-        Report({file, "", "", "", std::string("not valid JSON: ") + e.what()});
+    // Checked before parsing: what reads the tree afterwards walks it recursively.
+    if (NestedDeeperThan(text, kMaxJsonDepth)) {
+        Report({file, "", "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
         return std::nullopt;
     }
-    if (tooDeep) {
-        Report({file, "", "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
+    Json root;
+    try {
+        root = Json::parse(text);
+    } catch (const Json::exception& e) {
+        Report({file, "", "", "", std::string("not valid JSON: ") + e.what()});
         return std::nullopt;
     }
     if (!root.is_object()) {
@@ -72,6 +90,18 @@ std::optional<Json> Parse(const std::string& file, const std::string& text) {
     return root;
 }
 
+// Where an object entry sits, for messages about entries that make no object:
+// "/objects[2]", "/Canvas/Room/children[0]", or "/" for a prefab file's object.
+struct EntryPlace {
+    const SceneObject* parent = nullptr;
+    const char* list = nullptr;  // "objects" or "children"; none: a prefab file's object
+    std::size_t index = 0;
+    std::string Text() const {
+        if (!list) return "/";
+        return (parent ? parent->Path() : std::string()) + "/" + list + "[" + std::to_string(index) + "]";
+    }
+};
+
 // Reads the objects of one file. References are collected while the objects are built and
 // resolved once the whole file exists.
 class FileReader final : public ReferenceReader {
@@ -80,20 +110,23 @@ public:
     using Place = std::function<SceneObject*(std::unique_ptr<SceneObject>)>;
 
     // prefabPath: the resource path of the prefab file being read (empty for a scene).
-    FileReader(std::string file, std::string prefabPath) : m_file(std::move(file)), m_prefabPath(std::move(prefabPath)) {}
+    FileReader(std::string file, std::string prefabPath) : m_file(std::move(file)), m_prefabPath(std::move(prefabPath)) {
+        m_fieldOptions.ignoredMembers = {"type"};
+        m_fieldOptions.references = this;
+    }
 
-    // Builds one object entry (and its children); where: a name for messages until the
-    // object exists. None when the entry makes no object.
-    SceneObject* ReadObject(const Json& entry, const std::string& where, int depth, const Place& place);
+    // Builds one object entry (and its children). None when the entry makes no object.
+    SceneObject* ReadObject(const Json& entry, const EntryPlace& where, int depth, const Place& place);
     void ResolveReferences();
 
     std::vector<SceneObject*> roots;  // the file's root objects, for "@/..." paths
 
 private:
+    // The file's JSON lives until the references are resolved.
     struct PendingRef {
         Component* component;
         int ordinal;
-        Json value;
+        const Json* value;
         SceneObject* holder;
         std::string componentType;
         std::string field;
@@ -112,26 +145,27 @@ private:
     std::string m_file;
     std::string m_prefabPath;
     std::vector<PendingRef> m_pending;
+    JsonReadOptions m_fieldOptions;  // of component entries
     // The component whose fields are being read.
     SceneObject* m_holder = nullptr;
     Component* m_component = nullptr;
     std::string m_componentType;
 };
 
-SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where, int depth, const Place& place) {
+SceneObject* FileReader::ReadObject(const Json& entry, const EntryPlace& where, int depth, const Place& place) {
     if (!entry.is_object()) {
-        Error(where, "", "", "expected an object entry {\"name\": ...}, found " + DescribeJson(entry));
+        Error(where.Text(), "", "", "expected an object entry {\"name\": ...}, found " + DescribeJson(entry));
         return nullptr;
     }
     if (depth > kMaxObjectDepth) {
-        Error(where, "", "", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels are not read");
+        Error(where.Text(), "", "", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels are not read");
         return nullptr;
     }
     std::string name = "Object";
     bool hasName = false;
     if (auto it = entry.find("name"); it != entry.end()) {
         if (it->is_string()) name = it->get<std::string>(), hasName = true;
-        else Error(where, "", "name", "expected a string, found " + DescribeJson(*it));
+        else Error(where.Text(), "", "name", "expected a string, found " + DescribeJson(*it));
     }
 
     std::unique_ptr<SceneObject> made;
@@ -142,7 +176,7 @@ SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where,
         std::string problem = "expected a prefab path such as \"prefabs/cup\", found " + DescribeJson(p);
         SceneObject* tpl = p.is_string() ? Template(p.get<std::string>(), true, problem) : nullptr;
         if (!tpl) {
-            Error(where, "", "prefab", problem);
+            Error(where.Text(), "", "prefab", problem);
             return nullptr;
         }
         made = Platform::CloneTree(*tpl);
@@ -151,25 +185,24 @@ SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where,
         made = std::make_unique<SceneObject>(name);
     }
     SceneObject* obj = place(std::move(made));
-    const std::string path = obj->Path();
 
     static const char* const kKeys[] = {"name", "active", "rect", "components", "children", "prefab"};
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }))
-            Error(path, "", it.key(), "unknown key (expected name, active, rect, components, children or prefab)");
+            Error(obj->Path(), "", it.key(), "unknown key (expected name, active, rect, components, children or prefab)");
 
     if (auto it = entry.find("active"); it != entry.end()) {
         if (it->is_boolean()) obj->SetActive(it->get<bool>());
-        else Error(path, "", "active", "expected true or false, found " + DescribeJson(*it));
+        else Error(obj->Path(), "", "active", "expected true or false, found " + DescribeJson(*it));
     }
     if (auto it = entry.find("rect"); it != entry.end()) {
         RectKeys keys = RectKeys::Of(*obj->GetRect());
-        for (auto& [key, problem] : keys.Read(*it)) Error(path, "rect", key, problem);
+        for (auto& [key, problem] : keys.Read(*it)) Error(obj->Path(), "rect", key, problem);
         keys.ApplyTo(*obj->GetRect());
     }
     if (auto it = entry.find("components"); it != entry.end()) {
         if (!it->is_array()) {
-            Error(path, "", "components", "expected a list [...], found " + DescribeJson(*it));
+            Error(obj->Path(), "", "components", "expected a list [...], found " + DescribeJson(*it));
         } else {
             // A prefab instance's entries of a type apply to the prefab's components of that
             // type in order; entries beyond them add components.
@@ -179,29 +212,28 @@ SceneObject* FileReader::ReadObject(const Json& entry, const std::string& where,
     }
     if (auto it = entry.find("children"); it != entry.end()) {
         if (!it->is_array()) {
-            Error(path, "", "children", "expected a list [...], found " + DescribeJson(*it));
+            Error(obj->Path(), "", "children", "expected a list [...], found " + DescribeJson(*it));
         } else {
             const Place under = [obj](std::unique_ptr<SceneObject> child) { return obj->AddChild(std::move(child)); };
             for (std::size_t i = 0; i < it->size(); ++i)
-                ReadObject((*it)[i], path + "/children[" + std::to_string(i) + "]", depth + 1, under);
+                ReadObject((*it)[i], EntryPlace{obj, "children", i}, depth + 1, under);
         }
     }
     return obj;
 }
 
 void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts) {
-    const std::string path = obj.Path();
-    const std::string slot = "components[" + std::to_string(index) + "]";
+    const auto slot = [index] { return "components[" + std::to_string(index) + "]"; };
     const auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
     const Json* type = typeIt != entry.end() ? &*typeIt : nullptr;
     if (!type || !type->is_string()) {
-        Error(path, "", slot, "expected a component {\"type\": \"Image\", ...}, found " + DescribeJson(entry));
+        Error(obj.Path(), "", slot(), "expected a component {\"type\": \"Image\", ...}, found " + DescribeJson(entry));
         return;
     }
     const std::string typeName = type->get<std::string>();
     if (typeName == Platform::ElementRect::kTypeName) {
         // Also on a prefab instance, whose rect would otherwise match the entry.
-        Error(path, "", slot, "the element rect is given by the object's \"rect\" key, not as a component");
+        Error(obj.Path(), "", slot(), "the element rect is given by the object's \"rect\" key, not as a component");
         return;
     }
     Component* c = nullptr;
@@ -213,7 +245,7 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     if (!c) {
         const ComponentRegistry& registry = ComponentRegistry::Instance();
         if (!registry.Has(typeName)) {
-            Error(path, "", slot, "unknown component type \"" + typeName + "\"");
+            Error(obj.Path(), "", slot(), "unknown component type \"" + typeName + "\"");
             return;
         }
         c = obj.AddComponent(registry.Create(typeName));
@@ -221,11 +253,8 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     m_holder = &obj;
     m_component = c;
     m_componentType = typeName;
-    JsonReadOptions options;
-    options.ignoredMembers = {"type"};
-    options.references = this;
-    for (auto& e : ReadFields(entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, options))
-        Error(path, typeName, e.field, e.problem);
+    for (auto& e : ReadFields(entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, m_fieldOptions))
+        Error(obj.Path(), typeName, e.field, e.problem);
 }
 
 std::string FileReader::ReadReference(const Json& value, Platform::RefAccess&, int ordinal, const std::string& field) {
@@ -235,7 +264,7 @@ std::string FileReader::ReadReference(const Json& value, Platform::RefAccess&, i
     } else if (value.size() != 1 || !value.contains("prefab") || !value.at("prefab").is_string()) {
         return "expected a template {\"prefab\": \"prefabs/name\"}, found " + DescribeJson(value);
     }
-    m_pending.push_back({m_component, ordinal, value, m_holder, m_componentType, field});
+    m_pending.push_back({m_component, ordinal, &value, m_holder, m_componentType, field});
     return "";
 }
 
@@ -295,21 +324,19 @@ private:
 };
 
 void FileReader::Resolve(const PendingRef& p, Platform::RefAccess& ref) {
-    const std::string path = p.holder->Path();
     SceneObject* target = nullptr;
-    std::string shown;
-    if (p.value.is_string()) {
-        shown = p.value.get<std::string>();
+    const std::string& shown = p.value->is_string() ? p.value->get_ref<const std::string&>()
+                                                    : p.value->at("prefab").get_ref<const std::string&>();
+    if (p.value->is_string()) {
         target = ResolveReferencePath(shown, p.holder, roots);
-        if (!target) return Error(path, p.componentType, p.field, "reference \"" + shown + "\" names nothing");
+        if (!target) return Error(p.holder->Path(), p.componentType, p.field, "reference \"" + shown + "\" names nothing");
     } else {
-        shown = p.value.at("prefab").get<std::string>();
         std::string problem;
         target = Template(shown, false, problem);
-        if (!target) return Error(path, p.componentType, p.field, problem);
+        if (!target) return Error(p.holder->Path(), p.componentType, p.field, problem);
     }
     if (!ref.Set(target))
-        Error(path, p.componentType, p.field,
+        Error(p.holder->Path(), p.componentType, p.field,
               "reference \"" + shown + "\" names " + target->Path() + ", which has no " + ref.TargetTypeName());
 }
 
@@ -357,7 +384,7 @@ bool ReadScene(const std::string& file, const std::string& text, Platform::Objec
                 reader.roots.push_back(raw);
                 return raw;
             };
-            for (std::size_t i = 0; i < it->size(); ++i) reader.ReadObject((*it)[i], "/objects[" + std::to_string(i) + "]", 0, place);
+            for (std::size_t i = 0; i < it->size(); ++i) reader.ReadObject((*it)[i], EntryPlace{nullptr, "objects", i}, 0, place);
         }
     }
     reader.ResolveReferences();
@@ -372,7 +399,7 @@ std::unique_ptr<SceneObject> ReadPrefab(const std::string& prefabPath, const std
     g_prefabsReading.push_back(prefabPath);
     FileReader reader(file, prefabPath);
     std::unique_ptr<SceneObject> root;
-    reader.ReadObject(*json, "/", 0, [&](std::unique_ptr<SceneObject> obj) {
+    reader.ReadObject(*json, EntryPlace{}, 0, [&](std::unique_ptr<SceneObject> obj) {
         root = std::move(obj);
         reader.roots.push_back(root.get());
         return root.get();
