@@ -4,7 +4,9 @@
 
 #include "platform/Canvas.h"
 #include "platform/Graphic.h"
+#include "scene/ComponentRegistry.h"
 #include "scene/SceneFile.h"
+#include "zarlo/ZrlCollider.h"
 #include "zarlo/components/DragRoom.h"
 
 using namespace Brisolen::Zarlo;
@@ -221,6 +223,45 @@ TEST_F(DragRoom, DragOfABusyOrInactiveObjectIsIgnoredWhole) {
         EXPECT_EQ(Tasks(), 0u);
         EXPECT_EQ(Obj("Cup")->IsInAction, busy);
         Obj("Cup")->IsInAction = false;
+    }
+}
+
+// The road of a drop: the finger lets go of the cup over the table's top, and in the same
+// frame the room finds the pair and raises the cup's trigger.
+TEST_F(DragRoom, DroppedOnATableTheRoomFindsWhereItLanded) {
+    Run([](SceneObject* main) {
+        SceneObject* table = AddRoomObject(main, "Table", {200.f, -100.f}, {300.f, 100.f});
+        table->AddComponent<ZrlCollider>()->m_colliders = {
+            ColliderData("table_top", AddPlainElement(table, "Top", {0.f, 40.f}, {300.f, 20.f})->GetRect())};
+        SceneObject* cup = AddCup(main)->GameObject();
+        auto* collider = cup->AddComponent<ZrlCollider>();
+        collider->m_colliders = {ColliderData("cup_base", AddPlainElement(cup, "Base", {0.f, -15.f}, {40.f, 10.f})->GetRect())};
+        CollisionData onTable("cup_base", "top");
+        onTable.m_comparisonOther = Brisolen::ComparisonType::EndsWith;
+        onTable.m_senderEv = BaseSenderEv("cup", "ev_on_table");
+        collider->m_collisionTriggers = {onTable};
+    });
+    Grab(Screen("Cup"));
+    MoveBy({200.f, -25.f});  // the base's bottom at -45, the top's upper edge at -50: apart
+    Release();
+    EXPECT_EQ(heard, (Strings{"Cup:ev_begin:Internal", "Cup:ev_end:Internal"}));
+    EXPECT_EQ(Tasks(), 1u);  // tested again every frame
+
+    heard.clear();
+    Grab(Screen("Cup"));
+    MoveBy({0.f, -20.f});
+    Release();
+    // Each drop has its task: the first drop's, still pending, meets the table too.
+    EXPECT_EQ(heard, (Strings{"Cup:ev_begin:Internal", "Cup:ev_end:Internal", "Cup:ev_on_table:Internal",
+                              "Cup:ev_on_table:Internal"}));
+    EXPECT_EQ(Tasks(), 0u);
+}
+
+TEST(ZrlDraggableSceneFileTest, ComponentsAreRegistered) {
+    for (const char* type : {"ZrlDraggable", "ZrlDragDrop", "ZrlCollider"}) {
+        auto c = Brisolen::Scene::ComponentRegistry::Instance().Create(type);
+        ASSERT_NE(c, nullptr) << type;
+        EXPECT_STREQ(c->TypeName(), type);
     }
 }
 

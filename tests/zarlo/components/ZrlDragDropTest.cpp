@@ -1,0 +1,122 @@
+#include "zarlo/components/ZrlDragDrop.h"
+
+#include <gtest/gtest.h>
+
+#include "zarlo/components/DragRoom.h"
+
+using namespace Brisolen::Zarlo;
+using DragTesting::DragRoom;
+using Platform::SceneObject;
+using Platform::Vector2;
+using Testing::AddPlainElement;
+using Testing::AddRoomObject;
+using Testing::HearingProbe;
+
+namespace {
+
+using Strings = std::vector<std::string>;
+
+// A 40 x 40 cup at pos under parent that must be dropped on a 60 x 60 target at (100, 0) of
+// the main screen (its left edge at x = 70) and glides back over half a second.
+ZrlDragDrop* AddCup(SceneObject* parent, SceneObject* main, Vector2 pos) {
+    SceneObject* cup = AddRoomObject(parent, "Cup", pos, {40.f, 40.f});
+    cup->AddComponent<HearingProbe>();
+    auto* d = cup->AddComponent<ZrlDragDrop>();
+    d->m_hasEndEv = true;
+    d->m_endEv = BaseSenderEv("cup", "ev_end");
+    d->m_beginDragSfx.m_sfxName = "pick";
+    d->m_endDragSfx.m_sfxName = "drop";
+    d->m_dropTarget = AddPlainElement(main, "Target", {100.f, 0.f}, {60.f, 60.f})->GetRect();
+    d->m_snapBackDuration = 0.5f;
+    d->m_hasSuccessDropEv = true;
+    d->m_successDropEv = BaseSenderEv("cup", "ev_success");
+    return d;
+}
+
+}  // namespace
+
+// Dropped one unit short of the target it glides home; dropped touching its edge it stays and
+// says so, after the end event.
+TEST_F(DragRoom, DropTouchingTheTargetsEdgeSucceeds) {
+    Run([](SceneObject* main) { AddCup(main, main, {0.f, 0.f}); });
+    Grab(Screen("Cup"));
+    MoveBy({49.f, 0.f});
+    Release();
+    EXPECT_EQ(heard, (Strings{"Cup:ev_end:Internal"}));
+    t.StepSeconds(0.6f);
+    EXPECT_EQ(Pos("Cup"), (Vector2{0.f, 0.f}));
+
+    heard.clear();
+    Grab(Screen("Cup"));
+    MoveBy({50.f, 0.f});
+    Release();
+    EXPECT_EQ(heard, (Strings{"Cup:ev_end:Internal", "Cup:ev_success:Internal"}));
+    t.StepSeconds(0.6f);
+    EXPECT_EQ(Pos("Cup"), (Vector2{50.f, 0.f}));
+    EXPECT_FALSE(Obj("Cup")->IsInAction);
+    EXPECT_FALSE(Comp<ZrlDragDrop>("Cup")->IsSnappingBack());
+}
+
+// A missed drop puts the cup back into the box it started in, at the same place on screen,
+// and glides it to its starting place over m_snapBackDuration. Meanwhile it is busy: a new
+// drag does nothing at all, not even its sound, and its release nothing either.
+TEST_F(DragRoom, MissedDropGlidesBackIntoItsBoxAndRefusesDragsMeanwhile) {
+    Run([](SceneObject* main) {
+        SceneObject* box = AddRoomObject(main, "Box", {-200.f, 0.f}, {300.f, 300.f});
+        AddCup(box, main, {20.f, 0.f});
+    });
+    ZrlObject* cup = Obj("Box/Cup");
+    ZrlObject* box = Obj("Box");
+    Grab(Screen("Box/Cup"));
+    MoveBy({100.f, 150.f});
+    ASSERT_EQ(cup->Parent(), nullptr);
+    const Vector2 droppedAt = cup->RootRect()->WorldPosition();
+    Release();
+    const std::size_t tasks = Tasks();
+    EXPECT_EQ(tasks, 1u);
+    EXPECT_EQ(cup->Parent(), box);
+    EXPECT_EQ(cup->RootRect()->ParentRect(), box->RootRect());
+    EXPECT_TRUE(cup->IsInAction);
+    EXPECT_TRUE(Comp<ZrlDragDrop>("Box/Cup")->IsSnappingBack());
+    // Same place on screen: at most one step of the glide away.
+    const Vector2 start = droppedAt - box->RootRect()->WorldPosition();
+    EXPECT_NEAR(Pos("Box/Cup").x, start.x, 5.f);
+    EXPECT_NEAR(Pos("Box/Cup").y, start.y, 5.f);
+
+    t.StepSeconds(0.2f);
+    const Vector2 mid = Pos("Box/Cup");
+    EXPECT_GT(mid.x, 20.f);
+    EXPECT_LT(mid.x, start.x);
+    heard.clear();
+    sounds.Clear();
+    Grab(Screen("Box/Cup"));
+    MoveBy({80.f, 0.f});
+    Release();
+    EXPECT_TRUE(heard.empty());
+    EXPECT_TRUE(sounds.Played().empty());
+    EXPECT_EQ(Tasks(), tasks);
+    EXPECT_TRUE(cup->IsInAction);
+
+    t.StepSeconds(0.3f);
+    EXPECT_EQ(Pos("Box/Cup"), (Vector2{20.f, 0.f}));
+    EXPECT_FALSE(cup->IsInAction);
+    EXPECT_FALSE(Comp<ZrlDragDrop>("Box/Cup")->IsSnappingBack());
+    EXPECT_TRUE(heard.empty());
+
+    Grab(Screen("Box/Cup"));
+    EXPECT_EQ(sounds.Played(), (Strings{"pick"}));
+    Release();
+}
+
+// A cup that had no parent object at the start glides back without being re-parented.
+TEST_F(DragRoom, MissedDropWithoutOriginParentGlidesBackInPlace) {
+    Run([](SceneObject* main) { AddCup(main, main, {0.f, -100.f}); });
+    Grab(Screen("Cup"));
+    MoveBy({-150.f, 50.f});
+    Release();
+    EXPECT_EQ(Obj("Cup")->Parent(), nullptr);
+    EXPECT_EQ(Obj("Cup")->RootRect()->ParentRect(), t.Main()->GetRect());
+    t.StepSeconds(0.5f);
+    EXPECT_EQ(Pos("Cup"), (Vector2{0.f, -100.f}));
+    EXPECT_FALSE(Obj("Cup")->IsInAction);
+}
