@@ -1,0 +1,46 @@
+#include "scene/SchemaVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneProbe.h"
+#include "scene/SceneWriter.h"
+
+using namespace Brisolen::Scene;
+using Json = nlohmann::ordered_json;
+
+TEST(SchemaVisitor, DescribesEveryFieldKindOfAComponent) {
+    const Json schema = SceneFileSchema();
+    ASSERT_TRUE(schema["$defs"].contains("component.SceneProbe"));
+    const Json& probe = schema["$defs"]["component.SceneProbe"];
+    EXPECT_EQ(probe["required"], Json::array({"type"}));
+    EXPECT_EQ(probe["additionalProperties"], false);
+    const Json& p = probe["properties"];
+    EXPECT_EQ(p["type"]["const"], "SceneProbe");
+    EXPECT_EQ(p["m_on"]["type"], "boolean");
+    EXPECT_EQ(p["m_count"]["type"], "integer");
+    EXPECT_EQ(p["m_speed"]["type"], "number");
+    EXPECT_EQ(p["m_offset"]["minItems"], 2);
+    EXPECT_EQ(p["m_flavour"]["anyOf"], Json::parse(R"([{"enum": [0, 1, 5]}, {"enum": ["Plain", "Sweet", "Sour"]}])"));
+    EXPECT_EQ(p["m_slot"]["type"], "integer");
+    // A list of records describes its items, references inside them included.
+    const Json& note = p["m_shelf"]["properties"]["m_notes"]["items"];
+    EXPECT_EQ(note["type"], "object");
+    EXPECT_TRUE(note["properties"]["m_about"].contains("anyOf"));
+    EXPECT_EQ(p["m_numbers"]["items"]["type"], "integer");
+    EXPECT_EQ(p["m_shared"]["properties"]["m_id"]["type"], "string");
+    EXPECT_NE(p["m_image"]["description"].get<std::string>().find("Image"), std::string::npos);
+
+    // Every member the writer gives a component entry is one the schema allows.
+    Platform::SceneObject obj("A");
+    auto* c = obj.AddComponent<SceneTests::SceneProbe>();
+    c->m_on = true;
+    c->m_numbers = {1};
+    c->m_shelf.m_notes.resize(1);
+    c->m_shared = std::make_shared<SceneTests::Note>();
+    c->m_shared->m_id = "s";
+    c->m_target = &obj;
+    const Json written = WriteObject(obj)["components"][0];
+    for (auto& [key, value] : written.items()) EXPECT_TRUE(p.contains(key)) << key;
+    EXPECT_TRUE(schema["$defs"]["rect"]["properties"].contains("rotation"));
+    EXPECT_EQ(PrefabFileSchema()["$ref"], "#/$defs/object");
+}
