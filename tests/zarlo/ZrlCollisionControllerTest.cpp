@@ -251,6 +251,27 @@ TEST_F(CollisionFixture, TaskIsTestedEveryFrameUntilAHitOrACancel) {
     EXPECT_TRUE(heard.empty());
 }
 
+// An area without its element and a recipe without its elements are reported once each and
+// left out; the collider's other areas still work.
+TEST_F(CollisionFixture, AreasWithoutElementsAreReportedAndSkipped) {
+    Run([](SceneObject* main) {
+        SceneObject* table = AddStand(main, "Table", {0.f, 0.f}, {0.f, 0.f}, "ev_table");
+        auto* c = table->GetComponent<ZrlCollider>();
+        c->m_colliders.insert(c->m_colliders.begin(), ColliderData("ghost", nullptr));
+        c->m_hasRuntimeCollider = true;
+        RuntimeColliderData r;
+        r.m_id = "gen";
+        c->m_runtimeColliders = {r};
+        AddCup(main);
+    });
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider area \"ghost\" has no m_area"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider runtime area \"gen\" needs m_reference and m_parent"), 1u);
+    EXPECT_EQ(Collider("Table")->Colliders().size(), 2u);
+    Drop("Cup");
+    t.Step();
+    EXPECT_EQ(Events(), (std::vector<std::string>{"ev_table"}));
+}
+
 // Candidates' activity is read at every test, the dropped object's only at the drop.
 TEST_F(CollisionFixture, ActivityOfCandidatesCountsAtTestTimeOfTargetsAtTheDrop) {
     Run([](SceneObject* main) {

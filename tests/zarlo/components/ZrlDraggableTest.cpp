@@ -7,6 +7,7 @@
 #include "scene/ComponentRegistry.h"
 #include "scene/SceneFile.h"
 #include "zarlo/ZrlCollider.h"
+#include "zarlo/components/ZrlDragDrop.h"
 #include "zarlo/components/DragRoom.h"
 
 using namespace Brisolen::Zarlo;
@@ -207,13 +208,26 @@ TEST_F(DragRoom, InnerLimitAreaStaysCovered) {
     }
 }
 
-// A drag that starts on a busy object, or on a switched-off draggable, is ignored whole.
+// A drag that starts on a busy object, or on a draggable switched off by an event, is
+// ignored whole.
 TEST_F(DragRoom, DragOfABusyOrInactiveObjectIsIgnoredWhole) {
-    Run([](SceneObject* main) { AddCup(main); });
+    Run([](SceneObject* main) {
+        ActivatorEv lock;
+        lock.m_type = EventScope::Global;
+        lock.m_eventId = "ev_lock";
+        lock.m_senderId = "door";
+        AddCup(main)->m_activateEvs = {lock};
+        AddRoomObject(main, "Door", {300.f, 0.f});
+    });
     for (bool busy : {true, false}) {
         SCOPED_TRACE(busy);
-        if (busy) Obj("Cup")->IsInAction = true;
-        else Comp<ZrlDraggable>("Cup")->SetIsActive(false);
+        if (busy) {
+            Obj("Cup")->IsInAction = true;
+        } else {
+            t.Controller()->BroadcastEvent(Obj("Door"), BaseSenderEv("door", "ev_lock"));
+            ASSERT_FALSE(Comp<ZrlDraggable>("Cup")->IsActive());
+            heard.clear();
+        }
         Grab(Screen("Cup"));
         MoveBy({60.f, 0.f});
         Release();
@@ -255,6 +269,28 @@ TEST_F(DragRoom, DroppedOnATableTheRoomFindsWhereItLanded) {
     EXPECT_EQ(heard, (Strings{"Cup:ev_begin:Internal", "Cup:ev_end:Internal", "Cup:ev_on_table:Internal",
                               "Cup:ev_on_table:Internal"}));
     EXPECT_EQ(Tasks(), 0u);
+}
+
+// A border switched on without its element, and a drag-drop without its target, are
+// reported once at room start; the drags still work (no border; every drop a miss).
+TEST_F(DragRoom, MissingBorderOrDropTargetIsReported) {
+    Run([](SceneObject* main) {
+        AddCup(main)->m_isUsingBorder = true;
+        SceneObject* plate = AddRoomObject(main, "Plate", {-300.f, 0.f}, {40.f, 40.f});
+        plate->AddComponent<ZrlDragDrop>();
+    });
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Cup: ZrlDraggable.m_isUsingBorder is set but m_border is not"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Plate: ZrlDragDrop.m_dropTarget is not set"), 1u);
+    Grab(Screen("Cup"));
+    MoveBy({500.f, 0.f});
+    Release();
+    EXPECT_EQ(Pos("Cup"), (Vector2{500.f, 0.f}));
+    Grab(Screen("Plate"));
+    MoveBy({100.f, 0.f});
+    Release();
+    EXPECT_TRUE(Obj("Plate")->IsInAction);  // gliding back
+    t.Step();
+    EXPECT_EQ(Pos("Plate"), (Vector2{-300.f, 0.f}));
 }
 
 TEST(ZrlDraggableSceneFileTest, ComponentsAreRegistered) {
