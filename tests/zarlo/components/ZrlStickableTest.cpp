@@ -179,6 +179,16 @@ TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
     EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Table/Top"));
     EXPECT_EQ(Cup()->RootRect()->AnchoredPosition(), placed);
     EXPECT_EQ(Value(SaveKeys::ColliderArea), "table_top");
+
+    // Dragged off the table onto the bare floor it has no parent object, and the next save
+    // forgets the area.
+    DragCupTo({600.f, 600.f});
+    t.Step(5);
+    EXPECT_EQ(Cup()->Parent(), nullptr);
+    LeaveAndComeBack();
+    EXPECT_EQ(Cup()->Parent(), nullptr);
+    EXPECT_EQ(Cup()->RootRect()->ParentRect(), t.Main()->GetRect());
+    EXPECT_FALSE(Has(SaveKeys::ColliderArea));
 }
 
 // Attaching a stuck cup swaps "collider_area" for "stick_to_other", a reload hangs it on the
