@@ -20,6 +20,7 @@ void ZrlDragDrop::InitComponent(Core::ISceneStarter* sceneStarter, IGameControll
     if (!m_dropTarget) Platform::Log::Error(GameObject()->Path() + ": ZrlDragDrop.m_dropTarget is not set");
     m_originParent = Owner()->Parent();
     m_originPos = ElementRectExtensions::Pos(Owner()->RootRect());
+    m_originRectParent = Owner()->RootRect()->ParentRect();
 }
 
 void ZrlDragDrop::OnEndSwipe(const UI::SwipeEventData& ev) {
@@ -32,10 +33,14 @@ void ZrlDragDrop::OnEndSwipe(const UI::SwipeEventData& ev) {
         if (m_hasSuccessDropEv) BroadcastEvent(m_successDropEv);
         return;
     }
-    if (m_originParent) {
-        owner->SetParent(m_originParent);
-        owner->RootRect()->SetParent(m_originParent->RootRect(), true);
-    }
+    if (m_originParent) owner->SetParent(m_originParent);
+    // Back into the element it started in (the origin parent's own rect, or an element inside
+    // it, or a plain group when it had no parent object), at the same place on screen: the
+    // glide's end, m_originPos, is a position in that element's space.
+    Platform::ElementRect* home = m_originRectParent ? m_originRectParent
+                                  : m_originParent   ? m_originParent->RootRect()
+                                                     : nullptr;
+    if (home && owner->RootRect()->ParentRect() != home) owner->RootRect()->SetParent(home, true);
     auto tween = std::make_unique<Tween::CTweenMove>(owner->RootRect()->Owner(), m_originPos, m_snapBackDuration,
                                                      Tween::Easing::Linear, Tween::TargetType::ElementRect);
     tween->Play();

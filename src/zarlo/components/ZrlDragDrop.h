@@ -44,6 +44,9 @@ public:
 private:
     ZrlObject* m_originParent = nullptr;
     Platform::Vector2 m_originPos{0.f, 0.f};
+    // The element the owner's rect sat in at initialisation, where it returns after a missed
+    // drop (m_originPos is a position in that element's space).
+    Platform::ElementRect* m_originRectParent = nullptr;
     std::unique_ptr<Tween::ITween> m_snapBackTween;
 };
 

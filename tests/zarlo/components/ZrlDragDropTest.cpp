@@ -18,15 +18,15 @@ using Strings = std::vector<std::string>;
 
 // A 40 x 40 cup at pos under parent that must be dropped on a 60 x 60 target at (100, 0) of
 // the main screen (its left edge at x = 70) and glides back over half a second.
-ZrlDragDrop* AddCup(SceneObject* parent, SceneObject* main, Vector2 pos) {
-    SceneObject* cup = AddRoomObject(parent, "Cup", pos, {40.f, 40.f});
+ZrlDragDrop* AddCup(SceneObject* parent, SceneObject* main, Vector2 pos, const std::string& name = "Cup") {
+    SceneObject* cup = AddRoomObject(parent, name, pos, {40.f, 40.f});
     cup->AddComponent<HearingProbe>();
     auto* d = cup->AddComponent<ZrlDragDrop>();
     d->m_hasEndEv = true;
     d->m_endEv = BaseSenderEv("cup", "ev_end");
     d->m_beginDragSfx.m_sfxName = "pick";
     d->m_endDragSfx.m_sfxName = "drop";
-    d->m_dropTarget = AddPlainElement(main, "Target", {100.f, 0.f}, {60.f, 60.f})->GetRect();
+    d->m_dropTarget = AddPlainElement(main, name + "Target", {100.f, 0.f}, {60.f, 60.f})->GetRect();
     d->m_snapBackDuration = 0.5f;
     d->m_hasSuccessDropEv = true;
     d->m_successDropEv = BaseSenderEv("cup", "ev_success");
@@ -108,15 +108,26 @@ TEST_F(DragRoom, MissedDropGlidesBackIntoItsBoxAndRefusesDragsMeanwhile) {
     Release();
 }
 
-// A cup that had no parent object at the start glides back without being re-parented.
+// A cup that had no parent object at the start glides back without getting one; one that
+// sat in a plain group returns into the group, so that it ends where it started on screen.
 TEST_F(DragRoom, MissedDropWithoutOriginParentGlidesBackInPlace) {
-    Run([](SceneObject* main) { AddCup(main, main, {0.f, -100.f}); });
-    Grab(Screen("Cup"));
-    MoveBy({-150.f, 50.f});
-    Release();
-    EXPECT_EQ(Obj("Cup")->Parent(), nullptr);
-    EXPECT_EQ(Obj("Cup")->RootRect()->ParentRect(), t.Main()->GetRect());
-    t.StepSeconds(0.5f);
-    EXPECT_EQ(Pos("Cup"), (Vector2{0.f, -100.f}));
-    EXPECT_FALSE(Obj("Cup")->IsInAction);
+    Run([](SceneObject* main) {
+        AddCup(main, main, {0.f, -100.f});
+        SceneObject* shelf = AddPlainElement(main, "Shelf", {-300.f, 150.f}, {200.f, 100.f});
+        AddCup(shelf, main, {20.f, 0.f}, "Mug");
+    });
+    for (const char* path : {"Cup", "Shelf/Mug"}) {
+        SCOPED_TRACE(path);
+        SceneObject* go = t.Find(path);
+        const Vector2 screen = go->GetRect()->WorldPosition();
+        Platform::ElementRect* home = go->GetRect()->ParentRect();
+        Grab(screen);
+        MoveBy({150.f, 20.f});
+        Release();
+        EXPECT_EQ(go->GetComponent<ZrlObject>()->Parent(), nullptr);
+        EXPECT_EQ(go->GetRect()->ParentRect(), home);
+        t.StepSeconds(0.55f);
+        EXPECT_EQ(go->GetRect()->WorldPosition(), screen);
+        EXPECT_FALSE(go->GetComponent<ZrlObject>()->IsInAction);
+    }
 }
