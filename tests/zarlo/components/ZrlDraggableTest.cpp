@@ -327,4 +327,18 @@ TEST(ZrlDraggableSceneFileTest, ReadsItsFieldsFromAPrefab) {
     EXPECT_TRUE(d->m_onlyHorizontalMove);
     EXPECT_EQ(d->m_border, cup->Find("Border")->GetRect());
     EXPECT_EQ(d->m_innerLimitArea, nullptr);
+
+    const std::string dropText = R"({ "name": "Key", "children": [ { "name": "Lock" } ],
+      "components": [ { "type": "ZrlObject" },
+        { "type": "ZrlDragDrop", "m_parentRemains": true, "m_dropTarget": "@./Lock", "m_snapBackDuration": 0.4,
+          "m_hasSuccessDropEv": true, "m_successDropEv": { "m_senderId": "key", "m_eventId": "ev_unlock" } } ] })";
+    auto key = Brisolen::Scene::ReadPrefab("prefabs/key", dropText, &errors);
+    ASSERT_NE(key, nullptr);
+    for (const auto& e : errors) ADD_FAILURE() << e.Message();
+    auto* dd = key->GetComponent<ZrlDragDrop>();
+    ASSERT_NE(dd, nullptr);
+    EXPECT_TRUE(dd->m_parentRemains);
+    EXPECT_EQ(dd->m_dropTarget, key->Find("Lock")->GetRect());
+    EXPECT_FLOAT_EQ(dd->m_snapBackDuration, 0.4f);
+    EXPECT_EQ(dd->m_successDropEv.m_eventId, "ev_unlock");
 }
