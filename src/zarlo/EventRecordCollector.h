@@ -28,7 +28,8 @@ struct FoundReceiver {
 
 class EventRecordCollector final : public Platform::FieldVisitor {
 public:
-    // Walks c's fields (nothing in c is changed) and appends what it finds.
+    // Walks c's fields and appends what it finds. Nothing in c changes, except that a null
+    // shared record becomes a default one, as under every field visitor.
     void Collect(Platform::Component& c);
 
     std::vector<FoundSender> senders;
