@@ -61,8 +61,11 @@ TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheHallway) {
     k.t.StepSeconds(0.2f);
     ASSERT_TRUE(k.t.Log().Errors().empty()) << k.t.Log().Errors().front();
 
-    // "drag @/Canvas/Main/Cup @/Canvas/Main/Table/Top 0.6", then "wait 0.5".
-    k.t.Drag(TestWorld::ScreenPointOf(k.Rect("Cup")), TestWorld::ScreenPointOf(k.Rect("Table/Top")), 36);
+    // "drag @/Canvas/Marks/CupStart @/Canvas/Main/Table/Top 0.6", then "wait 0.5".
+    SceneObject* mark = k.Find("Cup")->GetRect()->Root()->Owner()->Find("Marks/CupStart");
+    ASSERT_NE(mark, nullptr);
+    EXPECT_EQ(TestWorld::ScreenPointOf(mark->GetRect()), TestWorld::ScreenPointOf(k.Rect("Cup")));
+    k.t.Drag(TestWorld::ScreenPointOf(mark->GetRect()), TestWorld::ScreenPointOf(k.Rect("Table/Top")), 36);
     k.t.StepSeconds(0.5f);
     SceneObject* cup = k.Find("Table/Top/Cup");
     ASSERT_NE(cup, nullptr) << "the cup is not on the table top";
