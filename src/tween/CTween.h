@@ -3,7 +3,7 @@
 // carrier to the target on every update. Advanced only by its owner's UpdateTween calls.
 #include <cassert>
 #include <memory>
-#include <optional>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -20,7 +20,7 @@ template <class T>
 class CTween {
 public:
     // Idle; target (none allowed: nothing is read or written) must outlive the tween.
-    CTween(ITweenTarget<T>* target, std::string id) : Id(std::move(id)), m_target(target) {}
+    CTween(ITweenTarget<T>* target, std::string id) : m_target(target), Id(std::move(id)) {}
     // These start playing at once.
     CTween(ITweenTarget<T>* target, std::vector<TweenLerpData> steps, const LoopData& loopData) : m_target(target) {
         Play(std::move(steps), loopData);
@@ -38,10 +38,24 @@ public:
     }
     CTween(const CTween&) = delete;
     CTween& operator=(const CTween&) = delete;
+    ~CTween() { Stop(); }
 
+private:
+    // The fields an update reads come first, together.
+    bool m_isPaused = false;
+    bool m_hasLerper = false;  // m_lerper is alive
+    ITweenTarget<T>* m_target = nullptr;
+    T m_values;
+    // Present exactly while the tween plays; built in place by Play (no allocation of its own).
+    union {
+        TweenLerper m_lerper;
+    };
+    std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
+
+public:
     std::string Id;
 
-    bool IsPlaying() const { return m_lerper.has_value(); }
+    bool IsPlaying() const { return m_hasLerper; }
     bool IsPaused() const { return m_isPaused; }
     bool HasTarget() const { return m_target != nullptr; }
 
@@ -62,7 +76,8 @@ public:
         Stop();
         if (!m_target || steps.empty()) return;
         m_values.TargetData.reserve(steps.front().Values.size());
-        m_lerper.emplace(m_values, std::move(steps), loopData);
+        ::new (static_cast<void*>(&m_lerper)) TweenLerper(m_values, std::move(steps), loopData);
+        m_hasLerper = true;
     }
     void Play(TweenLerpData step, const LoopData& loopData) {
         std::vector<TweenLerpData> steps;
@@ -74,11 +89,15 @@ public:
     void Pause() { m_isPaused = true; }
     void Resume() { m_isPaused = false; }
     // The target keeps the values it has.
-    void Stop() { m_lerper.reset(); }
+    void Stop() {
+        if (!m_hasLerper) return;
+        m_hasLerper = false;
+        m_lerper.~TweenLerper();
+    }
     // The last step's end values are written and the tween stops.
     void FastForward() {
-        if (!m_lerper) return;
-        m_lerper->FastForward();
+        if (!m_hasLerper) return;
+        m_lerper.FastForward();
         m_target->SetTargetData(m_values);
         Stop();
     }
@@ -88,14 +107,12 @@ public:
     // first pass's start values) and stops.
     bool UpdateTween(float dt) {
         if (m_isPaused) return true;
-        if (!m_lerper) return false;
-        if (m_lerper->Lerping(dt)) {
+        if (!m_hasLerper) return false;
+        if (m_lerper.Lerping(dt)) {
             m_target->SetTargetData(m_values);
             return true;
         }
-        m_lerper->SetDone();
-        m_target->SetTargetData(m_values);
-        Stop();
+        Finish();
         return false;
     }
 
@@ -103,11 +120,12 @@ public:
     const T& Carrier() const { return m_values; }
 
 private:
-    std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
-    ITweenTarget<T>* m_target = nullptr;
-    T m_values;
-    std::optional<TweenLerper> m_lerper;  // present exactly while the tween plays
-    bool m_isPaused = false;
+    // The last step's end values again, written; then stopped.
+    [[gnu::noinline]] void Finish() {
+        m_lerper.SetDone();
+        m_target->SetTargetData(m_values);
+        Stop();
+    }
 };
 
 }  // namespace Brisolen::Tween

@@ -37,81 +37,6 @@ const Platform::EnumInfo& EnumInfoOf(Easing) {
     return info;
 }
 
-float CEasings::GetEasing(float t, Easing easeType) {
-    switch (easeType) {
-        case Easing::Linear: return t;
-        case Easing::InQuad: return Quadratic::In(t);
-        case Easing::OutQuad: return Quadratic::Out(t);
-        case Easing::InOutQuad: return Quadratic::InOut(t);
-        case Easing::InCubic: return Cubic::In(t);
-        case Easing::OutCubic: return Cubic::Out(t);
-        case Easing::InOutCubic: return Cubic::InOut(t);
-        case Easing::InQuart: return Quartic::In(t);
-        case Easing::OutQuart: return Quartic::Out(t);
-        case Easing::InOutQuart: return Quartic::InOut(t);
-        case Easing::InExpo: return Exponential::In(t);
-        case Easing::OutExpo: return Exponential::Out(t);
-        case Easing::InOutExpo: return Exponential::InOut(t);
-        case Easing::InCirc: return Circular::In(t);
-        case Easing::OutCirc: return Circular::Out(t);
-        case Easing::InOutCirc: return Circular::InOut(t);
-        case Easing::InQuint: return Quintic::In(t);
-        case Easing::OutQuint: return Quintic::Out(t);
-        case Easing::InOutQuint: return Quintic::InOut(t);
-        case Easing::InBounce: return Bounce::In(t);
-        case Easing::OutBounce: return Bounce::Out(t);
-        case Easing::InOutBounce: return Bounce::InOut(t);
-        case Easing::InBack: return Back::In(t);
-        case Easing::OutBack: return Back::Out(t);
-        case Easing::InOutBack: return Back::InOut(t);
-    }
-    return t;  // values outside the enumeration behave as Linear
-}
-
-float Quadratic::In(float k) { return k * k; }
-float Quadratic::Out(float k) { return (2.f - k) * k; }
-float Quadratic::InOut(float k) {
-    const float u = 2.f * k;
-    if (u < 1.f) return 0.5f * u * u;
-    return -0.5f * ((u - 1.f) * (u - 3.f) - 1.f);
-}
-
-float Cubic::In(float k) { return k * k * k; }
-float Cubic::Out(float k) {
-    const float v = k - 1.f;
-    return v * v * v + 1.f;
-}
-float Cubic::InOut(float k) {
-    const float u = 2.f * k;
-    if (u < 1.f) return 0.5f * u * u * u;
-    const float v = u - 2.f;
-    return 0.5f * (v * v * v + 2.f);
-}
-
-float Quartic::In(float k) { return k * k * k * k; }
-float Quartic::Out(float k) {
-    const float v = k - 1.f;
-    return 1.f - v * v * v * v;
-}
-float Quartic::InOut(float k) {
-    const float u = 2.f * k;
-    if (u < 1.f) return 0.5f * u * u * u * u;
-    const float v = u - 2.f;
-    return -0.5f * (v * v * v * v - 2.f);
-}
-
-float Quintic::In(float k) { return k * k * k * k * k; }
-float Quintic::Out(float k) {
-    const float v = k - 1.f;
-    return v * v * v * v * v + 1.f;
-}
-float Quintic::InOut(float k) {
-    const float u = 2.f * k;
-    if (u < 1.f) return 0.5f * u * u * u * u * u;
-    const float v = u - 2.f;
-    return 0.5f * (v * v * v * v * v + 2.f);
-}
-
 float Sinusoidal::In(float k) { return 1.f - std::cos(k * kHalfPi); }
 float Sinusoidal::Out(float k) { return std::sin(k * kHalfPi); }
 float Sinusoidal::InOut(float k) { return 0.5f * (1.f - std::cos(kPi * k)); }
@@ -153,41 +78,6 @@ float Elastic::InOut(float k) {
     const float v = u - 1.f;
     if (u < 1.f) return -0.5f * Pow2(10.f * v) * std::sin((v - kElasticPhase) * kElasticFreq);
     return 0.5f * Pow2(-10.f * v) * std::sin((v - kElasticPhase) * kElasticFreq) + 1.f;
-}
-
-const float Back::s = 1.70158f;
-const float Back::s2 = 1.70158f * 1.525f;
-
-float Back::In(float k) { return k * k * ((s + 1.f) * k - s); }
-float Back::Out(float k) {
-    const float v = k - 1.f;
-    return v * v * ((s + 1.f) * v + s) + 1.f;
-}
-float Back::InOut(float k) {
-    const float u = 2.f * k;
-    if (u < 1.f) return 0.5f * u * u * ((s2 + 1.f) * u - s2);
-    const float v = u - 2.f;
-    return 0.5f * (v * v * ((s2 + 1.f) * v + s2) + 2.f);
-}
-
-float Bounce::Out(float k) {
-    constexpr float kFactor = 7.5625f;
-    if (k < 1.f / 2.75f) return kFactor * k * k;
-    if (k < 2.f / 2.75f) {
-        const float v = k - 1.5f / 2.75f;
-        return kFactor * v * v + 0.75f;
-    }
-    if (k < 2.5f / 2.75f) {
-        const float v = k - 2.25f / 2.75f;
-        return kFactor * v * v + 0.9375f;
-    }
-    const float v = k - 2.625f / 2.75f;
-    return kFactor * v * v + 0.984375f;
-}
-float Bounce::In(float k) { return 1.f - Out(1.f - k); }
-float Bounce::InOut(float k) {
-    if (k < 0.5f) return 0.5f * (1.f - Out(1.f - 2.f * k));
-    return 0.5f * Out(2.f * k - 1.f) + 0.5f;
 }
 
 }  // namespace Brisolen::Tween

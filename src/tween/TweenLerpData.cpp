@@ -4,12 +4,11 @@
 #include <cassert>
 #include <utility>
 
-#include "generic/MathExtensions.h"
 
 namespace Brisolen::Tween {
 
 TweenLerpData::TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData)
-    : m_start(std::move(start)), m_end(std::move(end)), m_tweenData(tweenData) {
+    : m_tweenData(tweenData), m_start(start), m_end(end) {
     assert(m_start.size() == m_end.size() && "a tween step needs start and end values of equal length");
     Replay();
 }
@@ -33,31 +32,6 @@ void TweenLerpData::Replay() {
     Values = m_start;
     m_delayTimer.emplace(m_tweenData.m_timeData.m_delay.GetRand());
     m_lerpTimer.reset();
-}
-
-bool TweenLerpData::Lerping(float dt) {
-    if (m_delayTimer) {
-        if (m_delayTimer->UpdateTimer(dt)) return true;
-        m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
-        m_delayTimer.reset();
-        return true;
-    }
-    if (!m_lerpTimer) return false;
-    m_lerpTimer->UpdateTimer(dt);
-    const float p = m_lerpTimer->GetPercentage();
-    if (p > 1.f) {
-        m_lerpTimer.reset();
-        return false;
-    }
-    Lerp(p);
-    return true;
-}
-
-void TweenLerpData::Lerp(float p) {
-    // A not-a-number (a zero duration on a zero dt) clamps to 0: nothing has elapsed yet.
-    const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.f, 1.f);
-    const std::size_t n = std::min({Values.size(), m_start.size(), m_end.size()});
-    for (std::size_t i = 0; i < n; ++i) Values[i] = m_start[i] + e * (m_end[i] - m_start[i]);
 }
 
 void TweenLerpData::Swap() {

@@ -1,23 +1,27 @@
 #pragma once
 // One step of a tween: values from start to end over a (drawn) duration, after a (drawn)
 // delay, under an easing curve.
+#include <algorithm>
 #include <optional>
 
 #include "generic/FloatArray.h"
+#include "generic/MathExtensions.h"
 #include "generic/Timer.h"
 #include "platform/Math.h"
+#include "tween/StepValues.h"
 #include "tween/TweenData.h"
 
 namespace Brisolen::Tween {
 
 class TweenLerpData {
 public:
-    FloatArray m_start;  // same length as m_end
-    FloatArray m_end;
-    TweenData m_tweenData;
-    std::optional<Chrono::Timer> m_lerpTimer;   // present while the step interpolates
+    // Ordered for the per-frame update: timers, easing and values first.
     std::optional<Chrono::Timer> m_delayTimer;  // present while the step waits for its start
-    FloatArray Values;                          // the step's current values
+    std::optional<Chrono::Timer> m_lerpTimer;   // present while the step interpolates
+    TweenData m_tweenData;
+    StepValues Values;                          // the step's current values
+    StepValues m_start;                         // same length as m_end
+    StepValues m_end;
 
     // Every constructor ends with Replay.
     TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData);
@@ -41,5 +45,35 @@ public:
     // Drops both timers; Values := end.
     void Done();
 };
+
+// Lerping and Lerp run for every playing tween on every frame: inline.
+
+inline bool TweenLerpData::Lerping(float dt) {
+    if (m_delayTimer) {
+        if (m_delayTimer->UpdateTimer(dt)) return true;
+        m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
+        m_delayTimer.reset();
+        return true;
+    }
+    if (!m_lerpTimer) return false;
+    m_lerpTimer->UpdateTimer(dt);
+    const float p = m_lerpTimer->GetPercentage();
+    if (p > 1.f) {
+        m_lerpTimer.reset();
+        return false;
+    }
+    Lerp(p);
+    return true;
+}
+
+[[gnu::always_inline]] inline void TweenLerpData::Lerp(float p) {
+    // A not-a-number (a zero duration on a zero dt) clamps to 0: nothing has elapsed yet.
+    const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.f, 1.f);
+    const std::size_t n = std::min({Values.size(), m_start.size(), m_end.size()});
+    float* values = Values.data();
+    const float* start = m_start.data();
+    const float* end = m_end.data();
+    for (std::size_t i = 0; i < n; ++i) values[i] = start[i] + e * (end[i] - start[i]);
+}
 
 }  // namespace Brisolen::Tween

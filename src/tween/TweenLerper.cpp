@@ -21,22 +21,11 @@ void TweenLerper::Reset() {
     for (auto& node : m_nodes) node.Replay();
 }
 
-bool TweenLerper::Lerping(float dt) {
-    if (m_nodes.empty()) return false;
-    TweenLerpData& node = m_nodes[m_target->CurIdx];
-    if (node.Lerping(dt)) {
-        m_target->TargetData = node.Values;
-        return true;
-    }
-    SetDone();
-    return ShouldLoop();
-}
-
 void TweenLerper::SetDone() {
     if (m_nodes.empty()) return;
     TweenLerpData& node = m_nodes[m_target->CurIdx];
     node.Done();
-    m_target->TargetData = node.Values;
+    CopyValues(node.Values, m_target->TargetData);
 }
 
 bool TweenLerper::ShouldLoop() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "tween/TweenData.h"
+#include "tween/StepList.h"
 #include "tween/TweenLerpData.h"
 #include "tween/TweenTargetData.h"
 
@@ -28,11 +29,36 @@ public:
     // Jumps to the end of the last step.
     void FastForward();
 
+    // to := from; element by element when the lengths agree (the usual case: no call, no
+    // allocation).
+    static void CopyValues(const StepValues& from, FloatArray& to) {
+        const std::size_t n = from.size();
+        if (to.size() != n) {
+            to.assign(from.begin(), from.end());
+            return;
+        }
+        const float* in = from.data();
+        float* out = to.data();
+        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+    }
+
     ITweenTargetData* m_target;
-    std::vector<TweenLerpData> m_nodes;
+    StepList m_nodes;
     LoopData m_loopData;
     int m_curLoop = 0;  // extra passes still to play (negative: endless)
     int m_delta = 1;    // +1 walking forwards, -1 backwards
 };
+
+// Runs for every playing tween on every frame: inline.
+inline bool TweenLerper::Lerping(float dt) {
+    if (m_nodes.empty()) return false;
+    TweenLerpData& node = m_nodes[m_target->CurIdx];
+    if (node.Lerping(dt)) {
+        CopyValues(node.Values, m_target->TargetData);
+        return true;
+    }
+    SetDone();
+    return ShouldLoop();
+}
 
 }  // namespace Brisolen::Tween

@@ -1,0 +1,88 @@
+#pragma once
+// The float arrays of one tween step (its start, end and current values). Up to four values,
+// which every value kind of the system fits (a colour is the longest), live inside the step
+// itself, so playing a step follows no pointer and copying one array to another of the same
+// length never allocates; longer arrays are kept on the heap.
+#include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+
+#include "generic/FloatArray.h"
+
+namespace Brisolen::Tween {
+
+class StepValues {
+public:
+    static constexpr std::size_t kInline = 4;
+
+    StepValues() = default;
+    StepValues(const FloatArray& values) { Assign(values.data(), values.size()); }  // NOLINT: converts
+    StepValues(std::initializer_list<float> values) { Assign(values.begin(), values.size()); }
+    StepValues(const StepValues& other) { Assign(other.data(), other.size()); }
+    StepValues(StepValues&& other) noexcept { Take(other); }
+    StepValues& operator=(const StepValues& other) {
+        if (this != &other) Assign(other.data(), other.size());
+        return *this;
+    }
+    StepValues& operator=(StepValues&& other) noexcept {
+        if (this != &other) {
+            Release();
+            Take(other);
+        }
+        return *this;
+    }
+    ~StepValues() { Release(); }
+
+    std::size_t size() const { return m_size; }
+    bool empty() const { return m_size == 0; }
+    float* data() { return OnHeap() ? m_heap : m_inline; }
+    const float* data() const { return OnHeap() ? m_heap : m_inline; }
+    float& operator[](std::size_t i) { return data()[i]; }
+    float operator[](std::size_t i) const { return data()[i]; }
+    float* begin() { return data(); }
+    float* end() { return data() + m_size; }
+    const float* begin() const { return data(); }
+    const float* end() const { return data() + m_size; }
+
+    FloatArray ToFloats() const { return FloatArray(begin(), end()); }
+
+    friend bool operator==(const StepValues& a, const StepValues& b) { return Equal(a, b.data(), b.size()); }
+    friend bool operator==(const StepValues& a, const FloatArray& b) { return Equal(a, b.data(), b.size()); }
+
+private:
+    bool OnHeap() const { return m_size > kInline; }
+    // Same length: overwritten in place.
+    void Assign(const float* values, std::size_t n) {
+        if (n != m_size) {
+            Release();
+            m_size = static_cast<std::uint32_t>(n);
+            if (OnHeap()) m_heap = new float[n];
+        }
+        float* out = data();
+        for (std::size_t i = 0; i < n; ++i) out[i] = values[i];
+    }
+    void Take(StepValues& other) {
+        m_size = other.m_size;
+        if (OnHeap()) m_heap = other.m_heap;
+        else for (std::size_t i = 0; i < m_size; ++i) m_inline[i] = other.m_inline[i];
+        other.m_size = 0;
+    }
+    void Release() {
+        if (OnHeap()) delete[] m_heap;
+        m_size = 0;
+    }
+    static bool Equal(const StepValues& a, const float* b, std::size_t n) {
+        if (a.size() != n) return false;
+        for (std::size_t i = 0; i < n; ++i)
+            if (a[i] != b[i]) return false;
+        return true;
+    }
+
+    union {
+        float m_inline[kInline] = {};
+        float* m_heap;  // while m_size > kInline
+    };
+    std::uint32_t m_size = 0;
+};
+
+}  // namespace Brisolen::Tween
