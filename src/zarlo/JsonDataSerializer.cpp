@@ -6,8 +6,12 @@
 
 #include "scene/JsonRecord.h"
 #include "zarlo/DurableFile.h"
+#include "zarlo/JsonSaveReader.h"
+#include "zarlo/JsonSaveWriter.h"
 
 namespace Brisolen::Serialization {
+
+static_assert(JsonSaveReader::MaxDepth == JsonDataSerializer::MaxDepth);
 
 namespace {
 
@@ -34,11 +38,24 @@ bool NestedDeeperThan(const std::string& text, int limit) {
 
 std::string JsonDataSerializer::ToText(const RecordRef& record) {
     // Invalid UTF-8 in a string is written as U+FFFD rather than failing the whole save.
-    return Scene::ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    JsonSaveWriter writer;
+    writer.Start();
+    record.Fields(writer);
+    writer.Finish();
+    return std::move(writer.Text());
 }
 
 std::string JsonDataSerializer::FromText(const std::string& text, const RecordRef& record) {
     record.Reset();
+    {
+        // Files this game wrote read quickly; anything else goes to the full reader below.
+        JsonSaveReader reader;
+        if (reader.Parse(text)) {
+            record.Fields(reader);
+            if (reader.Ok()) return "";
+            record.Reset();
+        }
+    }
     if (NestedDeeperThan(text, MaxDepth)) return "nested deeper than " + std::to_string(MaxDepth) + " levels";
     nlohmann::json root;
     try {

@@ -1,0 +1,394 @@
+#include "zarlo/JsonSaveReader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+namespace Brisolen::Serialization {
+
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// Printable ASCII other than the quote and the backslash: characters that stand for themselves.
+struct PlainTable {
+    bool plain[256] = {};
+    constexpr PlainTable() {
+        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
+    }
+};
+constexpr PlainTable kPlain;
+inline bool IsPlain(unsigned char c) { return kPlain.plain[c]; }
+
+// Length of the well-formed UTF-8 sequence at s[i] (lead byte at or above 0x80), or 0.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+    auto cont = [&](std::size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        if (k >= s.size()) return false;
+        const auto c = static_cast<unsigned char>(s[k]);
+        return c >= lo && c <= hi;
+    };
+    const auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
+    if (c == 0xE0) return cont(i + 1, 0xA0) && cont(i + 2) ? 3 : 0;
+    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(i + 1) && cont(i + 2) ? 3 : 0;
+    if (c == 0xED) return cont(i + 1, 0x80, 0x9F) && cont(i + 2) ? 3 : 0;
+    if (c == 0xF0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c >= 0xF1 && c <= 0xF3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    if (c == 0xF4) return cont(i + 1, 0x80, 0x8F) && cont(i + 2) && cont(i + 3) ? 4 : 0;
+    return 0;
+}
+
+const char* SkipSpace(const char* p, const char* end) {
+    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
+    return p;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+}  // namespace
+
+bool JsonSaveReader::Parse(std::string_view text) {
+    m_text = text;
+    m_end = text.data() + text.size();
+    m_nodes.clear();
+    m_decoded.clear();
+    m_stack.clear();
+    m_ok = false;
+    // Offsets are 32-bit.
+    if (text.size() >= std::numeric_limits<std::uint32_t>::max()) return false;
+    m_nodes.reserve(text.size() / 4 + 8);
+    const char* p = SkipSpace(text.data(), m_end);
+    if (p == m_end || *p != '{') return false;
+    if (!(p = Value(p, 1))) return false;
+    if (SkipSpace(p, m_end) != m_end) return false;
+    m_stack.push_back({0});
+    m_ok = true;
+    return true;
+}
+
+const char* JsonSaveReader::Value(const char* p, int depth) {
+    p = SkipSpace(p, m_end);
+    if (p == m_end) return nullptr;
+    switch (*p) {
+        case '{': return Container(p, true, depth);
+        case '[': return Container(p, false, depth);
+        case '"': return String(p);
+        case 't': return Literal(p, "true", Kind::True);
+        case 'f': return Literal(p, "false", Kind::False);
+        case 'n': return Literal(p, "null", Kind::Null);
+        default: return Number(p);
+    }
+}
+
+const char* JsonSaveReader::Container(const char* p, bool object, int depth) {
+    if (depth > MaxDepth) return nullptr;
+    const char* const end = m_end;
+    const std::size_t self = m_nodes.size();
+    m_nodes.push_back({Tag(object ? Kind::Object : Kind::Array), 0, 0});
+    p = SkipSpace(p + 1, end);
+    const char close = object ? '}' : ']';
+    std::uint32_t count = 0;
+    if (p != end && *p == close) {
+        ++p;
+    } else {
+        for (;;) {
+            if (object) {
+                if (p == end || *p != '"' || !(p = String(p))) return nullptr;
+                p = SkipSpace(p, end);
+                if (p == end || *p != ':') return nullptr;
+                ++p;
+            }
+            if (!(p = Value(p, depth + 1))) return nullptr;
+            ++count;
+            p = SkipSpace(p, end);
+            if (p == end) return nullptr;
+            const char c = *p++;
+            if (c == close) break;
+            if (c != ',') return nullptr;
+            if (object) p = SkipSpace(p, end);
+        }
+    }
+    m_nodes[self].a = count;
+    m_nodes[self].b = static_cast<std::uint32_t>(m_nodes.size());
+    return p;
+}
+
+const char* JsonSaveReader::String(const char* p) {
+    const char* const start = ++p;
+    const char* const end = m_end;
+    while (p != end && IsPlain(static_cast<unsigned char>(*p))) ++p;
+    if (p != end && *p == '"') {
+        m_nodes.push_back({Tag(Kind::String), Offset(start), static_cast<std::uint32_t>(p - start)});
+        return p + 1;
+    }
+    return EscapedString(start, p);
+}
+
+const char* JsonSaveReader::EscapedString(const char* start, const char* p) {
+    const char* const end = m_end;
+    bool escaped = false;
+    std::size_t decodedStart = 0;
+    auto hex4 = [&](std::uint32_t& out) {
+        if (end - p < 4) return false;
+        out = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = *p++;
+            const int d = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            if (d < 0) return false;
+            out = out * 16 + static_cast<std::uint32_t>(d);
+        }
+        return true;
+    };
+    for (;;) {
+        // A run of characters that stand for themselves.
+        const char* run = p;
+        while (run != end && IsPlain(static_cast<unsigned char>(*run))) ++run;
+        if (escaped) m_decoded.append(p, run);
+        p = run;
+        if (p == end) return nullptr;
+        const auto c = static_cast<unsigned char>(*p);
+        if (c == '"') break;
+        if (c == '\\') {
+            if (!escaped) {
+                escaped = true;
+                decodedStart = m_decoded.size();
+                m_decoded.append(start, p);
+            }
+            if (++p == end) return nullptr;
+            switch (*p++) {
+                case '"': m_decoded.push_back('"'); break;
+                case '\\': m_decoded.push_back('\\'); break;
+                case '/': m_decoded.push_back('/'); break;
+                case 'b': m_decoded.push_back('\b'); break;
+                case 'f': m_decoded.push_back('\f'); break;
+                case 'n': m_decoded.push_back('\n'); break;
+                case 'r': m_decoded.push_back('\r'); break;
+                case 't': m_decoded.push_back('\t'); break;
+                case 'u': {
+                    std::uint32_t cp = 0;
+                    if (!hex4(cp)) return nullptr;
+                    if (cp >= 0xDC00 && cp <= 0xDFFF) return nullptr;
+                    if (cp >= 0xD800 && cp <= 0xDBFF) {
+                        std::uint32_t low = 0;
+                        if (end - p < 2 || p[0] != '\\' || p[1] != 'u') return nullptr;
+                        p += 2;
+                        if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return nullptr;
+                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
+                    }
+                    AppendUtf8(m_decoded, cp);
+                    break;
+                }
+                default: return nullptr;
+            }
+            continue;
+        }
+        if (c < 0x20) return nullptr;
+        // At or above 0x80: one whole UTF-8 sequence.
+        const std::size_t n = Utf8Length(m_text, static_cast<std::size_t>(p - m_text.data()));
+        if (n == 0) return nullptr;
+        if (escaped) m_decoded.append(p, p + n);
+        p += n;
+    }
+    if (escaped)
+        m_nodes.push_back({Tag(Kind::String, true), static_cast<std::uint32_t>(decodedStart),
+                           static_cast<std::uint32_t>(m_decoded.size() - decodedStart)});
+    else
+        m_nodes.push_back({Tag(Kind::String), Offset(start), static_cast<std::uint32_t>(p - start)});
+    return p + 1;
+}
+
+const char* JsonSaveReader::Number(const char* p) {
+    const char* const end = m_end;
+    const char* const start = p;
+    auto digits = [&] {
+        if (p == end || !IsDigit(*p)) return false;
+        while (p != end && IsDigit(*p)) ++p;
+        return true;
+    };
+    if (p != end && *p == '-') ++p;
+    if (p != end && *p == '0') ++p;
+    else if (!digits()) return nullptr;
+    bool integer = true;
+    if (p != end && *p == '.') {
+        ++p;
+        if (!digits()) return nullptr;
+        integer = false;
+    }
+    if (p != end && (*p == 'e' || *p == 'E')) {
+        ++p;
+        if (p != end && (*p == '+' || *p == '-')) ++p;
+        if (!digits()) return nullptr;
+        integer = false;
+    }
+    m_nodes.push_back({Tag(Kind::Number, false, integer), Offset(start), static_cast<std::uint32_t>(p - start)});
+    return p;
+}
+
+const char* JsonSaveReader::Literal(const char* p, std::string_view word, Kind kind) {
+    if (static_cast<std::size_t>(m_end - p) < word.size() || std::memcmp(p, word.data(), word.size()) != 0) return nullptr;
+    m_nodes.push_back({Tag(kind), 0, 0});
+    return p + word.size();
+}
+
+std::uint32_t JsonSaveReader::After(std::uint32_t node) const {
+    const Node& n = m_nodes[node];
+    return n.kind() == Kind::Array || n.kind() == Kind::Object ? n.b : node + 1;
+}
+
+bool JsonSaveReader::SameKey(const Node& key, const char* name) const {
+    const char* k = KeyData(key);
+    for (std::uint32_t c = 0; c < key.b; ++c)
+        if (name[c] == '\0' || name[c] != k[c]) return false;
+    return name[key.b] == '\0';
+}
+
+const char* JsonSaveReader::KeyData(const Node& n) const { return (n.decoded() ? m_decoded.data() : m_text.data()) + n.a; }
+
+std::string_view JsonSaveReader::StringOf(const Node& n) const {
+    return n.decoded() ? std::string_view(m_decoded).substr(n.a, n.b) : m_text.substr(n.a, n.b);
+}
+
+int JsonSaveReader::Member(const char* name) {
+    Frame& top = m_stack.back();
+    if (top.node < 0) return -1;
+    const Node& container = m_nodes[static_cast<std::size_t>(top.node)];
+    if (container.kind() == Kind::Array) {
+        if (top.left == 0) return -1;
+        --top.left;
+        const std::uint32_t at = top.next;
+        top.next = After(at);
+        return static_cast<int>(at);
+    }
+    if (!name) return -1;
+    // The last member of that name (as the full reader, whose objects keep the last of equal keys).
+    int found = -1;
+    std::uint32_t at = static_cast<std::uint32_t>(top.node) + 1;
+    for (std::uint32_t i = 0; i < container.a; ++i) {
+        if (SameKey(m_nodes[at], name)) found = static_cast<int>(at + 1);
+        at = After(at + 1);
+    }
+    return found;
+}
+
+void JsonSaveReader::Decline(const char* name) {
+    if (m_ok && Member(name) >= 0) m_ok = false;
+}
+
+void JsonSaveReader::Visit(const char* name, bool& v) {
+    if (!m_ok) return;
+    const int at = Member(name);
+    if (at < 0) return;
+    const Kind k = m_nodes[static_cast<std::size_t>(at)].kind();
+    if (k == Kind::True || k == Kind::False) v = k == Kind::True;
+    else m_ok = false;
+}
+
+void JsonSaveReader::Visit(const char* name, int& v) {
+    if (!m_ok) return;
+    const int at = Member(name);
+    if (at < 0) return;
+    const Node& n = m_nodes[static_cast<std::size_t>(at)];
+    long long value = 0;
+    const std::string_view text = StringOf(n);
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (n.kind() == Kind::Number && n.integer() && ec == std::errc() && end == text.data() + text.size() &&
+        value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
+        v = static_cast<int>(value);
+    else
+        m_ok = false;
+}
+
+bool JsonSaveReader::Number(const char* name, double& out) {
+    const int at = Member(name);
+    if (at < 0) return false;
+    const Node& n = m_nodes[static_cast<std::size_t>(at)];
+    if (n.kind() != Kind::Number) {
+        m_ok = false;
+        return false;
+    }
+    const std::string_view text = StringOf(n);
+    const char* last = text.data() + text.size();
+    bool read = false;
+    if (n.integer()) {
+        // Whole numbers are held as 64-bit integers by the full reader, then widened.
+        long long value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), last, value);
+        read = ec == std::errc() && end == last;
+        out = static_cast<double>(value);
+    } else {
+        const auto [end, ec] = std::from_chars(text.data(), last, out);
+        read = ec == std::errc() && end == last;
+    }
+    if (!read || !std::isfinite(out)) m_ok = false;
+    return m_ok;
+}
+
+void JsonSaveReader::Visit(const char* name, float& v) {
+    double d = 0;
+    if (!m_ok || !Number(name, d)) return;
+    if (std::fabs(d) > std::numeric_limits<float>::max()) m_ok = false;
+    else v = static_cast<float>(d);
+}
+
+void JsonSaveReader::Visit(const char* name, double& v) {
+    double d = 0;
+    if (m_ok && Number(name, d)) v = d;
+}
+
+void JsonSaveReader::Visit(const char* name, std::string& v) {
+    if (!m_ok) return;
+    const int at = Member(name);
+    if (at < 0) return;
+    const Node& n = m_nodes[static_cast<std::size_t>(at)];
+    if (n.kind() == Kind::String) v.assign(StringOf(n));
+    else m_ok = false;
+}
+
+bool JsonSaveReader::BeginRecord(const char* name) {
+    if (!m_ok) return false;
+    const int at = Member(name);
+    if (at >= 0 && m_nodes[static_cast<std::size_t>(at)].kind() != Kind::Object) {
+        m_ok = false;
+        return false;
+    }
+    m_stack.push_back({at});
+    return true;
+}
+
+void JsonSaveReader::EndRecord() { m_stack.pop_back(); }
+
+std::size_t JsonSaveReader::BeginList(const char* name, std::size_t currentSize) {
+    const int at = m_ok ? Member(name) : -1;
+    if (at >= 0 && m_nodes[static_cast<std::size_t>(at)].kind() != Kind::Array) m_ok = false;
+    if (!m_ok) {
+        m_stack.push_back({-1});
+        return 0;
+    }
+    if (at < 0) {
+        m_stack.push_back({-1});
+        return currentSize;
+    }
+    const Node& list = m_nodes[static_cast<std::size_t>(at)];
+    m_stack.push_back({at, static_cast<std::uint32_t>(at) + 1, list.a});
+    return list.a;
+}
+
+void JsonSaveReader::EndList() { m_stack.pop_back(); }
+
+}  // namespace Brisolen::Serialization
