@@ -13,6 +13,8 @@ namespace Brisolen::Tween {
 template <class T>
 class CTweenBase : public ITween {
 public:
+    using ValueKind = T;
+
     // The tween's target is made from type on go; without a loop, LoopData(0).
     CTweenBase(std::string id, TargetType type, Platform::SceneObject* go) : CTweenBase(std::move(id), type, go, LoopData(0)) {}
     CTweenBase(std::string id, TargetType type, Platform::SceneObject* go, const LoopData& loop)

@@ -21,6 +21,7 @@ public:
 
 protected:
     std::unique_ptr<CTweenMove> MakeTween(Platform::SceneObject* target) override;
+    bool HasSteps() const override { return !m_moveData.empty(); }
 };
 
 class TweenScale final : public TweenValueComponent<CTweenScale> {
@@ -31,6 +32,7 @@ public:
 
 protected:
     std::unique_ptr<CTweenScale> MakeTween(Platform::SceneObject* target) override;
+    bool HasSteps() const override { return !m_scaleData.empty(); }
 };
 
 class TweenRotation final : public TweenValueComponent<CTweenRotation> {
@@ -41,6 +43,7 @@ public:
 
 protected:
     std::unique_ptr<CTweenRotation> MakeTween(Platform::SceneObject* target) override;
+    bool HasSteps() const override { return !m_rotationData.empty(); }
 };
 
 class TweenFade final : public TweenValueComponent<CTweenFade> {
@@ -52,6 +55,7 @@ public:
 
 protected:
     std::unique_ptr<CTweenFade> MakeTween(Platform::SceneObject* target) override;
+    bool HasSteps() const override { return !m_fadeData.empty(); }
 };
 
 class TweenColor final : public TweenValueComponent<CTweenColor> {
@@ -62,6 +66,7 @@ public:
 
 protected:
     std::unique_ptr<CTweenColor> MakeTween(Platform::SceneObject* target) override;
+    bool HasSteps() const override { return !m_colorData.empty(); }
 };
 
 class TweenNumber final : public TweenValueComponent<CTweenNumber> {
@@ -72,6 +77,7 @@ public:
 
 protected:
     std::unique_ptr<CTweenNumber> MakeTween(Platform::SceneObject* target) override;
+    bool HasSteps() const override { return true; }  // one record, always there
 };
 
 }  // namespace Brisolen::Tween

@@ -16,10 +16,19 @@ void TweenSpriteAnim::VisitFields(Platform::FieldVisitor& v) {
 }
 
 void TweenSpriteAnim::Setup() {
+    ReportDesignerErrors();
     Platform::SceneObject* go = m_tweenData.GetTweenObject(Owner());
     m_image = go ? go->GetComponent<Platform::Image>() : nullptr;
     m_tween = std::make_unique<CTween<TweenAnimData>>(m_image ? this : nullptr, m_tweenData.m_id);
-    if (!m_image)
+}
+
+void TweenSpriteAnim::Start() { ReportDesignerErrors(); }
+
+void TweenSpriteAnim::ReportDesignerErrors() {
+    if (m_reported) return;
+    m_reported = true;
+    Platform::SceneObject* go = m_tweenData.GetTweenObject(Owner());
+    if (!go || !go->GetComponent<Platform::Image>())
         Platform::Log::Error("Tween '" + m_tweenData.m_id + "'" + (go ? " on " + go->Path() : std::string()) +
                              ": the object has no Image to show the frames");
     else if (m_clips.empty())

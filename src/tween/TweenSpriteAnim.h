@@ -30,6 +30,8 @@ public:
     bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
     // The image of m_tweenData's object shows the frames; a new tween with this as target.
     void Setup() override;
+    // A component that nothing plays still reports its designer errors before the first frame.
+    void Start() override;
     // One Linear step from 0 to 1 per clip, over the clip's duration, no delay.
     void Play() override;
     void Replay();
@@ -46,8 +48,12 @@ public:
     Platform::Image* Image() const { return m_image; }
 
 private:
+    // Once, at start or the first Setup: no image on the target object, or no clips.
+    void ReportDesignerErrors();
+
     std::unique_ptr<CTween<TweenAnimData>> m_tween;
     Platform::Image* m_image = nullptr;
+    bool m_reported = false;
 };
 
 }  // namespace Brisolen::Tween

@@ -15,6 +15,7 @@ namespace Brisolen::Tween {
 // The id of a tween given no id: its scene object's name (empty without one).
 std::string ObjectId(const Platform::SceneObject* go);
 // Logs the designer error of a tween made without records; it then never moves anything.
+// Nothing is logged while a QuietTweenReports lives.
 void ReportNoSteps(const std::string& tweenId, const Platform::SceneObject* go);
 
 // Chains the records in order from cur, the target's value when Play is called: each step

@@ -1,5 +1,6 @@
 #include "tween/TweenTargetFactory.h"
 
+#include "platform/Graphic.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 
@@ -20,8 +21,20 @@ const Platform::EnumInfo& EnumInfoOf(TargetType) {
     return info;
 }
 
+bool HasTargetElement(TargetType type, const Platform::SceneObject* go) {
+    if (!go) return false;
+    switch (type) {
+        case TargetType::Image: return go->GetComponent<Platform::Image>() != nullptr;
+        case TargetType::OpacityGroup: return true;
+        case TargetType::ElementRect: return go->GetRect() != nullptr;
+        case TargetType::Text: return go->GetComponent<Platform::Text>() != nullptr;
+    }
+    return false;
+}
+
 void ReportNoTarget(TargetType type, Platform::SceneObject* go, const std::string& tweenId, const char* kindName,
                     bool typeCarriesKind) {
+    if (QuietTweenReports::Active()) return;
     std::string text = "Tween '" + tweenId + "'";
     if (!go) {
         text += ": no scene object for its target";

@@ -11,9 +11,28 @@
 namespace Brisolen::Tween {
 
 // Logs the designer error of a tween that got no target: the type cannot carry the kind, or
-// the object lacks the element (or there is no object).
+// the object lacks the element (or there is no object). Nothing is logged while a
+// QuietTweenReports lives.
 void ReportNoTarget(TargetType type, Platform::SceneObject* go, const std::string& tweenId, const char* kindName,
                     bool typeCarriesKind);
+// Whether go carries the element a target of this type works on. An opacity group counts as
+// present: its target adds one when it is missing.
+bool HasTargetElement(TargetType type, const Platform::SceneObject* go);
+
+// While one lives, building tweens logs no designer errors (no target, no steps). The scene
+// tween components check their fields and report once themselves, so rebuilding their tween
+// on every registration does not repeat the message.
+class QuietTweenReports {
+public:
+    QuietTweenReports() { ++s_depth; }
+    ~QuietTweenReports() { --s_depth; }
+    QuietTweenReports(const QuietTweenReports&) = delete;
+    QuietTweenReports& operator=(const QuietTweenReports&) = delete;
+    static bool Active() { return s_depth > 0; }
+
+private:
+    static inline int s_depth = 0;  // main thread only, like every tween
+};
 
 template <class T>
 class TweenTargetFactory {
@@ -25,6 +44,14 @@ public:
         const int i = static_cast<int>(type);
         if (!go || i < 0 || i >= 4) return nullptr;
         return m_targets[i](go);
+    }
+    // Whether Create would make a target, without making one (no opacity group is added). When
+    // not, the designer error is logged (see ReportNoTarget).
+    static bool Check(TargetType type, Platform::SceneObject* go, const std::string& tweenId) {
+        const bool carries = Carries(type);
+        if (go && carries && HasTargetElement(type, go)) return true;
+        ReportNoTarget(type, go, tweenId, KindName(), carries);
+        return false;
     }
     // Whether a target of this type implements ITweenTarget<T>.
     static constexpr bool Carries(TargetType type) {

@@ -10,6 +10,8 @@
 #include "tween/TargetType.h"
 #include "tween/TweenCommonData.h"
 #include "tween/TweenData.h"
+#include "tween/TweenSteps.h"
+#include "tween/TweenTargetFactory.h"
 
 namespace Brisolen::Tween {
 
@@ -24,7 +26,13 @@ public:
     bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
     // A new tween on m_tweenData's object (the other target, else the own object); one that
     // was playing is dropped.
-    void Setup() override { m_tween = MakeTween(m_tweenData.GetTweenObject(Owner())); }
+    void Setup() override {
+        ReportDesignerErrors();
+        QuietTweenReports quiet;
+        m_tween = MakeTween(m_tweenData.GetTweenObject(Owner()));
+    }
+    // A component that nothing plays still reports its designer errors before the first frame.
+    void Start() override { ReportDesignerErrors(); }
     // Before Setup there is no tween: nothing plays and UpdateTween returns false.
     void Play() override { if (m_tween) m_tween->Play(); }
     void Stop() override { if (m_tween) m_tween->Stop(); }
@@ -36,9 +44,23 @@ public:
 
 protected:
     virtual std::unique_ptr<TTween> MakeTween(Platform::SceneObject* target) = 0;
+    // Whether the designer gave at least one step record.
+    virtual bool HasSteps() const = 0;
 
 private:
+    // Once per component, at its start or its first Setup, whichever comes first: a target type
+    // that cannot carry the kind or whose element the object lacks, and a list without records,
+    // are logged with the object's path. Such a tween then never moves anything.
+    void ReportDesignerErrors() {
+        if (m_reported) return;
+        m_reported = true;
+        Platform::SceneObject* go = m_tweenData.GetTweenObject(Owner());
+        TweenTargetFactory<typename TTween::ValueKind>::Check(m_type, go, m_tweenData.m_id);
+        if (!HasSteps()) ReportNoSteps(m_tweenData.m_id, go);
+    }
+
     std::unique_ptr<TTween> m_tween;
+    bool m_reported = false;
 };
 
 }  // namespace Brisolen::Tween

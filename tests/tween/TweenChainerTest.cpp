@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Graphic.h"
+#include "scene/SceneFile.h"
 #include "tween/TweenComponents.h"
 #include "TweenFixture.h"
 
@@ -62,4 +64,63 @@ TEST_F(SceneChainerTest, ReplayMidWayJumpsToTheEndThenPlaysAgainFromThere) {
     const Vector2 stoppedAt = other->GetRect()->AnchoredPosition();
     t.Step(3);
     EXPECT_EQ(other->GetRect()->AnchoredPosition(), stoppedAt);
+}
+
+namespace {
+
+// A chainer on Stage plays a sliding, fading cup and two tweens a designer left broken: one
+// without records, one whose target type needs a text element the object lacks.
+constexpr const char* kTweenScene = R"({ "name": "tweens", "objects": [
+  { "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler", "referenceResolution": [1280, 720] } ],
+    "children": [
+      { "name": "Stage",
+        "components": [ { "type": "TweenChainer", "m_tweenerType": "Simultaneous",
+                          "m_playOnAwake": ["tw_slide", "tw_fade", "tw_empty", "tw_no_target"] } ],
+        "children": [
+          { "name": "Cup", "rect": { "pos": [0, 0] },
+            "components": [
+              { "type": "Image" },
+              { "type": "TweenMove", "m_tweenData": { "m_id": "tw_slide" }, "m_type": "ElementRect",
+                "m_moveData": [ { "m_pos": [100, 0],
+                                  "m_tween": { "m_tweenType": "By", "m_easeType": "Linear",
+                                               "m_timeData": { "m_duration": { "m_min": 0.5, "m_max": 0.5 } } } } ] },
+              { "type": "TweenFade", "m_tweenData": { "m_id": "tw_fade" }, "m_type": "Image",
+                "m_fadeData": [ { "m_alpha": 0, "m_tween": { "m_timeData": { "m_duration": { "m_min": 0.5, "m_max": 0.5 } } } } ] } ] },
+          { "name": "Broken", "rect": { "pos": [5, 5] },
+            "components": [
+              { "type": "TweenMove", "m_tweenData": { "m_id": "tw_empty" }, "m_type": "ElementRect" },
+              { "type": "TweenFade", "m_tweenData": { "m_id": "tw_no_target" }, "m_type": "Text",
+                "m_fadeData": [ { "m_alpha": 0, "m_tween": { "m_timeData": { "m_duration": { "m_min": 0.5, "m_max": 0.5 } } } } ] } ] } ] } ] } ] })";
+
+}  // namespace
+
+TEST(TweenChainerSceneFile, PlaysAndReplaysFromTheFileWhileBrokenTweensReportOnceAndMoveNothing) {
+    Testing::TestWorld t;
+    Scene::Install(t.World());
+    t.WriteContent("scenes/tweens.scene.json", kTweenScene);
+    ASSERT_TRUE(t.World().LoadSceneNow("tweens"));
+    Platform::SceneObject* canvas = t.World().Scenes().ActiveScene().FindRoot("Canvas");
+    ASSERT_NE(canvas, nullptr);
+    Platform::SceneObject* cup = canvas->Find("Stage/Cup");
+    Platform::SceneObject* broken = canvas->Find("Stage/Broken");
+    auto* chainer = canvas->Find("Stage")->GetComponent<TweenChainer>();
+    ASSERT_TRUE(cup && broken && chainer);
+
+    t.StepSeconds(0.6f);
+    EXPECT_EQ(cup->GetRect()->AnchoredPosition(), (Vector2{100, 0}));
+    EXPECT_EQ(cup->GetComponent<Platform::Image>()->GetColor().a, 0.f);
+    EXPECT_FALSE(chainer->Tweener()->IsPlaying()) << "the broken tweens do not hold the group open";
+    EXPECT_EQ(broken->GetRect()->AnchoredPosition(), (Vector2{5, 5}));
+    EXPECT_EQ(broken->GetComponent<Platform::OpacityGroup>(), nullptr);
+
+    chainer->Replay();
+    t.StepSeconds(0.6f);
+    EXPECT_EQ(cup->GetRect()->AnchoredPosition(), (Vector2{200, 0})) << "a By tween moves by its offset again";
+    EXPECT_EQ(broken->GetRect()->AnchoredPosition(), (Vector2{5, 5}));
+
+    // Each designer error once, naming the tween and the object, however often it is played.
+    const auto errors = t.Log().Errors();
+    ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
+    EXPECT_EQ(t.Log().Count("Tween 'tw_empty' on /Canvas/Stage/Broken: no steps to play"), 1u);
+    EXPECT_EQ(t.Log().Count("Tween 'tw_no_target' on /Canvas/Stage/Broken: the object has no Text for its target"), 1u);
 }

@@ -81,3 +81,27 @@ TEST_F(ComponentsTest, EveryKindBuildsItsTweenFromTheDesignerFields) {
     EXPECT_FLOAT_EQ(ElementRectExtensions::Rotation(obj->GetRect()), 45.f);
     EXPECT_EQ(image->GetColor(), (Platform::Color{0, 1, 0, 1})) << "colour after fade in field order";
 }
+
+TEST_F(ComponentsTest, DesignerErrorsAreReportedOnceByTheFirstFrameEvenWhenNothingPlaysTheTween) {
+    // Fields set in code right after AddComponent (which wakes the component) are complete by
+    // the first frame: no report.
+    auto* fine = obj->AddComponent<TweenMove>();
+    fine->m_tweenData.m_id = "tw_fine";
+    fine->m_type = TargetType::ElementRect;
+    fine->m_moveData = {MoveTo({40, 0}, 0.5f)};
+    auto* scale = obj->AddComponent<TweenScale>();
+    scale->m_tweenData.m_id = "tw_scale";
+    scale->m_type = TargetType::OpacityGroup;  // an opacity group cannot carry a scale
+    t.Step();
+    EXPECT_EQ(t.Log().Errors().size(), 2u);
+    EXPECT_TRUE(t.Log().Contains("Tween 'tw_scale' on /Canvas/Cup: target type OpacityGroup cannot carry scale values"));
+    EXPECT_TRUE(t.Log().Contains("Tween 'tw_scale' on /Canvas/Cup: no steps to play"));
+    EXPECT_EQ(obj->GetComponent<Platform::OpacityGroup>(), nullptr) << "checking adds nothing to the object";
+
+    CTweenChainer chainer;
+    chainer.Add(obj, false);
+    chainer.Add(scale);
+    EXPECT_TRUE(chainer.PlayExistingTween("tw_scale")) << "registered and idle, so it is played";
+    EXPECT_FALSE(chainer.Update(0.1f)) << "it never runs: its group ends on the first update";
+    EXPECT_EQ(t.Log().Errors().size(), 2u) << "registering again repeats nothing";
+}
