@@ -261,7 +261,7 @@ bool JsonSaveReader::SameKey(const Node& key, const char* name) const {
 const char* JsonSaveReader::KeyData(const Node& n) const { return (n.decoded() ? m_decoded.data() : m_text.data()) + n.a; }
 
 std::string_view JsonSaveReader::StringOf(const Node& n) const {
-    return n.decoded() ? std::string_view(m_decoded).substr(n.a, n.b) : m_text.substr(n.a, n.b);
+    return {KeyData(n), n.b};
 }
 
 int JsonSaveReader::Member(const char* name) {
@@ -356,7 +356,7 @@ void JsonSaveReader::Visit(const char* name, std::string& v) {
     const int at = Member(name);
     if (at < 0) return;
     const Node& n = m_nodes[static_cast<std::size_t>(at)];
-    if (n.kind() == Kind::String) v.assign(StringOf(n));
+    if (n.kind() == Kind::String) v.assign(KeyData(n), n.b);
     else m_ok = false;
 }
 
