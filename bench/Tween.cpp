@@ -1,8 +1,10 @@
 // Tween engine throughput: 64,000 float tweens for one frame, side by side with tweeny on the
 // same workload; 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
-// through one chainer per element. Heap allocations during the timed loops are counted by
-// overriding the global operator new below (reported per tween update; 0 is the goal).
-#include <cstdint>
+// through one chainer per element; and every kind of tween over its whole life (steps
+// changing, random durations drawn, loops restarting, finishing), whose frames must allocate
+// nothing. Heap allocations during the timed loops are counted by overriding the global
+// operator new below (reported per tween update; 0 is the goal).
+#include <cstdint>  // before tweeny, whose headers use the fixed-width integers without it
 #include <tweeny/tweeny.h>
 
 #include <benchmark/benchmark.h>
@@ -16,18 +18,26 @@
 #include "platform/Canvas.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
+#include "platform/Sprite.h"
 #include "platform/World.h"
 #include "tween/CTween.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenColor.h"
 #include "tween/CTweenFade.h"
 #include "tween/CTweenMove.h"
+#include "tween/CTweenNumber.h"
 #include "tween/CTweenRotation.h"
 #include "tween/CTweenScale.h"
+#include "tween/TweenSpriteAnim.h"
 
 namespace {
 std::size_t g_allocations = 0;
 }  // namespace
+
+// Plain malloc and free behind the counting operator new; the compiler cannot see that they pair.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
 
 void* operator new(std::size_t size) {
     ++g_allocations;
@@ -113,19 +123,32 @@ void BM_FloatTweens_Tweeny(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatTweens_Tweeny)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
-// 10,000 image elements under one canvas, each with one endless yoyo tween of one of five
-// kinds (move, scale, rotation, fade, colour), 1 s a pass, so passes restart while measured.
-struct MixedScene {
+// A headless world with a canvas, its data folder removed afterwards.
+struct BenchWorld {
     std::filesystem::path dataDir = std::filesystem::temp_directory_path() / "brisolen-bench-tween";
     std::unique_ptr<Platform::World> world;
-    std::vector<std::unique_ptr<ITween>> tweens;
+    Platform::SceneObject* canvas = nullptr;
 
-    MixedScene() {
+    BenchWorld() {
         Platform::WorldOptions options;
         options.dataFolder = dataDir.string();
         world = std::make_unique<Platform::World>(options);
-        Platform::SceneObject* canvas = world->CreateObject("Canvas");
+        canvas = world->CreateObject("Canvas");
         canvas->AddComponent<Platform::Canvas>();
+    }
+    ~BenchWorld() {
+        world.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(dataDir, ec);
+    }
+};
+
+// 10,000 image elements under one canvas, each with one endless yoyo tween of one of five
+// kinds (move, scale, rotation, fade, colour), 1 s a pass, so passes restart while measured.
+struct MixedScene : BenchWorld {
+    std::vector<std::unique_ptr<ITween>> tweens;
+
+    MixedScene() {
         tweens.reserve(kElements);
         const LoopData loop(-1, Loop::Yoyo);
         for (int i = 0; i < kElements; ++i) {
@@ -142,12 +165,7 @@ struct MixedScene {
             }
         }
     }
-    ~MixedScene() {
-        tweens.clear();
-        world.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dataDir, ec);
-    }
+    ~MixedScene() { tweens.clear(); }
 };
 
 void BM_MixedTweens_Direct(benchmark::State& state) {
@@ -179,6 +197,69 @@ void BM_MixedTweens_ByIdThroughChainers(benchmark::State& state) {
     Report(state, kElements, g_allocations - before);
 }
 BENCHMARK(BM_MixedTweens_ByIdThroughChainers)->Unit(benchmark::kMillisecond);
+
+// Every kind of tween on every target it can have, each with two steps: a To step whose
+// duration and delay are ranges (a fresh draw on every pass) and a By step, looping three
+// times as a yoyo, plus a three-clip sprite animation. Each is played once (building steps
+// allocates; playing does not), then the timed frames run them through step changes, loop
+// restarts and their end. Only the frames are counted.
+void BM_AllocationsOverWholeLives(benchmark::State& state) {
+    constexpr int kSets = 20;
+    BenchWorld scene;
+    Platform::SceneObject* canvas = scene.canvas;
+    std::vector<std::unique_ptr<ITween>> tweens;
+    Platform::Sprite frames[3];
+    for (int i = 0; i < 3; ++i) frames[i].size = {100.f + 50.f * i, 100.f};
+    const TweenData first(TweenType::To, Easing::OutBack, TimeData(RangeData(0.2f, 0.4f), RangeData(0.f, 0.1f)));
+    const TweenData second(TweenType::By, Easing::InOutBounce, TimeData(0.25f));
+    const LoopData loop(3, Loop::Yoyo);
+    for (int k = 0; k < kSets; ++k) {
+        const std::string n = std::to_string(k);
+        auto element = [&](const std::string& name) {
+            Platform::SceneObject* go = scene.world->CreateObject(name + n, canvas);
+            go->AddComponent<Platform::Image>();
+            return go;
+        };
+        Platform::SceneObject* image = element("Image");
+        Platform::SceneObject* rect = element("Rect");
+        Platform::SceneObject* group = element("Group");
+        Platform::SceneObject* text = scene.world->CreateObject("Text" + n, canvas);
+        text->AddComponent<Platform::Text>();
+        tweens.push_back(std::make_unique<CTweenMove>("m", TargetType::Image, image, std::vector{MoveData({50, 20}, first), MoveData({-10, 5}, second)}, loop));
+        tweens.push_back(std::make_unique<CTweenScale>("s", TargetType::ElementRect, rect, std::vector{ScaleData({2, 2}, first), ScaleData({-1, -1}, second)}, loop));
+        tweens.push_back(std::make_unique<CTweenRotation>("r", TargetType::ElementRect, rect, std::vector{RotationData(90.f, first), RotationData(45.f, second)}, loop));
+        tweens.push_back(std::make_unique<CTweenFade>("f", TargetType::Image, image, std::vector{FadeData(0.2f, first), FadeData(0.5f, second)}, loop, true));
+        tweens.push_back(std::make_unique<CTweenFade>("g", TargetType::OpacityGroup, group, std::vector{FadeData(0.f, first), FadeData(1.f, second)}, loop, false));
+        tweens.push_back(std::make_unique<CTweenColor>("c", TargetType::Image, image, std::vector{ColorData({1, 0, 0, 1}, first), ColorData({0, 0.5f, 0, 0}, second)}, loop));
+        tweens.push_back(std::make_unique<CTweenColor>("t", TargetType::Text, text, std::vector{ColorData({0, 0, 1, 1}, first)}, loop));
+        tweens.push_back(std::make_unique<CTweenNumber>("n", TargetType::Text, text, NumberData(0.f, 250.f, Easing::OutQuad, TimeData(RangeData(0.3f, 0.6f), RangeData(0.f, 0.1f))), loop));
+        auto* anim = element("Anim")->AddComponent<TweenSpriteAnim>();
+        for (auto& frame : frames) {
+            SpriteAnimData clip;
+            clip.m_sprite = &frame;
+            clip.m_duration = 0.1f;
+            clip.m_maxSize = 120.f;
+            anim->m_clips.push_back(clip);
+        }
+        anim->m_clipPositions = {Platform::Vector2{1, 1}, Platform::Vector2{2, 2}};
+        anim->m_loopData = loop;
+        anim->Setup();
+        anim->Play();
+    }
+    for (auto& t : tweens) t->Play();
+    std::vector<ITween*> all;
+    for (auto& t : tweens) all.push_back(t.get());
+    for (int k = 0; k < kSets; ++k)
+        all.push_back(canvas->Find("Anim" + std::to_string(k))->GetComponent<TweenSpriteAnim>());
+    const std::size_t before = g_allocations;
+    for (auto _ : state)
+        for (ITween* t : all) t->UpdateTween(1.f / 60.f);
+    Report(state, static_cast<int>(all.size()), g_allocations - before);
+    for (ITween* t : all)
+        if (t->IsPlaying()) state.SkipWithError("a tween was still playing at the end");
+}
+// 4 s of frames: longer than the longest life (four passes of at most 0.5 + 0.25 s).
+BENCHMARK(BM_AllocationsOverWholeLives)->Iterations(240)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
