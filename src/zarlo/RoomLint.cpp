@@ -5,6 +5,7 @@
 #include "generic/ComparisonType.h"
 #include "zarlo/EventRecordCollector.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
@@ -17,6 +18,7 @@ struct LintObject {
     Platform::SceneObject* go;
     int parent;  // index of the enclosing object, or kNoObject
     bool leftOut;  // a duplicate id: the room does not take it
+    bool hasCollider = false;  // can be the other party of a collision
 };
 
 struct Record {
@@ -27,6 +29,9 @@ struct Record {
 
 struct SenderAt : Record {
     BaseSenderEv ev;
+    // A collider's trigger: also handed straight to the other party of a collision, any
+    // object with a collider, as Internal.
+    bool toOtherParty = false;
 };
 
 struct ReceiverAt : Record {
@@ -53,14 +58,14 @@ public:
         for (const ReceiverAt& r : m_receivers) {
             bool reached = false;
             for (const SenderAt& s : m_senders)
-                if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) { reached = true; break; }
+                if (Reaches(s, r)) { reached = true; break; }
             if (!reached)
                 m_findings.push_back({false, r.path, r.where, "no sender in the room raises " + Expected(r.ev)});
         }
         for (const SenderAt& s : m_senders) {
             bool taken = false;
             for (const ReceiverAt& r : m_receivers)
-                if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) { taken = true; break; }
+                if (Reaches(s, r)) { taken = true; break; }
             if (!taken) m_findings.push_back({false, s.path, s.where, "nobody in the room receives \"" + s.ev.m_eventId + "\""});
         }
         return std::move(m_findings);
@@ -73,12 +78,21 @@ private:
             EventRecordCollector found;
             found.Collect(*c);
             const std::string type = c->TypeName();
+            const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
+            if (collider) m_objects[owner].hasCollider = true;
             for (auto& s : found.senders)
-                if (s.record.IsSendable()) m_senders.push_back({{owner, go->Path(), type + "." + s.field}, s.record});
+                if (s.record.IsSendable())
+                    m_senders.push_back({{owner, go->Path(), type + "." + s.field}, s.record, collider});
             for (auto& r : found.receivers)
                 if (!r.record.m_eventId.empty() || r.record.m_compareEvType != ComparisonType::Match)
                     m_receivers.push_back({{owner, go->Path(), type + "." + r.field}, r.record});
         }
+    }
+
+    bool Reaches(const SenderAt& s, const ReceiverAt& r) const {
+        if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) return true;
+        return s.toOtherParty && s.object != r.object && m_objects[r.object].hasCollider &&
+               r.ev.Matches(s.ev, EventScope::Internal, false);
     }
 
     // ZrlObject::IsSibling(receiver, sender) over the lint's objects.

@@ -7,6 +7,7 @@
 
 #include "support/TestWorld.h"
 #include "zarlo/ZrlComponentBase.h"
+#include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlObject.h"
 
 using namespace Brisolen;
@@ -144,3 +145,22 @@ TEST(RoomLint, DuplicateIdIsAnErrorAndTheLaterObjectIsLeftOut) {
     // The left-out object raises nothing.
     EXPECT_EQ(texts[1], "warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_twin\" (Global)");
 }
+
+namespace {
+
+// A trigger's event also goes straight to the other party of a collision (any object with a
+// collider) as Internal, so an Internal receiver there is reached; one on an object that can
+// never collide is not.
+TEST(RoomLint, ColliderTriggerReachesTheOtherPartyAsInternal) {
+    Room r;
+    CollisionData trigger;
+    trigger.m_senderEv = BaseSenderEv("table", "ev_on_table");
+    r.kettle->AddComponent<ZrlCollider>()->m_collisionTriggers = {trigger};
+    r.cup->AddComponent<ZrlCollider>();
+    Room::WireOf(r.cup).m_hear = {Hear(EventScope::Internal, "ev_on_table")};
+    Room::WireOf(r.lamp).m_hear = {Hear(EventScope::Internal, "ev_on_table")};
+    EXPECT_EQ(Texts(r.Lint()),
+              std::vector<std::string>{"warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_on_table\" (Internal)"});
+}
+
+}  // namespace
