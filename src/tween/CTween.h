@@ -60,9 +60,9 @@ public:
     bool HasTarget() const { return m_target != nullptr; }
 
     // The target's current values (empty without a target).
-    const FloatArray& Values() {
+    FloatArray Values() {
         if (m_target) m_target->GetTargetData(m_values);
-        return m_values.TargetData;
+        return m_values.TargetData.ToFloats();
     }
     // The values become the carrier's and are written to the target at once.
     void SetValues(const FloatArray& values) {
@@ -75,7 +75,6 @@ public:
     void Play(std::vector<TweenLerpData> steps, const LoopData& loopData) {
         Stop();
         if (!m_target || steps.empty()) return;
-        m_values.TargetData.reserve(steps.front().Values.size());
         ::new (static_cast<void*>(&m_lerper)) TweenLerper(m_values, std::move(steps), loopData);
         m_hasLerper = true;
     }

@@ -31,7 +31,19 @@ public:
         }
         return *this;
     }
+    StepValues& operator=(std::initializer_list<float> values) {
+        Assign(values.begin(), values.size());
+        return *this;
+    }
     ~StepValues() { Release(); }
+
+    void assign(std::initializer_list<float> values) { Assign(values.begin(), values.size()); }
+    void assign(const float* first, const float* last) { Assign(first, static_cast<std::size_t>(last - first)); }
+    // n copies of value.
+    void assign(std::size_t n, float value) {
+        Resize(n);
+        for (float& v : *this) v = value;
+    }
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
@@ -51,13 +63,16 @@ public:
 
 private:
     bool OnHeap() const { return m_size > kInline; }
-    // Same length: overwritten in place.
+    // Keeps the storage when the length stays (or stays inline); the values are not set.
+    void Resize(std::size_t n) {
+        if (n == m_size) return;
+        Release();
+        m_size = static_cast<std::uint32_t>(n);
+        if (OnHeap()) m_heap = new float[n];
+    }
+    // Same length: overwritten in place. values may not overlap this array.
     void Assign(const float* values, std::size_t n) {
-        if (n != m_size) {
-            Release();
-            m_size = static_cast<std::uint32_t>(n);
-            if (OnHeap()) m_heap = new float[n];
-        }
+        Resize(n);
         float* out = data();
         for (std::size_t i = 0; i < n; ++i) out[i] = values[i];
     }

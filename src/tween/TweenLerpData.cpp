@@ -8,7 +8,7 @@
 namespace Brisolen::Tween {
 
 TweenLerpData::TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData)
-    : m_tweenData(tweenData), m_start(start), m_end(end) {
+    : m_start(start), m_end(end), m_tweenData(tweenData) {
     assert(m_start.size() == m_end.size() && "a tween step needs start and end values of equal length");
     Replay();
 }

@@ -15,13 +15,14 @@ namespace Brisolen::Tween {
 
 class TweenLerpData {
 public:
-    // Ordered for the per-frame update: timers, easing and values first.
+    // Ordered for the per-frame update: what it reads comes first and together (the easing
+    // is the second field of m_tweenData).
     std::optional<Chrono::Timer> m_delayTimer;  // present while the step waits for its start
     std::optional<Chrono::Timer> m_lerpTimer;   // present while the step interpolates
-    TweenData m_tweenData;
     StepValues Values;                          // the step's current values
     StepValues m_start;                         // same length as m_end
     StepValues m_end;
+    TweenData m_tweenData;
 
     // Every constructor ends with Replay.
     TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData);

@@ -29,12 +29,11 @@ public:
     // Jumps to the end of the last step.
     void FastForward();
 
-    // to := from; element by element when the lengths agree (the usual case: no call, no
-    // allocation).
-    static void CopyValues(const StepValues& from, FloatArray& to) {
+    // to := from (in place when the lengths agree: no call, no allocation).
+    static void CopyValues(const StepValues& from, StepValues& to) {
         const std::size_t n = from.size();
         if (to.size() != n) {
-            to.assign(from.begin(), from.end());
+            to = from;
             return;
         }
         const float* in = from.data();

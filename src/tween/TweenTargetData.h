@@ -2,7 +2,7 @@
 // The value carrier shared by a tween and its target, and the target contract.
 #include <functional>
 
-#include "generic/FloatArray.h"
+#include "tween/StepValues.h"
 
 namespace Brisolen::Tween {
 
@@ -12,8 +12,9 @@ class ITweenTargetData {
 public:
     virtual ~ITweenTargetData() = default;
     // Layouts: move and scale (x, y); rotation (degrees); fade (alpha); colour (r, g, b, a);
-    // number (value); anim (one element nobody reads: CurIdx is what matters).
-    FloatArray TargetData;
+    // number (value); anim (one element nobody reads: CurIdx is what matters). Kept inside the
+    // carrier: writing a frame's values allocates nothing.
+    StepValues TargetData;
     int CurIdx = 0;
 };
 

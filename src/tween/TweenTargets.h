@@ -1,6 +1,7 @@
 #pragma once
 // The four tween targets: each holds one element found on its scene object when made, reads
 // its current values into a carrier and writes a carrier's values back.
+#include "generic/FloatArray.h"
 #include "tween/TweenTargetData.h"
 
 namespace Platform {
@@ -88,6 +89,9 @@ public:
     void SetTargetData(const TweenFadeData& data) override;
 
     Platform::Text* m_text = nullptr;
+
+private:
+    FloatArray m_rgba;  // the colour handed to the text helper; its room is kept between writes
 };
 
 }  // namespace Brisolen::Tween

@@ -20,7 +20,7 @@ struct FloatTarget final : ITweenTarget<TweenNumberData> {
         return data;
     }
     void SetTargetData(const TweenNumberData& data) override {
-        value = data.TargetData;
+        value = data.TargetData.ToFloats();
         writes.push_back(data.TargetData[0]);
     }
 };
