@@ -34,6 +34,13 @@ void TweenLerpData::Replay() {
     m_lerpTimer.reset();
 }
 
+bool TweenLerpData::Waiting(float dt) {
+    if (m_delayTimer->UpdateTimer(dt)) return true;
+    m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
+    m_delayTimer.reset();
+    return true;
+}
+
 void TweenLerpData::Swap() {
     const std::size_t n = std::min(m_start.size(), m_end.size());
     for (std::size_t i = 0; i < n; ++i) std::swap(m_start[i], m_end[i]);

@@ -45,17 +45,16 @@ public:
     void Swap();
     // Drops both timers; Values := end.
     void Done();
+
+private:
+    // The delay part of Lerping: once the delay has passed, the duration is drawn and started.
+    bool Waiting(float dt);
 };
 
 // Lerping and Lerp run for every playing tween on every frame: inline.
 
-inline bool TweenLerpData::Lerping(float dt) {
-    if (m_delayTimer) {
-        if (m_delayTimer->UpdateTimer(dt)) return true;
-        m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
-        m_delayTimer.reset();
-        return true;
-    }
+[[gnu::always_inline]] inline bool TweenLerpData::Lerping(float dt) {
+    if (m_delayTimer) return Waiting(dt);
     if (!m_lerpTimer) return false;
     m_lerpTimer->UpdateTimer(dt);
     const float p = m_lerpTimer->GetPercentage();
