@@ -80,6 +80,16 @@ std::string PrefabPathOf(const std::string& file, const std::string& contentDir)
     return p;
 }
 
+// Loads the scene into the tool's world and plays its first frame, so that what components find
+// wrong when they wake and start (a tween without steps, a drag border that is not set, ...) is
+// logged and reported with the file's own errors.
+void PlayFirstFrame(Platform::World& world, const std::string& file, const std::string& text) {
+    world.Scenes().SetSceneBuilder([&file, &text](const std::string&, Platform::ObjectList& into) {
+        return Scene::ReadScene(file, text, into);
+    });
+    if (world.LoadSceneNow(fs::path(file).stem().stem().string())) world.Step(1.f / 60.f);
+}
+
 void ValidateFile(const std::string& file, const ValidateOptions& options, Tally& tally) {
     const FileKind kind = KindOf(file);
     if (kind == FileKind::Other) {
@@ -100,7 +110,10 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
 
     if (kind == FileKind::Scene) {
         Platform::ObjectList objects(Platform::ObjectList::Kind::Templates);
-        if (Scene::ReadScene(file, text, objects, &errors)) findings = Zarlo::LintRoom(objects);
+        if (Scene::ReadScene(file, text, objects, &errors)) {
+            findings = Zarlo::LintRoom(objects);
+            PlayFirstFrame(tool.World(), file, text);
+        }
     } else if (kind == FileKind::Prefab) {
         Scene::ReadPrefab(PrefabPathOf(file, contentDir), text, &errors);
     } else {
@@ -119,7 +132,7 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
     }
     // Anything else logged as an error while reading (a build list's form, a missing prefab).
     for (const std::string& line : log.Errors())
-        if (!reported.count(line)) tally.Error(kind == FileKind::BuildList ? file + ": " + line : line);
+        if (reported.insert(line).second) tally.Error(line.find(file) == std::string::npos ? file + ": " + line : line);
     for (const Zarlo::RoomLintFinding& f : findings) {
         const std::string line = file + ": " + f.Text();
         if (f.isError) tally.Error(line);
