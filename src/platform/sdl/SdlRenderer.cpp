@@ -88,24 +88,37 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : m_window(window), m_renderer(renderer), m_surface(surface) {
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    m_software = SDL_GetRendererInfo(m_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_Surface* white = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_ARGB8888);
     if (white) {
         SDL_FillRect(white, nullptr, 0xffffffffu);
         m_white = SDL_CreateTextureFromSurface(m_renderer, white);
-        SDL_FreeSurface(white);
         if (m_white) SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+        if (m_white && m_software)
+            m_whitePixels = {white, SoftwareCopies::NewSourceId()};
+        else
+            SDL_FreeSurface(white);
     }
-    m_sprites = std::make_unique<SpriteTextures>(m_renderer);
-    m_texts = std::make_unique<TextRenderer>(m_renderer);
+    m_sprites = std::make_unique<SpriteTextures>(m_renderer, m_software);
+    UseSoftwareCopies(true);
+    m_texts = std::make_unique<TextRenderer>(m_renderer, m_software);
 }
 
 SdlRenderer::~SdlRenderer() {
+    m_copies.reset();
+    if (m_whitePixels.surface) SDL_FreeSurface(m_whitePixels.surface);
     m_texts.reset();
     m_sprites.reset();
     if (m_white) SDL_DestroyTexture(m_white);
     SDL_DestroyRenderer(m_renderer);
     if (m_window) SDL_DestroyWindow(m_window);
     if (m_surface) SDL_FreeSurface(m_surface);
+}
+
+void SdlRenderer::UseSoftwareCopies(bool on) {
+    if (on && m_software && !m_copies) m_copies = std::make_unique<SoftwareCopies>(m_renderer);
+    if (!on) m_copies.reset();
 }
 
 int SdlRenderer::OutputWidth() const {
@@ -130,7 +143,8 @@ void SdlRenderer::Draw(World& world) {
     m_clipOn = false;
     SDL_SetRenderDrawColor(m_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a));
     SDL_RenderClear(m_renderer);
-    const int screenH = OutputHeight();
+    SDL_GetRendererOutputSize(m_renderer, &m_targetW, &m_targetH);
+    const int screenH = m_targetH;
     CollectDrawList(world, m_items);
     m_lastDrawCount = 0;
     for (const DrawItem& item : m_items) {
@@ -159,19 +173,65 @@ void SdlRenderer::SetClip(const DrawItem& item, int screenH) {
     const int bottom = static_cast<int>(std::ceil(static_cast<float>(screenH) - item.clip.y));
     const SDL_Rect r{x0, top, x1 - x0, bottom - top};
     SDL_RenderSetClipRect(m_renderer, &r);
+    m_clipX0 = r.x, m_clipY0 = r.y, m_clipX1 = r.x + r.w, m_clipY1 = r.y + r.h;
     m_clipOn = true;
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2D& w, int screenH) {
+bool SdlRenderer::Outside(const SDL_FRect& d, bool rotated, const SDL_FPoint& centre) const {
+    float x0 = d.x, y0 = d.y, x1 = d.x + d.w, y1 = d.y + d.h;
+    if (rotated) {
+        // Any turn about the centre stays within the circle through the farthest corner.
+        const float cx = d.x + centre.x, cy = d.y + centre.y;
+        const float rx = std::max(centre.x, d.w - centre.x), ry = std::max(centre.y, d.h - centre.y);
+        const float radius = std::hypot(rx, ry);
+        x0 = cx - radius, x1 = cx + radius, y0 = cy - radius, y1 = cy + radius;
+    }
+    // A pixel of slack for SDL's whole-pixel rounding and smooth edges.
+    float left = 0.f, top = 0.f, right = static_cast<float>(m_targetW), bottom = static_cast<float>(m_targetH);
+    if (m_clipOn) {
+        left = std::max(left, static_cast<float>(m_clipX0));
+        top = std::max(top, static_cast<float>(m_clipY0));
+        right = std::min(right, static_cast<float>(m_clipX1));
+        bottom = std::min(bottom, static_cast<float>(m_clipY1));
+    }
+    return x1 < left - 2.f || y1 < top - 2.f || x0 > right + 2.f || y0 > bottom + 2.f;
+}
+
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, const std::uint8_t tint[4], const Rect& local,
+                           const Affine2D& w, int screenH) {
+    if (tint[3] == 0) return;  // fully transparent: SDL would leave every pixel as it is
     const Placement p = Decompose(w);
     if (p.Degenerate()) return;
-    const SDL_FRect dst = Destination(local, w, p, screenH);
-    if (!p.Rotated()) {
+    SDL_FRect dst = Destination(local, w, p, screenH);
+    const bool rotated = p.Rotated();
+    // SDL turns clockwise on a y-down screen: the same on-screen turn as ours, negated.
+    const SDL_FPoint centre{-local.x * p.sx, local.yMax() * p.sy};
+    if (Outside(dst, rotated, centre)) return;
+    static constexpr std::uint8_t kNeutral[4] = {255, 255, 255, 255};
+    const std::uint8_t* mod = tint;
+    if (m_copies && source) {
+        // The software renderer draws whole pixels: it truncates the destination to integers
+        // and scales the texture to that size. A rendition of that size and tint, drawn 1:1
+        // and unmodulated, goes through its fast blender instead.
+        const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+        const int fw = static_cast<int>(dst.w), fh = static_cast<int>(dst.h);
+        int tw = 0, th = 0;
+        SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        const bool neutral = (tint[0] & tint[1] & tint[2] & tint[3]) == 255;
+        if (fw > 0 && fh > 0 && (!neutral || fw != tw || fh != th)) {
+            if (SDL_Texture* ready = m_copies->Get(source, fw, fh, tint)) {
+                texture = ready;
+                mod = kNeutral;
+                dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(fw), static_cast<float>(fh)};
+            }
+        }
+    }
+    SDL_SetTextureColorMod(texture, mod[0], mod[1], mod[2]);
+    SDL_SetTextureAlphaMod(texture, mod[3]);
+    if (!rotated) {
         SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
         return;
     }
-    // SDL turns clockwise on a y-down screen: the same on-screen turn as ours, negated.
-    const SDL_FPoint centre{-local.x * p.sx, local.yMax() * p.sy};
     SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, -p.angle, &centre, p.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -181,30 +241,28 @@ void SdlRenderer::DrawImage(const DrawItem& item, int screenH) {
     const Rect local = rect->LocalRect();
     const Affine2D& w = rect->WorldMatrix();
     const Color& c = image->color;
-    const Uint8 r = ToByte(c.r), g = ToByte(c.g), b = ToByte(c.b), a = ToByte(c.a * item.alpha);
+    const std::uint8_t tint[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * item.alpha)};
     const Placement p = Decompose(w);
     if (p.Degenerate() || local.width <= 0.f || local.height <= 0.f) return;
     ++m_lastDrawCount;
     if (!image->sprite) {
         if (!p.Rotated()) {
             const SDL_FRect dst = Destination(local, w, p, screenH);
-            SDL_SetRenderDrawColor(m_renderer, r, g, b, a);
+            if (tint[3] == 0 || Outside(dst, false, {})) return;
+            SDL_SetRenderDrawColor(m_renderer, tint[0], tint[1], tint[2], tint[3]);
             SDL_RenderFillRectF(m_renderer, &dst);
             return;
         }
         if (!m_white) return;
-        SDL_SetTextureColorMod(m_white, r, g, b);
-        SDL_SetTextureAlphaMod(m_white, a);
-        DrawQuad(m_white, local, w, screenH);
+        DrawQuad(m_white, m_whitePixels, tint, local, w, screenH);
         return;
     }
     const int pw = static_cast<int>(std::lround(local.width * p.sx));
     const int ph = static_cast<int>(std::lround(local.height * p.sy));
-    SDL_Texture* t = m_sprites->Get(*image->sprite, std::max(1, pw), std::max(1, ph));
+    SourcePixels source;
+    SDL_Texture* t = m_sprites->Get(*image->sprite, std::max(1, pw), std::max(1, ph), &source);
     if (!t) return;
-    SDL_SetTextureColorMod(t, r, g, b);
-    SDL_SetTextureAlphaMod(t, a);
-    DrawQuad(t, local, w, screenH);
+    DrawQuad(t, source, tint, local, w, screenH);
 }
 
 void SdlRenderer::DrawText(const DrawItem& item, int screenH) {
@@ -218,12 +276,9 @@ void SdlRenderer::DrawText(const DrawItem& item, int screenH) {
     if (pieces.empty()) return;
     ++m_lastDrawCount;
     const Color& c = text->color;
-    for (auto& piece : pieces) {
-        SDL_SetTextureColorMod(piece.texture, ToByte(c.r), ToByte(c.g), ToByte(c.b));
-        SDL_SetTextureAlphaMod(piece.texture, ToByte(c.a * item.alpha));
-        // Text is laid out at the vertical scale; a different horizontal scale stretches it.
-        DrawQuad(piece.texture, piece.local, w, screenH);
-    }
+    const std::uint8_t tint[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * item.alpha)};
+    // Text is laid out at the vertical scale; a different horizontal scale stretches it.
+    for (auto& piece : pieces) DrawQuad(piece.texture, piece.pixels, tint, piece.local, w, screenH);
 }
 
 bool SdlRenderer::Capture(World& world, DecodedImage& out) {

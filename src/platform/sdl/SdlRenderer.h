@@ -13,7 +13,10 @@
 #include "platform/DrawList.h"
 #include "platform/World.h"
 #include "platform/sdl/ImageCodec.h"
+#include "platform/sdl/SoftwareCopies.h"
 
+struct SDL_FPoint;
+struct SDL_FRect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -51,6 +54,11 @@ public:
     // Graphics drawn by the last frame.
     int LastDrawCount() const { return m_lastDrawCount; }
     SpriteTextures& Sprites() { return *m_sprites; }
+    // Ready-made tinted and scaled renditions, with the software renderer only (else none).
+    SoftwareCopies* Copies() { return m_copies.get(); }
+    // Turns the renditions off (the picture stays the same within a unit or two per channel;
+    // for comparing) or back on where the renderer is software.
+    void UseSoftwareCopies(bool on);
     TextRenderer& Texts() { return *m_texts; }
 
 private:
@@ -58,15 +66,25 @@ private:
     void Draw(World& world);
     void DrawImage(const DrawItem& item, int screenH);
     void DrawText(const DrawItem& item, int screenH);
-    void DrawQuad(SDL_Texture* texture, const Rect& local, const Affine2D& world, int screenH);
+    // Draws a texture over a local rectangle, tinted (r, g, b, a); source: its pixels, for a
+    // ready-made rendition with the software renderer.
+    void DrawQuad(SDL_Texture* texture, const SourcePixels& source, const std::uint8_t tint[4], const Rect& local,
+                  const Affine2D& world, int screenH);
+    // Whether a destination (turned by angle degrees about centre) misses the target and clip.
+    bool Outside(const SDL_FRect& dst, bool rotated, const SDL_FPoint& centre) const;
     void SetClip(const DrawItem& item, int screenH);
 
     SDL_Window* m_window = nullptr;
     SDL_Renderer* m_renderer = nullptr;
     SDL_Surface* m_surface = nullptr;  // headless target
     SDL_Texture* m_white = nullptr;    // 1x1 white, for rotated plain rectangles
+    SourcePixels m_whitePixels;        // its pixels, with the software renderer
     std::unique_ptr<SpriteTextures> m_sprites;
     std::unique_ptr<TextRenderer> m_texts;
+    std::unique_ptr<SoftwareCopies> m_copies;
+    bool m_software = false;  // SDL's software renderer draws
+    int m_clipX0 = 0, m_clipY0 = 0, m_clipX1 = 0, m_clipY1 = 0;  // clip in SDL pixels, while m_clipOn
+    int m_targetW = 0, m_targetH = 0;
     std::vector<DrawItem> m_items;
     bool m_clipOn = false;
     int m_lastDrawCount = 0;

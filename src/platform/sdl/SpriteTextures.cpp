@@ -18,6 +18,11 @@ struct SpriteTextures::Entry {
         int width, height;
         SDL_Texture* texture;
         long long lastUsed;
+        SourcePixels pixels;  // with the software renderer
+        void Free() {
+            SDL_DestroyTexture(texture);
+            if (pixels.surface) SDL_FreeSurface(pixels.surface);
+        }
     };
     SpriteTextures* owner = nullptr;
     bool failed = false;
@@ -25,7 +30,7 @@ struct SpriteTextures::Entry {
     std::vector<Sized> sizes;
 
     void Release() {
-        for (auto& s : sizes) SDL_DestroyTexture(s.texture);
+        for (auto& s : sizes) s.Free();
         sizes.clear();
     }
     ~Entry() { Release(); }
@@ -33,20 +38,26 @@ struct SpriteTextures::Entry {
 
 namespace {
 
-SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s) {
+// A texture of the surface; the surface is kept as the texture's pixels when asked (and the
+// texture made), else freed.
+SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, bool keep, SourcePixels& pixels) {
+    pixels = {};
     if (!s) return nullptr;
     SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    SDL_FreeSurface(s);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
+    if (t && keep)
+        pixels = {s, SoftwareCopies::NewSourceId()};
+    else
+        SDL_FreeSurface(s);
     return t;
 }
 
 }  // namespace
 
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer) : m_renderer(renderer) {}
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepPixels) : m_renderer(renderer), m_keepPixels(keepPixels) {}
 
 SpriteTextures::~SpriteTextures() {
     // Textures die with their renderer: release them now, whoever still holds the sprite.
@@ -68,12 +79,16 @@ SpriteTextures::Entry& SpriteTextures::EntryOf(Sprite& sprite) {
     return *e;
 }
 
-SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
+SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePixels* source) {
+    SourcePixels none;
+    SourcePixels& out = source ? *source : none;
+    out = {};
     Entry& e = EntryOf(sprite);
     if (e.failed) return nullptr;
     if (!sprite.isSvg) {
         if (e.sizes.empty()) {
-            SDL_Texture* t = MakeTexture(m_renderer, IMG_Load(sprite.filePath.c_str()));
+            SourcePixels pixels;
+            SDL_Texture* t = MakeTexture(m_renderer, IMG_Load(sprite.filePath.c_str()), m_keepPixels, pixels);
             if (!t) {
                 e.failed = true;
                 Log::Error("sprite could not be read: " + sprite.filePath + " (" + IMG_GetError() + ")");
@@ -81,9 +96,10 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
             }
             int w = 0, h = 0;
             SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-            e.sizes.push_back({w, h, t, m_frame});
+            e.sizes.push_back({w, h, t, m_frame, pixels});
         }
         e.sizes.front().lastUsed = m_frame;
+        out = e.sizes.front().pixels;
         return e.sizes.front().texture;
     }
 
@@ -93,6 +109,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
     for (auto& s : e.sizes) {
         if (s.width == width && s.height == height) {
             s.lastUsed = m_frame;
+            out = s.pixels;
             return s.texture;
         }
         if (!nearest || std::abs(s.width - width) + std::abs(s.height - height) <
@@ -105,6 +122,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
                           std::all_of(e.sizes.begin(), e.sizes.end(), [this](const Entry::Sized& s) { return s.lastUsed == m_frame; });
     if (nearest && (m_rasterisedThisFrame >= kRasterisationsPerFrame || allInUse)) {
         nearest->lastUsed = m_frame;
+        out = nearest->pixels;
         return nearest->texture;
     }
     if (e.svg.empty()) {
@@ -114,10 +132,14 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
         e.svg = ss.str();
     }
     SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
-    SDL_Texture* t = rw ? MakeTexture(m_renderer, IMG_LoadSizedSVG_RW(rw, width, height)) : nullptr;
+    SourcePixels pixels;
+    SDL_Texture* t = rw ? MakeTexture(m_renderer, IMG_LoadSizedSVG_RW(rw, width, height), m_keepPixels, pixels) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!t) {
-        if (nearest) return nearest->texture;
+        if (nearest) {
+            out = nearest->pixels;
+            return nearest->texture;
+        }
         e.failed = true;
         Log::Error("sprite could not be read: " + sprite.filePath + " (" + IMG_GetError() + ")");
         return nullptr;
@@ -127,10 +149,11 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height) {
     if (e.sizes.size() >= kSizesPerSprite) {
         auto oldest = std::min_element(e.sizes.begin(), e.sizes.end(),
                                        [](const Entry::Sized& a, const Entry::Sized& b) { return a.lastUsed < b.lastUsed; });
-        SDL_DestroyTexture(oldest->texture);
+        oldest->Free();
         e.sizes.erase(oldest);
     }
-    e.sizes.push_back({width, height, t, m_frame});
+    e.sizes.push_back({width, height, t, m_frame, pixels});
+    out = pixels;
     return t;
 }
 

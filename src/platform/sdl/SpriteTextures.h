@@ -5,9 +5,14 @@
 // new sizes are asked for in one frame (a sprite being scaled by a tween) the nearest kept size
 // is drawn scaled instead of rasterising again. A sprite shown at more sizes at once than are
 // kept draws the others from the nearest kept size, so a still scene stops rasterising.
+//
+// With the software renderer each texture's pixels are kept beside it too (as much memory
+// again), for the ready-made renditions of SoftwareCopies.
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/sdl/SoftwareCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -25,14 +30,16 @@ public:
     // Largest rasterisation, per axis, in pixels.
     static constexpr int kMaxSide = 4096;
 
-    explicit SpriteTextures(SDL_Renderer* renderer);
+    // keepPixels: keep each texture's pixels for software renditions.
+    explicit SpriteTextures(SDL_Renderer* renderer, bool keepPixels = false);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
 
     // A texture for the sprite drawn at width x height screen pixels, or none when its file
     // cannot be read (logged once per sprite).
-    SDL_Texture* Get(Sprite& sprite, int width, int height);
+    // source: the texture's pixels when they are kept, else left empty.
+    SDL_Texture* Get(Sprite& sprite, int width, int height, SourcePixels* source = nullptr);
     void EndFrame();
     // SVG rasterisations done so far (for tests and statistics).
     long long Rasterisations() const { return m_rasterisations; }
@@ -42,6 +49,7 @@ public:
 private:
     Entry& EntryOf(Sprite& sprite);
     SDL_Renderer* m_renderer;
+    bool m_keepPixels;
     std::vector<std::weak_ptr<Entry>> m_entries;
     long long m_frame = 0;
     int m_rasterisedThisFrame = 0;

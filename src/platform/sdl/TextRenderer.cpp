@@ -42,11 +42,15 @@ void Evict(Map& map, long long frame, Free free) {
 
 }  // namespace
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer) : m_renderer(renderer) {}
+void TextRenderer::CachedLine::Free() {
+    if (texture) SDL_DestroyTexture(texture);
+    if (pixels.surface) SDL_FreeSurface(pixels.surface);
+}
+
+TextRenderer::TextRenderer(SDL_Renderer* renderer, bool keepPixels) : m_renderer(renderer), m_keepPixels(keepPixels) {}
 
 TextRenderer::~TextRenderer() {
-    for (auto& [key, line] : m_lines)
-        if (line.texture) SDL_DestroyTexture(line.texture);
+    for (auto& [key, line] : m_lines) line.Free();
 }
 
 FontChain& TextRenderer::ChainFor(const std::string& fontName) {
@@ -82,7 +86,10 @@ const TextRenderer::CachedLine& TextRenderer::Line(FontChain& chain, const std::
             c.width = rendered.surface->w;
             c.height = rendered.surface->h;
             c.ascent = rendered.ascent;
-            SDL_FreeSurface(rendered.surface);
+            if (c.texture && m_keepPixels)
+                c.pixels = {rendered.surface, SoftwareCopies::NewSourceId()};
+            else
+                SDL_FreeSurface(rendered.surface);
             if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         }
     }
@@ -149,13 +156,13 @@ void TextRenderer::Layout(const Text& text, const Rect& r, float scale, std::vec
         const float boxTop = blockTop - skip * static_cast<float>(i);
         const float top = boxTop + static_cast<float>(line.ascent) / scale - primaryAscent;
         const float x = col == 0 ? r.x : col == 1 ? r.x + (r.width - w) * 0.5f : r.xMax() - w;
-        out.push_back({line.texture, Rect{x, top - h, w, h}});
+        out.push_back({line.texture, Rect{x, top - h, w, h}, line.pixels});
     }
 }
 
 void TextRenderer::EndFrame() {
     ++m_frame;
-    Evict(m_lines, m_frame, [](CachedLine& l) { if (l.texture) SDL_DestroyTexture(l.texture); });
+    Evict(m_lines, m_frame, [](CachedLine& l) { l.Free(); });
     Evict(m_wraps, m_frame, [](CachedWrap&) {});
 }
 

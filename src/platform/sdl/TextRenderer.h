@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/SoftwareCopies.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -20,7 +21,8 @@ class Text;
 
 class TextRenderer {
 public:
-    explicit TextRenderer(SDL_Renderer* renderer);
+    // keepPixels: keep each line's pixels beside its texture, for software renditions.
+    explicit TextRenderer(SDL_Renderer* renderer, bool keepPixels = false);
     ~TextRenderer();
     TextRenderer(const TextRenderer&) = delete;
     TextRenderer& operator=(const TextRenderer&) = delete;
@@ -28,6 +30,7 @@ public:
     struct Piece {
         SDL_Texture* texture;
         Rect local;  // where the line goes in the element's local space (y up)
+        SourcePixels pixels{};  // the texture's pixels when they are kept
     };
     // The lines of a text laid out in its element's local rectangle: wrapped at spaces to the
     // rectangle's width (except right-to-left text, which comes already in display order) and
@@ -43,6 +46,8 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0, ascent = 0;
         long long lastUsed = 0;
+        SourcePixels pixels;
+        void Free();
     };
     struct CachedWrap {
         std::vector<std::string> lines;
@@ -54,6 +59,7 @@ private:
                                          int widthPx);
 
     SDL_Renderer* m_renderer;
+    bool m_keepPixels;
     std::map<std::string, std::unique_ptr<FontChain>> m_chains;
     std::unordered_map<std::string, CachedLine> m_lines;
     std::unordered_map<std::string, CachedWrap> m_wraps;

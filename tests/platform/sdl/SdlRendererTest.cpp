@@ -212,6 +212,53 @@ TEST_F(RendererFixture, LongTextWrapsAtSpacesToItsWidth) {
     EXPECT_GT(Inked(100, 176, 220, 196), 0);  // the second line
 }
 
+TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
+    // Tinted, scaled, rotated, faded, part off-screen and masked sprites, plain rectangles and
+    // text, drawn with ready-made renditions and the ordinary way.
+    ASSERT_NE(renderer->Copies(), nullptr);
+    renderer->clearColor = {0.3f, 0.5f, 0.2f, 1.f};
+    const std::string dot = WriteSvg("dot", "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#f0c040\" fill-opacity=\"0.8\"/>"
+                                            "<rect x=\"2\" y=\"7\" width=\"12\" height=\"2\" fill=\"#2040ff\"/>", 16, 16);
+    DecodedImage checker{4, 4, {}};
+    for (int i = 0; i < 16; ++i) {
+        const std::uint8_t v = (i + i / 4) % 2 ? 255 : 40;
+        checker.rgba.insert(checker.rgba.end(), {v, static_cast<std::uint8_t>(255 - v), 128, static_cast<std::uint8_t>(i * 16 + 15)});
+    }
+    t.WriteContent("sprites/checker.png", EncodePng(checker));
+    Sprite* sprites[] = {t.World().GetResources().LoadSprite(dot), t.World().GetResources().LoadSprite("sprites/checker")};
+    ASSERT_NE(sprites[0], nullptr);
+    ASSERT_NE(sprites[1], nullptr);
+    SceneObject* mask = t.MakeObject("Mask", canvas, {100, -70}, {70, 50});
+    mask->AddComponent<RectMask>();
+    for (int i = 0; i < 48; ++i) {
+        const float size = 12.f + static_cast<float>((i * 7) % 40) + (i % 3) * 0.4f;
+        SceneObject* parent = i % 11 == 5 ? mask : canvas;
+        Image* img = Box(parent, {static_cast<float>((i * 37) % 360) - 180.f + 0.3f * (i % 4), static_cast<float>((i * 23) % 260) - 130.f},
+                         {size, size * (i % 5 == 0 ? 1.5f : 1.f)}, {1, 1, 1, 1});
+        if (i % 7 != 6) img->sprite = sprites[i % 2];
+        if (i % 3 == 0) img->color = {1.f, 0.7f, 0.3f, i % 2 ? 0.6f : 1.f};
+        if (i % 4 == 1) img->GetRect()->SetLocalEulerAngles({0, 0, static_cast<float>(i * 29 % 360)});
+    }
+    SceneObject* label = t.MakeObject("Label", canvas, {0, 0}, {300, 60});
+    auto* text = label->AddComponent<Text>();
+    text->text = "Tinted words";
+    text->fontSize = 24;
+    text->color = {0.9f, 0.2f, 0.4f, 0.8f};
+
+    for (int frame = 0; frame < 3; ++frame) Capture();  // a rendition is made when it is asked for again
+    EXPECT_GT(renderer->Copies()->Bytes(), renderer->Copies()->Count() * SoftwareCopies::kNoteBytes);  // some made
+    const DecodedImage ready = shot;
+    renderer->UseSoftwareCopies(false);
+    Capture();
+    ASSERT_EQ(ready.rgba.size(), shot.rgba.size());
+    int worst = 0;
+    for (std::size_t i = 0; i < shot.rgba.size(); ++i)
+        worst = std::max(worst, std::abs(static_cast<int>(ready.rgba[i]) - static_cast<int>(shot.rgba[i])));
+    // SDL's fast blender rounds a unit or so differently from its modulating one; a pixel's
+    // shift or a wrong tint would differ by far more.
+    EXPECT_LE(worst, 3);
+}
+
 TEST(FontChainTest, MissingGlyphsFallBackPerCharacterToTheNextFont) {
     const auto& files = FontChain::DefaultFiles();
     FontChain chain(files), latinOnly({files[0]}), cjkOnly({files[1]});

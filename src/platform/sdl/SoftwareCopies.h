@@ -1,0 +1,77 @@
+#pragma once
+// Ready-made renditions of textures for SDL's software renderer. That renderer draws a plain
+// copy (same size, no colour or alpha modulation) through its fast blender, but a tinted copy
+// through a generic per-pixel path several times slower, and a scaled copy by stretching into
+// a fresh surface on every draw. A rendition is the source's pixels stretched to the drawn size
+// the way SDL's linear scaling does it, with the tint multiplied in, so the draw becomes a
+// plain copy. Renditions are only worth it when the same one is drawn again: the first request
+// of a key only notes it, the second makes it (a fading alpha asks for a new key every frame
+// and never pays for one).
+//
+// Not used with hardware renderers, where tinting and scaling cost nothing.
+#include <cstdint>
+#include <list>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Platform {
+
+// The pixels a texture was made from, and an id that no other pixels ever get.
+struct SourcePixels {
+    SDL_Surface* surface = nullptr;
+    std::uint64_t id = 0;
+    explicit operator bool() const { return surface != nullptr && id != 0; }
+};
+
+class SoftwareCopies {
+public:
+    // Pixel bytes kept over all renditions; the least recently drawn go first past it.
+    // 64 MiB holds about 2,500 renditions of 80 x 80 pixels.
+    static constexpr std::size_t kByteBudget = std::size_t{64} << 20;
+    // Bytes a noted (not yet made) key is counted as.
+    static constexpr std::size_t kNoteBytes = 128;
+
+    // A fresh id for a source's pixels.
+    static std::uint64_t NewSourceId();
+
+    explicit SoftwareCopies(SDL_Renderer* renderer);
+    ~SoftwareCopies();
+    SoftwareCopies(const SoftwareCopies&) = delete;
+    SoftwareCopies& operator=(const SoftwareCopies&) = delete;
+
+    // A texture of the source at width x height pixels with every channel multiplied by the
+    // tint (r, g, b, a over 255), blended and unmodulated; none on the first request of that
+    // key or on failure (draw the ordinary way then).
+    SDL_Texture* Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]);
+
+    std::size_t Bytes() const { return m_bytes; }
+    std::size_t Count() const { return m_map.size(); }
+
+private:
+    struct Key {
+        std::uint64_t id;
+        int width, height;
+        std::uint32_t tint;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const;
+    };
+    struct Entry {
+        Key key;
+        SDL_Texture* texture = nullptr;  // none while only noted
+        std::size_t bytes = kNoteBytes;
+    };
+    void Evict();
+    SDL_Texture* Make(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]);
+
+    SDL_Renderer* m_renderer;
+    std::list<Entry> m_lru;  // most recently drawn first
+    std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_map;
+    std::size_t m_bytes = 0;
+};
+
+}  // namespace Platform
