@@ -54,7 +54,9 @@ void BM_Draw2000Images(benchmark::State& state) {
         if (rotated && i % 3 == 0) o->GetRect()->SetLocalEulerAngles({0.f, 0.f, static_cast<float>((i * 17) % 360)});
     }
     t.Step();
-    renderer->Render(t.World());  // the sprites' textures are made by the first frame
+    // The sprites' textures are made by the first frame; with the software renderer, the
+    // renditions of tinted and rescaled sprites by the second (a still scene's steady state).
+    for (int frame = 0; frame < 3; ++frame) renderer->Render(t.World());
     for (auto _ : state) renderer->Render(t.World());
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn"] = renderer->LastDrawCount();

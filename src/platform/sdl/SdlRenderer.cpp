@@ -212,14 +212,17 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
     if (m_copies && source) {
         // The software renderer draws whole pixels: it truncates the destination to integers
         // and scales the texture to that size. A rendition of that size and tint, drawn 1:1
-        // and unmodulated, goes through its fast blender instead.
+        // and unmodulated, goes through its fast blender instead (and a turned one is turned
+        // without scaling first).
         const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
         const int fw = static_cast<int>(dst.w), fh = static_cast<int>(dst.h);
         int tw = 0, th = 0;
         SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+        SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+        SDL_GetTextureScaleMode(texture, &scaleMode);
         const bool neutral = (tint[0] & tint[1] & tint[2] & tint[3]) == 255;
         if (fw > 0 && fh > 0 && (!neutral || fw != tw || fh != th)) {
-            if (SDL_Texture* ready = m_copies->Get(source, fw, fh, tint)) {
+            if (SDL_Texture* ready = m_copies->Get(source, fw, fh, tint, scaleMode)) {
                 texture = ready;
                 mod = kNeutral;
                 dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(fw), static_cast<float>(fh)};

@@ -20,20 +20,37 @@ std::size_t SoftwareCopies::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(h);
 }
 
-SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer) : m_renderer(renderer) {}
+SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget) : m_renderer(renderer), m_budget(byteBudget) {}
 
 SoftwareCopies::~SoftwareCopies() {
     for (auto& e : m_lru)
         if (e.texture) SDL_DestroyTexture(e.texture);
 }
 
-SDL_Texture* SoftwareCopies::Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]) {
+namespace {
+
+std::uint32_t PackTint(const std::uint8_t tint[4]) {
+    return static_cast<std::uint32_t>(tint[0]) << 24 | static_cast<std::uint32_t>(tint[1]) << 16 |
+           static_cast<std::uint32_t>(tint[2]) << 8 | tint[3];
+}
+
+SDL_Texture* TextureOf(SDL_Renderer* r, SDL_Surface* s, int scaleMode, SDL_BlendMode blend) {
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
+    if (t) {
+        SDL_SetTextureBlendMode(t, blend);
+        SDL_SetTextureScaleMode(t, static_cast<SDL_ScaleMode>(scaleMode));
+    }
+    return t;
+}
+
+}  // namespace
+
+SDL_Texture* SoftwareCopies::Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode) {
     if (!source || width <= 0 || height <= 0) return nullptr;
+    const std::size_t bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
     // Past a quarter of the budget one rendition would push out too many others.
-    if (static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4 > kByteBudget / 4) return nullptr;
-    const Key key{source.id, width, height,
-                  static_cast<std::uint32_t>(tint[0]) << 24 | static_cast<std::uint32_t>(tint[1]) << 16 |
-                      static_cast<std::uint32_t>(tint[2]) << 8 | tint[3]};
+    if (bytes > m_budget / 4) return nullptr;
+    const Key key{source.id, width, height, PackTint(tint), scaleMode};
     auto it = m_map.find(key);
     if (it == m_map.end()) {
         m_lru.push_front(Entry{key});
@@ -44,19 +61,25 @@ SDL_Texture* SoftwareCopies::Get(const SourcePixels& source, int width, int heig
     }
     Entry& e = *it->second;
     if (it->second != m_lru.begin()) m_lru.splice(m_lru.begin(), m_lru, it->second);
-    if (!e.texture) {
-        e.texture = Make(source, width, height, tint);
-        if (!e.texture) return nullptr;
-        m_bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        e.bytes += static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
-        Evict();
+    if (e.texture || e.failed) return e.texture;
+    SDL_Surface* flat = Flat(source, width, height, tint);
+    if (flat) {
+        e.texture = TextureOf(m_renderer, flat, scaleMode, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(flat);
     }
+    if (!e.texture) {
+        e.failed = true;
+        return nullptr;
+    }
+    m_bytes += bytes;
+    e.bytes += bytes;
+    Evict();
     return e.texture;
 }
 
 void SoftwareCopies::Evict() {
     // The newest entry (at the front) always stays.
-    while (m_bytes > kByteBudget && m_lru.size() > 1) {
+    while (m_bytes > m_budget && m_lru.size() > 1) {
         Entry& old = m_lru.back();
         if (old.texture) SDL_DestroyTexture(old.texture);
         m_bytes -= old.bytes;
@@ -65,7 +88,7 @@ void SoftwareCopies::Evict() {
     }
 }
 
-SDL_Texture* SoftwareCopies::Make(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]) {
+SDL_Surface* SoftwareCopies::Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]) {
     SDL_Surface* src = source.surface;
     const SDL_PixelFormat* f = src->format;
     // Four 8-bit channels, as every sprite and text surface has.
@@ -95,10 +118,11 @@ SDL_Texture* SoftwareCopies::Make(const SourcePixels& source, int width, int hei
             }
         }
     }
-    SDL_Texture* t = ok ? SDL_CreateTextureFromSurface(m_renderer, out) : nullptr;
-    SDL_FreeSurface(out);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
+    if (!ok) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
 }
 
 }  // namespace Platform

@@ -8,6 +8,9 @@
 // of a key only notes it, the second makes it (a fading alpha asks for a new key every frame
 // and never pays for one).
 //
+// Turned draws are not kept: the renderer's own turn cannot be read back exactly through its
+// public interface, so a kept one would not draw quite the same.
+//
 // Not used with hardware renderers, where tinting and scaling cost nothing.
 #include <cstdint>
 #include <list>
@@ -37,7 +40,7 @@ public:
     // A fresh id for a source's pixels.
     static std::uint64_t NewSourceId();
 
-    explicit SoftwareCopies(SDL_Renderer* renderer);
+    explicit SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget = kByteBudget);
     ~SoftwareCopies();
     SoftwareCopies(const SoftwareCopies&) = delete;
     SoftwareCopies& operator=(const SoftwareCopies&) = delete;
@@ -45,7 +48,9 @@ public:
     // A texture of the source at width x height pixels with every channel multiplied by the
     // tint (r, g, b, a over 255), blended and unmodulated; none on the first request of that
     // key or on failure (draw the ordinary way then).
-    SDL_Texture* Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]);
+    // scaleMode: the original texture's (an SDL_ScaleMode), which decides a smooth turn.
+    SDL_Texture* Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode);
+
 
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Count() const { return m_map.size(); }
@@ -55,6 +60,7 @@ private:
         std::uint64_t id;
         int width, height;
         std::uint32_t tint;
+        int scaleMode;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -64,11 +70,13 @@ private:
         Key key;
         SDL_Texture* texture = nullptr;  // none while only noted
         std::size_t bytes = kNoteBytes;
+        bool failed = false;  // could not be made: never tried again
     };
     void Evict();
-    SDL_Texture* Make(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]);
+    SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]);
 
     SDL_Renderer* m_renderer;
+    std::size_t m_budget;
     std::list<Entry> m_lru;  // most recently drawn first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_map;
     std::size_t m_bytes = 0;

@@ -1,0 +1,85 @@
+#include "platform/sdl/SoftwareCopies.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+
+#include "platform/sdl/SdlRenderer.h"
+
+using namespace Platform;
+
+namespace {
+
+struct CopiesFixture : ::testing::Test {
+    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::CreateHeadless(64, 64);
+    SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ABGR8888);
+    SourcePixels source{pixels, SoftwareCopies::NewSourceId()};
+    static constexpr std::uint8_t kWhite[4] = {255, 255, 255, 255};
+    void SetUp() override {
+        ASSERT_TRUE(renderer);
+        ASSERT_NE(pixels, nullptr);
+        // Every pixel r 200, g 100, b 50, a 128.
+        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 200, 100, 50, 128));
+    }
+    void TearDown() override { SDL_FreeSurface(pixels); }
+    // The first pixel of a texture, as r, g, b, a.
+    std::array<int, 4> FirstPixel(SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        SDL_Texture* target = SDL_CreateTexture(renderer->Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_SetRenderTarget(renderer->Sdl(), target);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(renderer->Sdl(), t, nullptr, nullptr);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        std::uint32_t p = 0;
+        const SDL_Rect one{0, 0, 1, 1};
+        SDL_RenderReadPixels(renderer->Sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
+        SDL_SetRenderTarget(renderer->Sdl(), nullptr);
+        SDL_DestroyTexture(target);
+        return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff), static_cast<int>(p >> 24)};
+    }
+};
+
+TEST_F(CopiesFixture, ARenditionIsMadeOnItsSecondRequestAtItsSizeAndTint) {
+    SoftwareCopies copies(renderer->Sdl());
+    const std::uint8_t tint[4] = {255, 128, 0, 128};
+    EXPECT_EQ(copies.Get(source, 16, 12, tint, SDL_ScaleModeLinear), nullptr);  // only noted
+    SDL_Texture* t = copies.Get(source, 16, 12, tint, SDL_ScaleModeLinear);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(copies.Get(source, 16, 12, tint, SDL_ScaleModeLinear), t);
+    int w = 0, h = 0;
+    SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+    EXPECT_EQ(w, 16);
+    EXPECT_EQ(h, 12);
+    // Each channel times the tint over 255, truncated: 200, 100 * 128 / 255, 0, 128 * 128 / 255.
+    EXPECT_EQ(FirstPixel(t), (std::array<int, 4>{200, 50, 0, 64}));
+    // Another tint or size is another rendition; the untinted one keeps the pixels.
+    copies.Get(source, 16, 12, kWhite, SDL_ScaleModeLinear);
+    SDL_Texture* plain = copies.Get(source, 16, 12, kWhite, SDL_ScaleModeLinear);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_NE(plain, t);
+    EXPECT_EQ(FirstPixel(plain), (std::array<int, 4>{200, 100, 50, 128}));
+}
+
+TEST_F(CopiesFixture, TheLeastRecentlyDrawnGoFirstPastTheBudget) {
+    // Room for three renditions of about 1 KiB (16 x 16 pixels) and some notes.
+    SoftwareCopies copies(renderer->Sdl(), 3 * 1024 + 8 * SoftwareCopies::kNoteBytes);
+    auto make = [&](int size) {
+        copies.Get(source, size, 16, kWhite, SDL_ScaleModeLinear);
+        return copies.Get(source, size, 16, kWhite, SDL_ScaleModeLinear);
+    };
+    ASSERT_NE(make(16), nullptr);
+    ASSERT_NE(make(15), nullptr);
+    ASSERT_NE(make(14), nullptr);
+    copies.Get(source, 16, 16, kWhite, SDL_ScaleModeLinear);  // drawn again: the newest now
+    ASSERT_NE(make(13), nullptr);
+    EXPECT_LE(copies.Bytes(), 3 * 1024 + 8 * SoftwareCopies::kNoteBytes);
+    EXPECT_NE(copies.Get(source, 16, 16, kWhite, SDL_ScaleModeLinear), nullptr);  // kept
+    EXPECT_EQ(copies.Get(source, 15, 16, kWhite, SDL_ScaleModeLinear), nullptr);  // the oldest, gone
+    // One rendition larger than a quarter of the budget is never made.
+    EXPECT_EQ(make(64), nullptr);
+}
+
+}  // namespace
