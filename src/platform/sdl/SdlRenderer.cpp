@@ -186,7 +186,7 @@ bool SdlRenderer::Outside(const SDL_FRect& d, bool rotated, const SDL_FPoint& ce
         const float radius = std::hypot(rx, ry);
         x0 = cx - radius, x1 = cx + radius, y0 = cy - radius, y1 = cy + radius;
     }
-    // A pixel of slack for SDL's whole-pixel rounding and smooth edges.
+    // Two pixels of slack for SDL's whole-pixel rounding and smooth edges.
     float left = 0.f, top = 0.f, right = static_cast<float>(m_targetW), bottom = static_cast<float>(m_targetH);
     if (m_clipOn) {
         left = std::max(left, static_cast<float>(m_clipX0));
@@ -211,9 +211,9 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
     const std::uint8_t* mod = tint;
     if (m_copies && source) {
         // The software renderer draws whole pixels: it truncates the destination to integers
-        // and scales the texture to that size. A rendition of that size and tint, drawn 1:1
-        // and unmodulated, goes through its fast blender instead (and a turned one is turned
-        // without scaling first).
+        // and scales the texture to that size (for a turn, into ARGB8888 first). A rendition
+        // of that size and tint, drawn 1:1 and unmodulated, goes through its fast blender
+        // instead; a turned one also skips the turn.
         const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
         const int fw = static_cast<int>(dst.w), fh = static_cast<int>(dst.h);
         int tw = 0, th = 0;
@@ -221,8 +221,22 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
         SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
         SDL_GetTextureScaleMode(texture, &scaleMode);
         const bool neutral = (tint[0] & tint[1] & tint[2] & tint[3]) == 255;
-        if (fw > 0 && fh > 0 && (!neutral || fw != tw || fh != th)) {
-            if (SDL_Texture* ready = m_copies->Get(source, fw, fh, tint, scaleMode)) {
+        const bool resized = fw != tw || fh != th;
+        const std::uint32_t format = rotated && resized ? SDL_PIXELFORMAT_ARGB8888 : 0;
+        if (fw > 0 && fh > 0 && rotated) {
+            const SoftwareCopies::Turned turned =
+                m_copies->GetTurned(source, fw, fh, tint, scaleMode, format, -p.angle, centre.x, centre.y, p.flip);
+            if (turned.texture) {
+                const SDL_FRect at{static_cast<float>(x + turned.dx), static_cast<float>(y + turned.dy),
+                                   static_cast<float>(turned.width), static_cast<float>(turned.height)};
+                SDL_SetTextureColorMod(turned.texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(turned.texture, 255);
+                SDL_RenderCopyF(m_renderer, turned.texture, nullptr, &at);
+                return;
+            }
+        }
+        if (fw > 0 && fh > 0 && (!neutral || resized)) {
+            if (SDL_Texture* ready = m_copies->Get(source, fw, fh, tint, scaleMode, format)) {
                 texture = ready;
                 mod = kNeutral;
                 dst = {static_cast<float>(x), static_cast<float>(y), static_cast<float>(fw), static_cast<float>(fh)};

@@ -1,17 +1,19 @@
 #pragma once
 // Ready-made renditions of textures for SDL's software renderer. That renderer draws a plain
 // copy (same size, no colour or alpha modulation) through its fast blender, but a tinted copy
-// through a generic per-pixel path several times slower, and a scaled copy by stretching into
-// a fresh surface on every draw. A rendition is the source's pixels stretched to the drawn size
-// the way SDL's linear scaling does it, with the tint multiplied in, so the draw becomes a
-// plain copy. Renditions are only worth it when the same one is drawn again: the first request
-// of a key only notes it, the second makes it (a fading alpha asks for a new key every frame
-// and never pays for one).
+// through a generic per-pixel path several times slower, a scaled copy by stretching into a
+// fresh surface on every draw, and a turned copy by turning into a fresh surface on every draw.
+// A rendition is the source's pixels stretched to the drawn size the way SDL's linear scaling
+// does it, with the tint multiplied in, so the draw becomes a plain copy. A turned rendition
+// is what the renderer's own turn of a rendition gives, read back through a render target in
+// two passes and kept for exactly that size, angle and centre: a still turned sprite is then
+// a plain copy too, pixel for pixel the same as the renderer's turn.
 //
-// Turned draws are not kept: the renderer's own turn cannot be read back exactly through its
-// public interface, so a kept one would not draw quite the same.
+// Renditions are only worth it when the same one is drawn again: the first request of a key
+// only notes it, the second makes it (a fading alpha or a spinning sprite asks for a new key
+// every frame and never pays for one).
 //
-// Not used with hardware renderers, where tinting and scaling cost nothing.
+// Not used with hardware renderers, where tinting, scaling and turning cost nothing.
 #include <cstdint>
 #include <list>
 #include <unordered_map>
@@ -47,13 +49,26 @@ public:
 
     // A texture of the source at width x height pixels with every channel multiplied by the
     // tint (r, g, b, a over 255), blended and unmodulated; none on the first request of that
-    // key or on failure (draw the ordinary way then).
-    // scaleMode: the original texture's (an SDL_ScaleMode), which decides a smooth turn.
-    SDL_Texture* Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode);
+    // key or on failure (draw the ordinary way then). scaleMode: the original texture's (an
+    // SDL_ScaleMode; it decides a smooth turn). format: the rendition's pixel format, 0 for
+    // the source's.
+    SDL_Texture* Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode,
+                     std::uint32_t format = 0);
 
+    // What the renderer draws of that rendition at (0, 0, width, height) turned by angle
+    // degrees clockwise about centre (flipped vertically first when asked): a texture to draw
+    // 1:1 at the destination's corner plus (dx, dy).
+    struct Turned {
+        SDL_Texture* texture = nullptr;
+        int dx = 0, dy = 0, width = 0, height = 0;
+    };
+    Turned GetTurned(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode,
+                     std::uint32_t format, double angle, float centreX, float centreY, bool flip);
 
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Count() const { return m_map.size(); }
+    // Turned renditions made and kept (for tests and statistics).
+    std::size_t TurnedCount() const { return m_turned; }
 
 private:
     struct Key {
@@ -61,6 +76,11 @@ private:
         int width, height;
         std::uint32_t tint;
         int scaleMode;
+        std::uint32_t format;
+        // Turned renditions only: the angle's and centre's bits, and the turn.
+        std::uint64_t angle = 0;
+        std::uint32_t cx = 0, cy = 0;
+        int turn = 0;  // 0 none, 1 turned, 2 flipped and turned
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
@@ -70,16 +90,21 @@ private:
         Key key;
         SDL_Texture* texture = nullptr;  // none while only noted
         std::size_t bytes = kNoteBytes;
-        bool failed = false;  // could not be made: never tried again
+        int dx = 0, dy = 0, width = 0, height = 0;  // turned: placement of the texture
+        bool failed = false;                        // could not be made: never tried again
     };
+    // The entry of a key, made on its second request; none on the first or on failure.
+    Entry* Find(const Key& key, const SourcePixels& source, const std::uint8_t tint[4], double angle, float cx, float cy);
     void Evict();
-    SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4]);
+    SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], std::uint32_t format);
+    bool MakeTurned(Entry& e, SDL_Surface* flat, double angle, float cx, float cy, bool flip);
 
     SDL_Renderer* m_renderer;
     std::size_t m_budget;
     std::list<Entry> m_lru;  // most recently drawn first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_map;
     std::size_t m_bytes = 0;
+    std::size_t m_turned = 0;
 };
 
 }  // namespace Platform

@@ -259,6 +259,35 @@ TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
     EXPECT_LE(worst, 3);
 }
 
+TEST_F(RendererFixture, TurnedRenditionsArePixelForPixelTheSame) {
+    // Untinted sprites turned, mirrored and pivoted off-centre, some drawn a pixel narrower
+    // than their raster (the turn's scale is a hair under 1): a turned rendition must draw
+    // exactly what the renderer's own turn draws.
+    renderer->clearColor = {0.3f, 0.5f, 0.2f, 1.f};
+    const std::string leaf = WriteSvg("leaf", "<ellipse cx=\"10\" cy=\"6\" rx=\"9\" ry=\"5\" fill=\"#30a050\" fill-opacity=\"0.7\"/>"
+                                              "<rect x=\"9\" y=\"1\" width=\"2\" height=\"11\" fill=\"#803010\"/>", 20, 12);
+    Sprite* sprite = t.World().GetResources().LoadSprite(leaf);
+    ASSERT_NE(sprite, nullptr);
+    const float angles[] = {17.f, 45.f, 90.f, 133.5f, 200.f, -71.f};
+    for (int i = 0; i < 12; ++i) {
+        Image* img = Box(canvas, {-130.f + 24.f * i, static_cast<float>((i * 41) % 160) - 80.f},
+                         {20.f + 7.f * (i % 3), 12.f + 4.f * (i % 3)}, {1, 1, 1, 1});
+        img->sprite = sprite;
+        img->GetRect()->SetLocalEulerAngles({0, 0, angles[i % 6]});
+        if (i % 4 == 3) img->GetRect()->SetLocalScale({1.f, -1.f, 1.f});
+        if (i % 5 == 2) img->GetRect()->SetPivot({0.2f, 0.9f});
+    }
+    for (int frame = 0; frame < 3; ++frame) Capture();  // a rendition is made when it is asked for again
+    EXPECT_GE(renderer->Copies()->TurnedCount(), 8u);
+    const DecodedImage ready = shot;
+    renderer->UseSoftwareCopies(false);
+    Capture();
+    ASSERT_EQ(ready.rgba.size(), shot.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < shot.rgba.size(); ++i) differing += ready.rgba[i] != shot.rgba[i];
+    EXPECT_EQ(differing, 0u);
+}
+
 TEST(FontChainTest, MissingGlyphsFallBackPerCharacterToTheNextFont) {
     const auto& files = FontChain::DefaultFiles();
     FontChain chain(files), latinOnly({files[0]}), cjkOnly({files[1]});
