@@ -1,5 +1,6 @@
 // Tween engine throughput: 64,000 float tweens for one frame, side by side with tweeny on the
-// same workload; 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
+// same workload (and 1,000 of them, which stay in cache: the arithmetic without the memory
+// traffic); 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
 // through one chainer per element; and every kind of tween over its whole life (steps
 // changing, random durations drawn, loops restarting, finishing), whose frames must allocate
 // nothing. Heap allocations during the timed loops are counted by overriding the global
@@ -84,12 +85,13 @@ private:
 };
 
 void BM_FloatTweens_Brisolen(benchmark::State& state) {
-    std::vector<float> values(kFloatTweens, 0.f);
+    const int count = static_cast<int>(state.range(0));
+    std::vector<float> values(count, 0.f);
     std::vector<FloatSlot> slots;
-    slots.reserve(kFloatTweens);
+    slots.reserve(count);
     std::vector<std::unique_ptr<CTween<TweenNumberData>>> tweens;
-    tweens.reserve(kFloatTweens);
-    for (int i = 0; i < kFloatTweens; ++i) {
+    tweens.reserve(count);
+    for (int i = 0; i < count; ++i) {
         slots.emplace_back(&values[i]);
         tweens.push_back(std::make_unique<CTween<TweenNumberData>>(
             &slots.back(), TweenLerpData(0.f, 1.f, TweenData(Easing::OutQuad, TimeData(65.f)))));
@@ -100,28 +102,29 @@ void BM_FloatTweens_Brisolen(benchmark::State& state) {
         for (auto& t : tweens) t->UpdateTween(kDt);
         benchmark::DoNotOptimize(values.data());
     }
-    Report(state, kFloatTweens, g_allocations - before);
+    Report(state, count, g_allocations - before);
     if (!tweens.front()->IsPlaying()) state.SkipWithError("a tween finished while measured");
 }
-BENCHMARK(BM_FloatTweens_Brisolen)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatTweens_Brisolen)->Arg(kFloatTweens)->Arg(1000)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 void BM_FloatTweens_Tweeny(benchmark::State& state) {
-    std::vector<float> values(kFloatTweens, 0.f);
+    const int count = static_cast<int>(state.range(0));
+    std::vector<float> values(count, 0.f);
     std::vector<tweeny::tween<float>> tweens;
-    tweens.reserve(kFloatTweens);
-    for (int i = 0; i < kFloatTweens; ++i) {
+    tweens.reserve(count);
+    for (int i = 0; i < count; ++i) {
         tweens.push_back(tweeny::from(0.f).to(1.f).during(65000).via(tweeny::easing::quadraticOut));
         values[i] = tweens.back().step(16);  // warm-up, as above
     }
     const std::size_t before = g_allocations;
     for (auto _ : state) {
-        for (int i = 0; i < kFloatTweens; ++i) values[i] = tweens[i].step(16);
+        for (int i = 0; i < count; ++i) values[i] = tweens[i].step(16);
         benchmark::DoNotOptimize(values.data());
     }
-    Report(state, kFloatTweens, g_allocations - before);
+    Report(state, count, g_allocations - before);
     if (tweens.front().progress() >= 1.f) state.SkipWithError("a tween finished while measured");
 }
-BENCHMARK(BM_FloatTweens_Tweeny)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatTweens_Tweeny)->Arg(kFloatTweens)->Arg(1000)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
 
 // A headless world with a canvas, its data folder removed afterwards.
 struct BenchWorld {

@@ -14,7 +14,11 @@ public:
     explicit Timer(const TimerData& data) : m_data(data) {}
 
     // Cur += Multiplier * dT; true while Cur <= Max, false once past it. Cur is not capped.
-    bool UpdateTimer(float dT);
+    // Inline: every playing tween, sound delay and countdown calls it every frame.
+    bool UpdateTimer(float dT) {
+        m_data.Cur += m_data.Multiplier * dT;
+        return m_data.Cur <= m_data.Max;
+    }
     void Reset() { m_data.Cur = 0.f; }
     // Gives time back to the countdown: Cur := clamp(Cur - time, 0, Max).
     void AddTime(float time);

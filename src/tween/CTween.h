@@ -31,26 +31,30 @@ public:
     // When none can be made, a designer error naming the object is logged and the tween never
     // moves anything.
     CTween(TargetType type, Platform::SceneObject* go, std::string id) : Id(std::move(id)) {
-        m_ownedTarget = TweenTargetFactory<T>::Create(type, go);
-        m_target = m_ownedTarget.get();
+        m_target = TweenTargetFactory<T>::Create(type, go).release();
+        m_ownsTarget = m_target != nullptr;
         if (!m_target)
             ReportNoTarget(type, go, Id, TweenTargetFactory<T>::KindName(), TweenTargetFactory<T>::Carries(type));
     }
     CTween(const CTween&) = delete;
     CTween& operator=(const CTween&) = delete;
-    ~CTween() { Stop(); }
+    ~CTween() {
+        Stop();
+        if (m_ownsTarget) delete m_target;
+    }
 
 private:
-    // The fields an update reads come first, together.
-    bool m_isPaused = false;
-    bool m_hasLerper = false;  // m_lerper is alive
+    // The fields an update reads come first, together; the object is kept small, as tens of
+    // thousands of tweens may be advanced each frame.
     ITweenTarget<T>* m_target = nullptr;
+    bool m_isPaused = false;
+    bool m_hasLerper = false;   // m_lerper is alive
+    bool m_ownsTarget = false;  // m_target was made by the tween and is deleted with it
     T m_values;
     // Present exactly while the tween plays; built in place by Play (no allocation of its own).
     union {
         TweenLerper m_lerper;
     };
-    std::unique_ptr<ITweenTarget<T>> m_ownedTarget;
 
 public:
     std::string Id;

@@ -1,13 +1,18 @@
 #pragma once
 // Easing curves: turn a tween's normalised elapsed time t (0..1) into eased progress.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 #include "platform/Fields.h"
 
 namespace Brisolen::Tween {
 
 // Stored in scene files by number: the numbers never change. The order is not grouped by
 // family (quintic follows circular, bounce comes before back). Sinusoidal and elastic curves
-// exist as classes but no value selects them.
-enum class Easing {
+// exist as classes but no value selects them. One byte: every tween step keeps one.
+enum class Easing : std::uint8_t {
     Linear = 0,
     InQuad = 1,
     OutQuad = 2,
@@ -42,6 +47,11 @@ public:
     // Linear. t is not clamped (tweens clamp before calling). Inline: every tween calls it on
     // every update.
     static float GetEasing(float t, Easing easeType);
+
+    using Curve = float (*)(float);
+    // The function that GetEasing(t, easeType) is for every t: a tween step looks it up once a
+    // frame and calls it, which keeps its per-frame code small.
+    static Curve CurveOf(Easing easeType);
 };
 
 // Curve families. In-out curves work on u = 2k and take their second branch from u = 1 on.
@@ -183,6 +193,21 @@ struct Bounce {
         case Easing::InOutBack: return Back::InOut(t);
     }
     return t;  // values outside the enumeration behave as Linear
+}
+
+namespace EasingTable {
+template <Easing E>
+float Apply(float t) { return CEasings::GetEasing(t, E); }
+template <std::size_t... I>
+constexpr auto Make(std::index_sequence<I...>) {
+    return std::array<CEasings::Curve, sizeof...(I)>{&Apply<static_cast<Easing>(I)>...};
+}
+inline constexpr auto kCurves = Make(std::make_index_sequence<static_cast<std::size_t>(Easing::InOutBack) + 1>());
+}  // namespace EasingTable
+
+inline CEasings::Curve CEasings::CurveOf(Easing easeType) {
+    const auto i = static_cast<std::size_t>(easeType);
+    return i < EasingTable::kCurves.size() ? EasingTable::kCurves[i] : EasingTable::kCurves[0];
 }
 
 }  // namespace Brisolen::Tween

@@ -1,7 +1,7 @@
 #pragma once
 // The steps a lerper plays. Most tweens have a single step: it is kept inside the list, next
-// to the list's pointer and count, so an update reaches it without leaving the tween's own
-// memory; two or more steps live in a vector. A list is built in place and never copied.
+// to the list's count, so an update reaches it without leaving the tween's own memory; two or
+// more steps live in a vector. A list is built in place and never copied.
 #include <cstddef>
 #include <cstdint>
 #include <new>
@@ -17,10 +17,8 @@ public:
     explicit StepList(std::vector<TweenLerpData> steps) : m_size(static_cast<std::uint32_t>(steps.size())) {
         if (m_size == 1) {
             ::new (static_cast<void*>(&m_one)) TweenLerpData(std::move(steps.front()));
-            m_data = &m_one;
         } else {
             ::new (static_cast<void*>(&m_many)) std::vector<TweenLerpData>(std::move(steps));
-            m_data = m_many.data();
         }
     }
     StepList(const StepList&) = delete;
@@ -31,16 +29,20 @@ public:
     }
 
     std::size_t size() const { return m_size; }
+    // The step of a one-step list, reached without loading the data pointer.
+    TweenLerpData& Single() { return m_one; }
     bool empty() const { return m_size == 0; }
-    TweenLerpData& operator[](std::size_t i) { return m_data[i]; }
-    const TweenLerpData& operator[](std::size_t i) const { return m_data[i]; }
-    TweenLerpData* begin() { return m_data; }
-    TweenLerpData* end() { return m_data + m_size; }
-    const TweenLerpData* begin() const { return m_data; }
-    const TweenLerpData* end() const { return m_data + m_size; }
+    TweenLerpData& operator[](std::size_t i) { return data()[i]; }
+    const TweenLerpData& operator[](std::size_t i) const { return data()[i]; }
+    TweenLerpData* begin() { return data(); }
+    TweenLerpData* end() { return data() + m_size; }
+    const TweenLerpData* begin() const { return data(); }
+    const TweenLerpData* end() const { return data() + m_size; }
 
 private:
-    TweenLerpData* m_data = nullptr;  // &m_one, or the vector's elements
+    TweenLerpData* data() { return m_size == 1 ? &m_one : m_many.data(); }
+    const TweenLerpData* data() const { return m_size == 1 ? &m_one : m_many.data(); }
+
     std::uint32_t m_size = 0;
     union {
         TweenLerpData m_one;                 // the only step, when there is one

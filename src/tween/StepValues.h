@@ -2,9 +2,11 @@
 // The float arrays of one tween step (its start, end and current values). Up to four values,
 // which every value kind of the system fits (a colour is the longest), live inside the step
 // itself, so playing a step follows no pointer and copying one array to another of the same
-// length never allocates; longer arrays are kept on the heap.
+// length never allocates; longer arrays are kept on the heap. 20 bytes, float-aligned: the
+// heap pointer of a long array is kept in the bytes of the inline values.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 
 #include "generic/FloatArray.h"
@@ -47,14 +49,20 @@ public:
 
     std::size_t size() const { return m_size; }
     bool empty() const { return m_size == 0; }
-    float* data() { return OnHeap() ? m_heap : m_inline; }
-    const float* data() const { return OnHeap() ? m_heap : m_inline; }
+    float* data() { return OnHeap() ? Heap() : m_inline; }
+    const float* data() const { return OnHeap() ? Heap() : m_inline; }
     float& operator[](std::size_t i) { return data()[i]; }
     float operator[](std::size_t i) const { return data()[i]; }
     float* begin() { return data(); }
     float* end() { return data() + m_size; }
     const float* begin() const { return data(); }
     const float* end() const { return data() + m_size; }
+
+    // The values are inline. Then all kInline slots may be read and written: those past
+    // size() hold finite leftovers (zero or earlier values) that no reader looks at.
+    bool IsInline() const { return !OnHeap(); }
+    float* InlineData() { return m_inline; }
+    const float* InlineData() const { return m_inline; }
 
     FloatArray ToFloats() const { return FloatArray(begin(), end()); }
 
@@ -63,12 +71,20 @@ public:
 
 private:
     bool OnHeap() const { return m_size > kInline; }
+    float* Heap() const {
+        float* p;
+        std::memcpy(&p, m_inline, sizeof p);
+        return p;
+    }
+    void SetHeap(float* p) { std::memcpy(m_inline, &p, sizeof p); }
     // Keeps the storage when the length stays (or stays inline); the values are not set.
     void Resize(std::size_t n) {
         if (n == m_size) return;
+        const bool wasOnHeap = OnHeap();
         Release();
         m_size = static_cast<std::uint32_t>(n);
-        if (OnHeap()) m_heap = new float[n];
+        if (OnHeap()) SetHeap(new float[n]);
+        else if (wasOnHeap) ClearInline();  // no pointer bytes left behind as odd floats
     }
     // Same length: overwritten in place. values may not overlap this array.
     void Assign(const float* values, std::size_t n) {
@@ -77,14 +93,17 @@ private:
         for (std::size_t i = 0; i < n; ++i) out[i] = values[i];
     }
     void Take(StepValues& other) {
+        std::memcpy(m_inline, other.m_inline, sizeof m_inline);
         m_size = other.m_size;
-        if (OnHeap()) m_heap = other.m_heap;
-        else for (std::size_t i = 0; i < m_size; ++i) m_inline[i] = other.m_inline[i];
         other.m_size = 0;
+        other.ClearInline();
     }
     void Release() {
-        if (OnHeap()) delete[] m_heap;
+        if (OnHeap()) delete[] Heap();
         m_size = 0;
+    }
+    void ClearInline() {
+        for (float& v : m_inline) v = 0.f;
     }
     static bool Equal(const StepValues& a, const float* b, std::size_t n) {
         if (a.size() != n) return false;
@@ -93,10 +112,7 @@ private:
         return true;
     }
 
-    union {
-        float m_inline[kInline] = {};
-        float* m_heap;  // while m_size > kInline
-    };
+    float m_inline[kInline] = {};  // the values; while m_size > kInline, the heap pointer's bytes
     std::uint32_t m_size = 0;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 // The timing and shape of tween steps, and how a tween loops.
+#include <cstdint>
+
 #include "generic/TimeData.h"
 #include "platform/Fields.h"
 #include "tween/Easing.h"
@@ -7,14 +9,14 @@
 namespace Brisolen::Tween {
 
 // Stored in scene files by number.
-enum class TweenType {
+enum class TweenType : std::uint8_t {
     To = 0,  // the step's value is absolute
     By = 1,  // the step's value is added to the value at which the step starts
 };
 const Platform::EnumInfo& EnumInfoOf(TweenType);
 
 // Stored in scene files by number.
-enum class Loop {
+enum class Loop : std::uint8_t {
     Restart = 0,  // every pass starts again from the first step
     Yoyo = 1,     // passes alternate forwards and backwards
 };

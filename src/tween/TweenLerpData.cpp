@@ -41,6 +41,14 @@ bool TweenLerpData::Waiting(float dt) {
     return true;
 }
 
+void TweenLerpData::LerpLong(float e) {
+    const std::size_t n = std::min({Values.size(), m_start.size(), m_end.size()});
+    float* values = Values.data();
+    const float* start = m_start.data();
+    const float* end = m_end.data();
+    for (std::size_t i = 0; i < n; ++i) values[i] = start[i] + e * (end[i] - start[i]);
+}
+
 void TweenLerpData::Swap() {
     const std::size_t n = std::min(m_start.size(), m_end.size());
     for (std::size_t i = 0; i < n; ++i) std::swap(m_start[i], m_end[i]);

@@ -49,6 +49,8 @@ public:
 private:
     // The delay part of Lerping: once the delay has passed, the duration is drawn and started.
     bool Waiting(float dt);
+    // Lerp for arrays kept on the heap, with the eased progress e.
+    void LerpLong(float e);
 };
 
 // Lerping and Lerp run for every playing tween on every frame: inline.
@@ -68,12 +70,16 @@ private:
 
 [[gnu::always_inline]] inline void TweenLerpData::Lerp(float p) {
     // A not-a-number (a zero duration on a zero dt) clamps to 0: nothing has elapsed yet.
-    const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_tweenData.m_easeType), 0.f, 1.f);
-    const std::size_t n = std::min({Values.size(), m_start.size(), m_end.size()});
-    float* values = Values.data();
-    const float* start = m_start.data();
-    const float* end = m_end.data();
-    for (std::size_t i = 0; i < n; ++i) values[i] = start[i] + e * (end[i] - start[i]);
+    const float e = MathExtensions::Clamp(CEasings::CurveOf(m_tweenData.m_easeType)(p), 0.f, 1.f);
+    if (Values.IsInline() && m_start.IsInline() && m_end.IsInline()) {
+        // All inline: every slot, with no loop to run (slots past the length are never read).
+        float* values = Values.InlineData();
+        const float* start = m_start.InlineData();
+        const float* end = m_end.InlineData();
+        for (std::size_t i = 0; i < StepValues::kInline; ++i) values[i] = start[i] + e * (end[i] - start[i]);
+        return;
+    }
+    LerpLong(e);
 }
 
 }  // namespace Brisolen::Tween

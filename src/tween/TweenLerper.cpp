@@ -21,6 +21,22 @@ void TweenLerper::Reset() {
     for (auto& node : m_nodes) node.Replay();
 }
 
+void TweenLerper::CopyLong(const StepValues& from, StepValues& to) {
+    const std::size_t n = from.size();
+    if (to.size() != n) {
+        to = from;
+        return;
+    }
+    const float* in = from.data();
+    float* out = to.data();
+    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+}
+
+bool TweenLerper::StepEnded() {
+    SetDone();
+    return ShouldLoop();
+}
+
 void TweenLerper::SetDone() {
     if (m_nodes.empty()) return;
     TweenLerpData& node = m_nodes[m_target->CurIdx];

@@ -1,5 +1,6 @@
 #pragma once
 // Plays an array of steps one after another, with looping, into a value carrier.
+#include <cstring>
 #include <vector>
 
 #include "tween/TweenData.h"
@@ -31,33 +32,38 @@ public:
 
     // to := from (in place when the lengths agree: no call, no allocation).
     static void CopyValues(const StepValues& from, StepValues& to) {
-        const std::size_t n = from.size();
-        if (to.size() != n) {
-            to = from;
+        if (to.size() == from.size() && from.IsInline()) {
+            // Every inline slot: a fixed-size copy.
+            std::memcpy(to.InlineData(), from.InlineData(), StepValues::kInline * sizeof(float));
             return;
         }
-        const float* in = from.data();
-        float* out = to.data();
-        for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+        CopyLong(from, to);
     }
 
+    // m_target and the list's count and first step are what an update reads: first.
     ITweenTargetData* m_target;
     StepList m_nodes;
-    LoopData m_loopData;
     int m_curLoop = 0;  // extra passes still to play (negative: endless)
     int m_delta = 1;    // +1 walking forwards, -1 backwards
+    LoopData m_loopData;
+
+private:
+    // CopyValues of arrays on the heap or of different lengths.
+    static void CopyLong(const StepValues& from, StepValues& to);
+    // The current step has ended: SetDone, then ShouldLoop.
+    bool StepEnded();
 };
 
 // Runs for every playing tween on every frame: inline.
-inline bool TweenLerper::Lerping(float dt) {
-    if (m_nodes.empty()) return false;
-    TweenLerpData& node = m_nodes[m_target->CurIdx];
+[[gnu::always_inline]] inline bool TweenLerper::Lerping(float dt) {
+    // A one-step list plays its only step (CurIdx is always 0 there) with no index to load.
+    if (m_nodes.size() != 1 && m_nodes.empty()) return false;
+    TweenLerpData& node = m_nodes.size() == 1 ? m_nodes.Single() : m_nodes[m_target->CurIdx];
     if (node.Lerping(dt)) {
         CopyValues(node.Values, m_target->TargetData);
         return true;
     }
-    SetDone();
-    return ShouldLoop();
+    return StepEnded();
 }
 
 }  // namespace Brisolen::Tween
