@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <string>
@@ -54,12 +55,20 @@ void BM_Draw2000Images(benchmark::State& state) {
         if (rotated && i % 3 == 0) o->GetRect()->SetLocalEulerAngles({0.f, 0.f, static_cast<float>((i * 17) % 360)});
     }
     t.Step();
-    // The sprites' textures are made by the first frame; with the software renderer, the
-    // renditions of tinted and rescaled sprites by the second (a still scene's steady state).
-    for (int frame = 0; frame < 3; ++frame) renderer->Render(t.World());
+    // The sprites' textures are made by the first frames (a few SVG sizes a frame); with the
+    // software renderer, the renditions of tinted, rescaled and turned sprites follow a frame
+    // behind. Measured is a still scene's steady state.
+    double slowestWarmUpMs = 0.0;
+    for (int frame = 0; frame < 8; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        renderer->Render(t.World());
+        slowestWarmUpMs = std::max(slowestWarmUpMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     for (auto _ : state) renderer->Render(t.World());
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn"] = renderer->LastDrawCount();
+    state.counters["warm_up_frame_ms"] = slowestWarmUpMs;  // the slowest frame making textures or renditions
+    state.counters["renditions_MiB"] = renderer->Copies() ? static_cast<double>(renderer->Copies()->Bytes()) / (1 << 20) : 0.0;
 }
 BENCHMARK(BM_Draw2000Images)->ArgName("rotated")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -160,6 +160,7 @@ void SdlRenderer::Draw(World& world) {
     m_clipOn = false;
     m_sprites->EndFrame();
     m_texts->EndFrame();
+    if (m_copies) m_copies->EndFrame();
 }
 
 void SdlRenderer::SetClip(const DrawItem& item, int screenH) {

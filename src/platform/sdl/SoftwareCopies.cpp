@@ -69,6 +69,7 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     auto it = m_map.find(key);
     if (it == m_map.end()) {
         m_lru.push_front(Entry{key});
+        m_lru.front().lastUsed = m_frame;
         m_map.emplace(key, m_lru.begin());
         m_bytes += kNoteBytes;
         Evict();
@@ -76,8 +77,11 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     }
     Entry& e = *it->second;
     if (it->second != m_lru.begin()) m_lru.splice(m_lru.begin(), m_lru, it->second);
+    e.lastUsed = m_frame;
     if (e.texture) return &e;
     if (e.failed) return nullptr;
+    const std::size_t estimate = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
+    if (m_bytes + estimate > m_budget && m_lru.back().lastUsed >= m_frame - 1) return nullptr;  // full of what is drawn
     e.failed = true;  // until made
     SDL_Surface* flat = Flat(source, key.width, key.height, tint, key.format);
     if (!flat) return nullptr;
@@ -118,8 +122,9 @@ SoftwareCopies::Turned SoftwareCopies::GetTurned(const SourcePixels& source, int
 }
 
 void SoftwareCopies::Evict() {
-    // The newest entry (at the front) always stays.
-    while (m_bytes > m_budget && m_lru.size() > 1) {
+    // Never one drawn in this frame or the one before; past the budget only by notes then
+    // (at most two frames of draws of kNoteBytes), as nothing new is made while full.
+    while (m_bytes > m_budget && m_lru.size() > 1 && m_lru.back().lastUsed < m_frame - 1) {
         Entry& old = m_lru.back();
         if (old.texture) SDL_DestroyTexture(old.texture);
         if (old.texture && old.key.turn) --m_turned;

@@ -34,7 +34,8 @@ struct SourcePixels {
 class SoftwareCopies {
 public:
     // Pixel bytes kept over all renditions; the least recently drawn go first past it.
-    // 64 MiB holds about 2,500 renditions of 80 x 80 pixels.
+    // 64 MiB holds about 2,500 renditions of 80 x 80 pixels (2,000 sprites of 32 to 127
+    // pixels over a 1920 x 1080 screen, a third of them turned, take about 60 MiB).
     static constexpr std::size_t kByteBudget = std::size_t{64} << 20;
     // Bytes a noted (not yet made) key is counted as.
     static constexpr std::size_t kNoteBytes = 128;
@@ -65,6 +66,11 @@ public:
     Turned GetTurned(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode,
                      std::uint32_t format, double angle, float centreX, float centreY, bool flip);
 
+    // Ends a frame. A rendition is not made when it would push out one drawn in this frame
+    // or the one before: a scene that needs more than the budget keeps what it has and draws
+    // the rest the ordinary way, instead of remaking renditions every frame.
+    void EndFrame() { ++m_frame; }
+
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Count() const { return m_map.size(); }
     // Turned renditions made and kept (for tests and statistics).
@@ -92,6 +98,7 @@ private:
         std::size_t bytes = kNoteBytes;
         int dx = 0, dy = 0, width = 0, height = 0;  // turned: placement of the texture
         bool failed = false;                        // could not be made: never tried again
+        long long lastUsed = 0;                     // frame last asked for
     };
     // The entry of a key, made on its second request; none on the first or on failure.
     Entry* Find(const Key& key, const SourcePixels& source, const std::uint8_t tint[4], double angle, float cx, float cy);
@@ -105,6 +112,7 @@ private:
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_map;
     std::size_t m_bytes = 0;
     std::size_t m_turned = 0;
+    long long m_frame = 0;
 };
 
 }  // namespace Platform

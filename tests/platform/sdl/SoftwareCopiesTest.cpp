@@ -63,21 +63,33 @@ TEST_F(CopiesFixture, ARenditionIsMadeOnItsSecondRequestAtItsSizeAndTint) {
     EXPECT_EQ(FirstPixel(plain), (std::array<int, 4>{200, 100, 50, 128}));
 }
 
-TEST_F(CopiesFixture, TheLeastRecentlyDrawnGoFirstPastTheBudget) {
-    // Room for three renditions of about 1 KiB (16 x 16 pixels) and some notes.
-    SoftwareCopies copies(renderer->Sdl(), 3 * 1024 + 8 * SoftwareCopies::kNoteBytes);
-    auto make = [&](int size) {
-        copies.Get(source, size, 16, kWhite, SDL_ScaleModeLinear);
-        return copies.Get(source, size, 16, kWhite, SDL_ScaleModeLinear);
+TEST_F(CopiesFixture, TheLeastRecentlyDrawnGoFirstPastTheBudgetButNotWhatIsDrawnNow) {
+    // Renditions 12 pixels wide of 576 to 720 bytes, in a budget of 3,000 bytes.
+    SoftwareCopies copies(renderer->Sdl(), 3000);
+    auto get = [&](int height) { return copies.Get(source, 12, height, kWhite, SDL_ScaleModeLinear); };
+    auto make = [&](int height) {
+        get(height);
+        return get(height);
     };
-    ASSERT_NE(make(16), nullptr);
     ASSERT_NE(make(15), nullptr);
     ASSERT_NE(make(14), nullptr);
-    copies.Get(source, 16, 16, kWhite, SDL_ScaleModeLinear);  // drawn again: the newest now
     ASSERT_NE(make(13), nullptr);
-    EXPECT_LE(copies.Bytes(), 3 * 1024 + 8 * SoftwareCopies::kNoteBytes);
-    EXPECT_NE(copies.Get(source, 16, 16, kWhite, SDL_ScaleModeLinear), nullptr);  // kept
-    EXPECT_EQ(copies.Get(source, 15, 16, kWhite, SDL_ScaleModeLinear), nullptr);  // the oldest, gone
+    copies.EndFrame();
+    copies.EndFrame();
+    get(15);  // drawn again
+    ASSERT_NE(make(12), nullptr);
+    EXPECT_LE(copies.Bytes(), 3000u);
+    EXPECT_NE(get(15), nullptr);  // kept
+    EXPECT_EQ(get(14), nullptr);  // the oldest, gone (and noted again)
+
+    // Full of renditions drawn in this frame: a new one is not made and pushes none out.
+    get(13);
+    EXPECT_EQ(make(11), nullptr);
+    for (int height : {15, 13, 12}) EXPECT_NE(get(height), nullptr) << height;
+    copies.EndFrame();
+    copies.EndFrame();
+    EXPECT_NE(make(11), nullptr);  // two frames on, the old ones may go
+    EXPECT_LE(copies.Bytes(), 3000u);
     // One rendition larger than a quarter of the budget is never made.
     EXPECT_EQ(make(64), nullptr);
 }
