@@ -69,7 +69,7 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     auto it = m_map.find(key);
     if (it == m_map.end()) {
         m_lru.push_front(Entry{key});
-        m_lru.front().lastUsed = m_frame;
+        m_lru.front().lastUsed = m_lru.front().noted = m_frame;
         m_map.emplace(key, m_lru.begin());
         m_bytes += kNoteBytes;
         Evict();
@@ -79,7 +79,7 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     if (it->second != m_lru.begin()) m_lru.splice(m_lru.begin(), m_lru, it->second);
     e.lastUsed = m_frame;
     if (e.texture) return &e;
-    if (e.failed) return nullptr;
+    if (e.failed || e.noted == m_frame) return nullptr;
     const std::size_t estimate = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
     if (m_bytes + estimate > m_budget && m_lru.back().lastUsed >= m_frame - 1) return nullptr;  // full of what is drawn
     e.failed = true;  // until made

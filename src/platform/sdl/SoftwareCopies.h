@@ -10,8 +10,8 @@
 // a plain copy too, pixel for pixel the same as the renderer's turn.
 //
 // Renditions are only worth it when the same one is drawn again: the first request of a key
-// only notes it, the second makes it (a fading alpha or a spinning sprite asks for a new key
-// every frame and never pays for one).
+// only notes it, and a request in a later frame makes it (a fading alpha or a spinning
+// sprite asks for a new key every frame and never pays for one).
 //
 // Not used with hardware renderers, where tinting, scaling and turning cost nothing.
 #include <cstdint>
@@ -49,8 +49,8 @@ public:
     SoftwareCopies& operator=(const SoftwareCopies&) = delete;
 
     // A texture of the source at width x height pixels with every channel multiplied by the
-    // tint (r, g, b, a over 255), blended and unmodulated; none on the first request of that
-    // key or on failure (draw the ordinary way then). scaleMode: the original texture's (an
+    // tint (r, g, b, a over 255), blended and unmodulated; none in the frame that first asks
+    // for that key or on failure (draw the ordinary way then). scaleMode: the original texture's (an
     // SDL_ScaleMode; it decides a smooth turn). format: the rendition's pixel format, 0 for
     // the source's.
     SDL_Texture* Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode,
@@ -99,8 +99,9 @@ private:
         int dx = 0, dy = 0, width = 0, height = 0;  // turned: placement of the texture
         bool failed = false;                        // could not be made: never tried again
         long long lastUsed = 0;                     // frame last asked for
+        long long noted = 0;                        // frame first asked for
     };
-    // The entry of a key, made on its second request; none on the first or on failure.
+    // The entry of a key, made when asked for after the frame that noted it; else none.
     Entry* Find(const Key& key, const SourcePixels& source, const std::uint8_t tint[4], double angle, float cx, float cy);
     void Evict();
     SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], std::uint32_t format);

@@ -42,22 +42,26 @@ struct CopiesFixture : ::testing::Test {
     }
 };
 
-TEST_F(CopiesFixture, ARenditionIsMadeOnItsSecondRequestAtItsSizeAndTint) {
+TEST_F(CopiesFixture, ARenditionIsMadeWhenAskedForAgainInALaterFrame) {
     SoftwareCopies copies(renderer->Sdl());
     const std::uint8_t tint[4] = {255, 128, 0, 128};
-    EXPECT_EQ(copies.Get(source, 16, 12, tint, SDL_ScaleModeLinear), nullptr);  // only noted
-    SDL_Texture* t = copies.Get(source, 16, 12, tint, SDL_ScaleModeLinear);
+    auto get = [&](const std::uint8_t* t) { return copies.Get(source, 16, 12, t, SDL_ScaleModeLinear); };
+    EXPECT_EQ(get(tint), nullptr);  // only noted
+    EXPECT_EQ(get(tint), nullptr);  // asked for twice in one frame: still not made
+    copies.EndFrame();
+    SDL_Texture* t = get(tint);
     ASSERT_NE(t, nullptr);
-    EXPECT_EQ(copies.Get(source, 16, 12, tint, SDL_ScaleModeLinear), t);
+    EXPECT_EQ(get(tint), t);
     int w = 0, h = 0;
     SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
     EXPECT_EQ(w, 16);
     EXPECT_EQ(h, 12);
     // Each channel times the tint over 255, truncated: 200, 100 * 128 / 255, 0, 128 * 128 / 255.
     EXPECT_EQ(FirstPixel(t), (std::array<int, 4>{200, 50, 0, 64}));
-    // Another tint or size is another rendition; the untinted one keeps the pixels.
-    copies.Get(source, 16, 12, kWhite, SDL_ScaleModeLinear);
-    SDL_Texture* plain = copies.Get(source, 16, 12, kWhite, SDL_ScaleModeLinear);
+    // Another tint is another rendition; the untinted one keeps the pixels.
+    get(kWhite);
+    copies.EndFrame();
+    SDL_Texture* plain = get(kWhite);
     ASSERT_NE(plain, nullptr);
     EXPECT_NE(plain, t);
     EXPECT_EQ(FirstPixel(plain), (std::array<int, 4>{200, 100, 50, 128}));
@@ -67,31 +71,34 @@ TEST_F(CopiesFixture, TheLeastRecentlyDrawnGoFirstPastTheBudgetButNotWhatIsDrawn
     // Renditions 12 pixels wide of 576 to 720 bytes, in a budget of 3,000 bytes.
     SoftwareCopies copies(renderer->Sdl(), 3000);
     auto get = [&](int height) { return copies.Get(source, 12, height, kWhite, SDL_ScaleModeLinear); };
-    auto make = [&](int height) {
-        get(height);
-        return get(height);
-    };
-    ASSERT_NE(make(15), nullptr);
-    ASSERT_NE(make(14), nullptr);
-    ASSERT_NE(make(13), nullptr);
+    for (int height : {15, 14, 13}) get(height);
+    copies.EndFrame();
+    for (int height : {15, 14, 13}) ASSERT_NE(get(height), nullptr) << height;
     copies.EndFrame();
     copies.EndFrame();
     get(15);  // drawn again
-    ASSERT_NE(make(12), nullptr);
+    get(12);
+    copies.EndFrame();
+    ASSERT_NE(get(12), nullptr);
     EXPECT_LE(copies.Bytes(), 3000u);
     EXPECT_NE(get(15), nullptr);  // kept
     EXPECT_EQ(get(14), nullptr);  // the oldest, gone (and noted again)
 
-    // Full of renditions drawn in this frame: a new one is not made and pushes none out.
+    // Full of renditions drawn in this frame and the last: a new one is not made and pushes
+    // none out.
     get(13);
-    EXPECT_EQ(make(11), nullptr);
+    get(11);
+    copies.EndFrame();
+    EXPECT_EQ(get(11), nullptr);
     for (int height : {15, 13, 12}) EXPECT_NE(get(height), nullptr) << height;
     copies.EndFrame();
     copies.EndFrame();
-    EXPECT_NE(make(11), nullptr);  // two frames on, the old ones may go
+    EXPECT_NE(get(11), nullptr);  // two frames on, the old ones may go
     EXPECT_LE(copies.Bytes(), 3000u);
     // One rendition larger than a quarter of the budget is never made.
-    EXPECT_EQ(make(64), nullptr);
+    get(64);
+    copies.EndFrame();
+    EXPECT_EQ(get(64), nullptr);
 }
 
 }  // namespace
