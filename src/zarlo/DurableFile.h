@@ -3,7 +3,7 @@
 //
 // Writing: the new text goes to "<name>.new" (written, flushed and synced, renamed into place),
 // the current file becomes "<name>.bak", and "<name>.new" becomes the file; the folder is
-// synced after each rename. A crash at any moment leaves the file whole with its old or its
+// synced after the last rename. A crash at any moment leaves the file whole with its old or its
 // new content, or (between the two renames) missing with the old content in "<name>.bak".
 //
 // Reading (once at start-up): a file that exists but cannot be read as its record is never

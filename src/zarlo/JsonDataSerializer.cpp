@@ -7,11 +7,13 @@
 #include "scene/JsonRecord.h"
 #include "zarlo/DurableFile.h"
 #include "zarlo/JsonSaveReader.h"
+#include "zarlo/JsonSaveStreamReader.h"
 #include "zarlo/JsonSaveWriter.h"
 
 namespace Brisolen::Serialization {
 
 static_assert(JsonSaveReader::MaxDepth == JsonDataSerializer::MaxDepth);
+static_assert(JsonSaveStreamReader::MaxDepth == JsonDataSerializer::MaxDepth);
 
 namespace {
 
@@ -47,8 +49,12 @@ std::string JsonDataSerializer::ToText(const RecordRef& record) {
 
 std::string JsonDataSerializer::FromText(const std::string& text, const RecordRef& record) {
     record.Reset();
+    // Files this game wrote read quickest; anything else goes to the readers below.
+    if (JsonSaveStreamReader().Read(text, record)) return "";
+    record.Reset();
     {
-        // Files this game wrote read quickly; anything else goes to the full reader below.
+        // Texts that are plain JSON of the record's forms read quickly; anything else goes to
+        // the full reader below.
         JsonSaveReader reader;
         if (reader.Parse(text)) {
             record.Fields(reader);
@@ -71,7 +77,16 @@ std::string JsonDataSerializer::FromText(const std::string& text, const RecordRe
 }
 
 bool JsonDataSerializer::SaveRecord(const RecordRef& record, const std::string& path) {
-    return DurableFile(path).Write(ToText(record));
+    // The memory of the last text saved on this thread, written into again: the next save is
+    // mostly of the same size, and needs then no new memory.
+    thread_local std::string room;
+    JsonSaveWriter writer(std::move(room));
+    writer.Start();
+    record.Fields(writer);
+    writer.Finish();
+    const bool written = DurableFile(path).Write(writer.Text());
+    room = std::move(writer.Text());
+    return written;
 }
 
 bool JsonDataSerializer::LoadRecord(const RecordRef& record, const std::string& path) {

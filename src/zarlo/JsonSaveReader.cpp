@@ -5,63 +5,11 @@
 #include <cstring>
 #include <limits>
 
+#include "zarlo/JsonSaveChars.h"
+
 namespace Brisolen::Serialization {
 
-namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-// Printable ASCII other than the quote and the backslash: characters that stand for themselves.
-struct PlainTable {
-    bool plain[256] = {};
-    constexpr PlainTable() {
-        for (int c = 0x20; c < 0x80; ++c) plain[c] = c != '"' && c != '\\';
-    }
-};
-constexpr PlainTable kPlain;
-inline bool IsPlain(unsigned char c) { return kPlain.plain[c]; }
-
-// Length of the well-formed UTF-8 sequence at s[i] (lead byte at or above 0x80), or 0.
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    auto cont = [&](std::size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        if (k >= s.size()) return false;
-        const auto c = static_cast<unsigned char>(s[k]);
-        return c >= lo && c <= hi;
-    };
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-    if (c == 0xE0) return cont(i + 1, 0xA0) && cont(i + 2) ? 3 : 0;
-    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(i + 1) && cont(i + 2) ? 3 : 0;
-    if (c == 0xED) return cont(i + 1, 0x80, 0x9F) && cont(i + 2) ? 3 : 0;
-    if (c == 0xF0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c == 0xF4) return cont(i + 1, 0x80, 0x8F) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    return 0;
-}
-
-const char* SkipSpace(const char* p, const char* end) {
-    while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;
-    return p;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
-}  // namespace
+using namespace JsonSaveChars;
 
 bool JsonSaveReader::Parse(std::string_view text) {
     m_text = text;
@@ -144,17 +92,6 @@ const char* JsonSaveReader::EscapedString(const char* start, const char* p) {
     const char* const end = m_end;
     bool escaped = false;
     std::size_t decodedStart = 0;
-    auto hex4 = [&](std::uint32_t& out) {
-        if (end - p < 4) return false;
-        out = 0;
-        for (int k = 0; k < 4; ++k) {
-            const char c = *p++;
-            const int d = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
-            if (d < 0) return false;
-            out = out * 16 + static_cast<std::uint32_t>(d);
-        }
-        return true;
-    };
     for (;;) {
         // A run of characters that stand for themselves.
         const char* run = p;
@@ -170,32 +107,7 @@ const char* JsonSaveReader::EscapedString(const char* start, const char* p) {
                 decodedStart = m_decoded.size();
                 m_decoded.append(start, p);
             }
-            if (++p == end) return nullptr;
-            switch (*p++) {
-                case '"': m_decoded.push_back('"'); break;
-                case '\\': m_decoded.push_back('\\'); break;
-                case '/': m_decoded.push_back('/'); break;
-                case 'b': m_decoded.push_back('\b'); break;
-                case 'f': m_decoded.push_back('\f'); break;
-                case 'n': m_decoded.push_back('\n'); break;
-                case 'r': m_decoded.push_back('\r'); break;
-                case 't': m_decoded.push_back('\t'); break;
-                case 'u': {
-                    std::uint32_t cp = 0;
-                    if (!hex4(cp)) return nullptr;
-                    if (cp >= 0xDC00 && cp <= 0xDFFF) return nullptr;
-                    if (cp >= 0xD800 && cp <= 0xDBFF) {
-                        std::uint32_t low = 0;
-                        if (end - p < 2 || p[0] != '\\' || p[1] != 'u') return nullptr;
-                        p += 2;
-                        if (!hex4(low) || low < 0xDC00 || low > 0xDFFF) return nullptr;
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    }
-                    AppendUtf8(m_decoded, cp);
-                    break;
-                }
-                default: return nullptr;
-            }
+            if (!(p = DecodeEscape(p + 1, end, m_decoded))) return nullptr;
             continue;
         }
         if (c < 0x20) return nullptr;
@@ -214,28 +126,14 @@ const char* JsonSaveReader::EscapedString(const char* start, const char* p) {
 }
 
 const char* JsonSaveReader::Number(const char* p) {
-    const char* const end = m_end;
     const char* const start = p;
-    auto digits = [&] {
-        if (p == end || !IsDigit(*p)) return false;
-        while (p != end && IsDigit(*p)) ++p;
-        return true;
-    };
-    if (p != end && *p == '-') ++p;
-    if (p != end && *p == '0') ++p;
-    else if (!digits()) return nullptr;
     bool integer = true;
-    if (p != end && *p == '.') {
-        ++p;
-        if (!digits()) return nullptr;
-        integer = false;
-    }
-    if (p != end && (*p == 'e' || *p == 'E')) {
-        ++p;
-        if (p != end && (*p == '+' || *p == '-')) ++p;
-        if (!digits()) return nullptr;
-        integer = false;
-    }
+    if (!(p = ScanNumber(p, m_end, integer))) return nullptr;
+    // The full reader turns down the whole text for a number beyond the range of a double,
+    // wherever it is; those out of range either way are left to it.
+    double value = 0;
+    const auto [last, ec] = std::from_chars(start, p, value);
+    if (ec != std::errc() || last != p) return nullptr;
     m_nodes.push_back({Tag(Kind::Number, false, integer), Offset(start), static_cast<std::uint32_t>(p - start)});
     return p;
 }

@@ -10,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "scene/JsonWriteVisitor.h"
+#include "zarlo/JsonSaveChars.h"
 
 namespace Brisolen::Serialization {
 
@@ -17,44 +18,11 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// Printable ASCII other than the quote and the backslash.
-bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
-
-// Length of the well-formed UTF-8 sequence at s[i] (lead byte at or above 0x80), or 0.
-
-std::size_t Utf8Length(std::string_view s, std::size_t i) {
-    auto cont = [&](std::size_t k, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        if (k >= s.size()) return false;
-        const auto c = static_cast<unsigned char>(s[k]);
-        return c >= lo && c <= hi;
-    };
-    const auto c = static_cast<unsigned char>(s[i]);
-    if (c >= 0xC2 && c <= 0xDF) return cont(i + 1) ? 2 : 0;
-    if (c == 0xE0) return cont(i + 1, 0xA0) && cont(i + 2) ? 3 : 0;
-    if ((c >= 0xE1 && c <= 0xEC) || c == 0xEE || c == 0xEF) return cont(i + 1) && cont(i + 2) ? 3 : 0;
-    if (c == 0xED) return cont(i + 1, 0x80, 0x9F) && cont(i + 2) ? 3 : 0;
-    if (c == 0xF0) return cont(i + 1, 0x90) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c >= 0xF1 && c <= 0xF3) return cont(i + 1) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    if (c == 0xF4) return cont(i + 1, 0x80, 0x8F) && cont(i + 2) && cont(i + 3) ? 4 : 0;
-    return 0;
-}
+using JsonSaveChars::Utf8Length;
 
 }  // namespace
 
-char* JsonSaveWriter::Room(std::size_t n) {
-    if (m_length + n > m_out.size()) m_out.resize(std::max(m_out.size() * 2, m_length + n + 4096));
-    return m_out.data() + m_length;
-}
-
-void JsonSaveWriter::Put(char c) {
-    *Room(1) = c;
-    ++m_length;
-}
-
-void JsonSaveWriter::Put(std::string_view s) {
-    std::memcpy(Room(s.size()), s.data(), s.size());
-    m_length += s.size();
-}
+void JsonSaveWriter::Grow(std::size_t n) { m_out.resize(std::max(m_out.size() * 2, m_length + n + 4096)); }
 
 void JsonSaveWriter::PutInt(long long v) {
     char* at = Room(24);
@@ -70,23 +38,25 @@ void JsonSaveWriter::PutString(std::string_view s) {
     char* const begin = Room(6 * s.size() + 2);
     char* out = begin;
     *out++ = '"';
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        if (IsPlain(c)) {
-            *out++ = static_cast<char>(c);
-            ++i;
-            continue;
-        }
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    for (;;) {
+        const char* run = JsonSaveChars::PlainRun(p, end);
+        std::memcpy(out, p, static_cast<std::size_t>(run - p));
+        out += run - p;
+        p = run;
+        if (p == end) break;
+        const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80) {
-            const std::size_t len = Utf8Length(s, i);
+            const std::size_t len = Utf8Length(s, static_cast<std::size_t>(p - s.data()));
             if (len == 0) {
                 // Not UTF-8: the JSON library's replacement rules, for the whole string.
                 PutJson(Json(std::string(s)));
                 return;
             }
-            std::memcpy(out, s.data() + i, len);
+            std::memcpy(out, p, len);
             out += len;
-            i += len;
+            p += len;
             continue;
         }
         *out++ = '\\';
@@ -105,7 +75,7 @@ void JsonSaveWriter::PutString(std::string_view s) {
                 *out++ = kHex[c >> 4];
                 *out++ = kHex[c & 0xF];
         }
-        ++i;
+        ++p;
     }
     *out++ = '"';
     m_length += static_cast<std::size_t>(out - begin);

@@ -3,6 +3,7 @@
 // bytes as building the JSON value with Scene::ToJson and dumping it compactly (members in field
 // order, invalid UTF-8 written as U+FFFD), without building the value first. Save files of
 // thousands of records are written this way.
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,10 @@ namespace Brisolen::Serialization {
 
 class JsonSaveWriter final : public Platform::FieldVisitor {
 public:
+    // room: a string whose memory the text is written into (its content is overwritten), so
+    // that a writer can reuse the memory of an earlier text.
+    explicit JsonSaveWriter(std::string room = {}) : m_out(std::move(room)) {}
+
     // The whole text, once Finish has closed the record's object.
     std::string& Text();
 
@@ -42,9 +47,19 @@ private:
     // The separator and, inside an object, the member's name.
     void Key(const char* name);
     // Room for n more characters at the end of the text (which grows by doubling).
-    char* Room(std::size_t n);
-    void Put(char c);
-    void Put(std::string_view s);
+    char* Room(std::size_t n) {
+        if (m_length + n > m_out.size()) Grow(n);
+        return m_out.data() + m_length;
+    }
+    void Grow(std::size_t n);
+    void Put(char c) {
+        *Room(1) = c;
+        ++m_length;
+    }
+    void Put(std::string_view s) {
+        std::memcpy(Room(s.size()), s.data(), s.size());
+        m_length += s.size();
+    }
     void PutInt(long long v);
     void PutString(std::string_view s);
     void PutJson(const nlohmann::ordered_json& j);

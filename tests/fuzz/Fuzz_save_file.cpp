@@ -1,4 +1,4 @@
-// The save-file reader on arbitrary text. It must never crash; whatever the quick reader takes
+// The save-file reader on arbitrary text. It must never crash; whatever the quick readers take
 // must read the same through the JSON-value path; and a text that reads as the play state must
 // write back (the same bytes as the JSON-value writer) to a text that reads as the same play
 // state, byte for byte.
@@ -13,10 +13,12 @@
 #include "scene/JsonRecord.h"
 #include "zarlo/JsonDataSerializer.h"
 #include "zarlo/JsonSaveReader.h"
+#include "zarlo/JsonSaveStreamReader.h"
 #include "zarlo/ZrlPersisterData.h"
 
 using Brisolen::Serialization::JsonDataSerializer;
 using Brisolen::Serialization::JsonSaveReader;
+using Brisolen::Serialization::JsonSaveStreamReader;
 using Brisolen::Serialization::RecordRef;
 using Brisolen::Zarlo::ZrlPersisterData;
 
@@ -50,6 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             quick.Fields(reader);
             if (reader.Ok() && JsonDataSerializer::ToText(RecordRef(quick)) != FullRead(text)) std::abort();
         }
+    }
+    {
+        ZrlPersisterData quick;
+        if (JsonSaveStreamReader().Read(text, RecordRef(quick)) && JsonDataSerializer::ToText(RecordRef(quick)) != FullRead(text))
+            std::abort();
     }
     ZrlPersisterData first;
     if (!JsonDataSerializer::FromText(text, RecordRef(first)).empty()) return 0;

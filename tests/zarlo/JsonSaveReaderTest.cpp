@@ -69,6 +69,9 @@ TEST(JsonSaveReaderTest, TakesOnlyWhatItReadsAsTheFullReader) {
         {R"({"ratio":99999999999999999999})", false},
         {R"({"ratio":1e39})", false},
         {R"({"precise":1e400})", false},
+        // Out of range in a member no field reads: the full reader turns the whole text down.
+        {R"({"unknown":1.00E441})", false},
+        {"{\"unknown\":[" + std::string(400, '9') + "]}", false},
         {R"({"ratio":1e-400})", false},
         {R"({"text":null})", false},
         {R"({"flag":1})", false},
