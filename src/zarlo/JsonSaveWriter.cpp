@@ -18,6 +18,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+using JsonSaveChars::IsPlain;
 using JsonSaveChars::Utf8Length;
 
 }  // namespace
@@ -41,10 +42,14 @@ void JsonSaveWriter::PutString(std::string_view s) {
     const char* p = s.data();
     const char* const end = p + s.size();
     for (;;) {
-        const char* run = JsonSaveChars::PlainRun(p, end);
-        std::memcpy(out, p, static_cast<std::size_t>(run - p));
-        out += run - p;
-        p = run;
+        if (end - p >= 16) {
+            const char* run = JsonSaveChars::PlainRun(p, end);
+            std::memcpy(out, p, static_cast<std::size_t>(run - p));
+            out += run - p;
+            p = run;
+        } else {
+            while (p != end && IsPlain(static_cast<unsigned char>(*p))) *out++ = *p++;
+        }
         if (p == end) break;
         const auto c = static_cast<unsigned char>(*p);
         if (c >= 0x80) {
@@ -97,11 +102,28 @@ void JsonSaveWriter::Finish() {
 }
 
 void JsonSaveWriter::Key(const char* name) {
-    if (m_comma) Put(',');
+    // Names up to this long of printable ASCII without escapes are copied as they are.
+    constexpr std::ptrdiff_t kShortName = 48;
+    char* const begin = Room(kShortName + 4);
+    char* out = begin;
+    if (m_comma) *out++ = ',';
     m_comma = true;
-    if (!name) return;
-    PutString(name);
-    Put(':');
+    if (name) {
+        const std::size_t separator = static_cast<std::size_t>(out - begin);
+        *out++ = '"';
+        const char* n = name;
+        while (*n != '\0' && n - name < kShortName && IsPlain(static_cast<unsigned char>(*n))) *out++ = *n++;
+        if (*n != '\0') {
+            // Any other name: through the string writer, after the separator.
+            m_length += separator;
+            PutString(name);
+            Put(':');
+            return;
+        }
+        *out++ = '"';
+        *out++ = ':';
+    }
+    m_length += static_cast<std::size_t>(out - begin);
 }
 
 void JsonSaveWriter::Visit(const char* name, bool& v) {

@@ -22,6 +22,19 @@ std::string ValueText(T& record) {
     return Brisolen::Scene::ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
+// Field names beyond the short, plain ones of the game's records.
+struct OddNames {
+    int count = 1;
+    std::string text = "x";
+    std::vector<int> numbers{1, 2};
+    template <class V>
+    void Fields(V& v) {
+        v("a field name longer than the short names that are copied as they stand", count);
+        v("quote \" backslash \\ \xC3\xA9", text);
+        v("exactly forty-eight characters long, no more!!!!", numbers);
+    }
+};
+
 }  // namespace
 
 // The direct writer gives the same bytes as building the JSON value and dumping it.
@@ -59,6 +72,8 @@ TEST(JsonSaveWriterTest, WritesTheBytesOfTheJsonValuePath) {
             EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(r)), ValueText(r)) << s << " / " << f;
         }
     }
+    OddNames odd;
+    EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(odd)), ValueText(odd));
     Brisolen::Zarlo::ZrlPersisterData empty;
     EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(empty)), ValueText(empty));
 }
