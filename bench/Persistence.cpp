@@ -1,12 +1,14 @@
 // Save and load of a large play state: 50 rooms of 200 objects with 10 pairs each.
 // Save and Load go through the save file (atomic write with backup; read with checks);
-// ToText and FromText are the JSON conversion alone. Counters: file size in bytes.
+// ToText and FromText are the JSON conversion alone; WriteIntoRoom is the conversion as a save
+// does it, into the memory of the previous text. Counters: file size in bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "platform/Log.h"
 #include "zarlo/JsonDataSerializer.h"
+#include "zarlo/JsonSaveWriter.h"
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlPersisterData.h"
 
@@ -76,6 +78,20 @@ void BM_ToText(benchmark::State& state) {
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 BENCHMARK(BM_ToText)->Unit(benchmark::kMillisecond);
+
+void BM_WriteIntoRoom(benchmark::State& state) {
+    ZrlPersisterData d = MakePlayState();
+    std::string room;
+    for (auto _ : state) {
+        Brisolen::Serialization::JsonSaveWriter writer(std::move(room));
+        writer.Start();
+        d.Fields(writer);
+        writer.Finish();
+        room = std::move(writer.Text());
+    }
+    state.counters["text_bytes"] = static_cast<double>(room.size());
+}
+BENCHMARK(BM_WriteIntoRoom)->Unit(benchmark::kMillisecond);
 
 void BM_FromText(benchmark::State& state) {
     ZrlPersisterData source = MakePlayState();
