@@ -29,7 +29,7 @@ public:
     }
 
     std::size_t size() const { return m_size; }
-    // The step of a one-step list, reached without loading the data pointer.
+    // The step of a one-step list: its address is fixed, no index or vector to read.
     TweenLerpData& Single() { return m_one; }
     bool empty() const { return m_size == 0; }
     TweenLerpData& operator[](std::size_t i) { return data()[i]; }

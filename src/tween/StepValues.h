@@ -80,10 +80,11 @@ private:
     // Keeps the storage when the length stays (or stays inline); the values are not set.
     void Resize(std::size_t n) {
         if (n == m_size) return;
+        float* heap = n > kInline ? new float[n] : nullptr;  // before anything changes
         const bool wasOnHeap = OnHeap();
         Release();
         m_size = static_cast<std::uint32_t>(n);
-        if (OnHeap()) SetHeap(new float[n]);
+        if (heap) SetHeap(heap);
         else if (wasOnHeap) ClearInline();  // no pointer bytes left behind as odd floats
     }
     // Same length: overwritten in place. values may not overlap this array.

@@ -57,7 +57,7 @@ private:
 // Runs for every playing tween on every frame: inline.
 [[gnu::always_inline]] inline bool TweenLerper::Lerping(float dt) {
     // A one-step list plays its only step (CurIdx is always 0 there) with no index to load.
-    if (m_nodes.size() != 1 && m_nodes.empty()) return false;
+    if (m_nodes.empty()) return false;
     TweenLerpData& node = m_nodes.size() == 1 ? m_nodes.Single() : m_nodes[m_target->CurIdx];
     if (node.Lerping(dt)) {
         CopyValues(node.Values, m_target->TargetData);
