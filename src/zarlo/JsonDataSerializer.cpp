@@ -36,15 +36,20 @@ bool NestedDeeperThan(const std::string& text, int limit) {
     return false;
 }
 
-}  // namespace
-
-std::string JsonDataSerializer::ToText(const RecordRef& record) {
+// The record's text, written by writer.
+std::string& WriteText(const RecordRef& record, JsonSaveWriter& writer) {
     // Invalid UTF-8 in a string is written as U+FFFD rather than failing the whole save.
-    JsonSaveWriter writer;
     writer.Start();
     record.Fields(writer);
     writer.Finish();
-    return std::move(writer.Text());
+    return writer.Text();
+}
+
+}  // namespace
+
+std::string JsonDataSerializer::ToText(const RecordRef& record) {
+    JsonSaveWriter writer;
+    return std::move(WriteText(record, writer));
 }
 
 std::string JsonDataSerializer::FromText(const std::string& text, const RecordRef& record) {
@@ -81,10 +86,7 @@ bool JsonDataSerializer::SaveRecord(const RecordRef& record, const std::string& 
     // mostly of the same size, and needs then no new memory.
     thread_local std::string room;
     JsonSaveWriter writer(std::move(room));
-    writer.Start();
-    record.Fields(writer);
-    writer.Finish();
-    const bool written = DurableFile(path).Write(writer.Text());
+    const bool written = DurableFile(path).Write(WriteText(record, writer));
     room = std::move(writer.Text());
     return written;
 }
