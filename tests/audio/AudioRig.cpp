@@ -5,6 +5,7 @@
 
 #include "platform/Resources.h"
 #include "platform/World.h"
+#include "support/RoomSounds.h"
 
 namespace AudioTesting {
 
@@ -18,27 +19,7 @@ bool RecordingAudioBackend::LoadClip(Platform::AudioClip& clip) {
     return true;
 }
 
-std::string SilentWav(float seconds) {
-    const std::uint32_t rate = 8000;  // 8-bit mono: one byte a sample
-    const auto bytes = static_cast<std::uint32_t>(std::lround(seconds * rate));
-    std::string w;
-    auto put32 = [&w](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i) & 0xff)); };
-    auto put16 = [&w](std::uint16_t v) { w.push_back(static_cast<char>(v & 0xff)); w.push_back(static_cast<char>(v >> 8)); };
-    w += "RIFF";
-    put32(36 + bytes);
-    w += "WAVEfmt ";
-    put32(16);
-    put16(1);
-    put16(1);
-    put32(rate);
-    put32(rate);
-    put16(1);
-    put16(8);
-    w += "data";
-    put32(bytes);
-    w.append(bytes, static_cast<char>(0x80));
-    return w;
-}
+std::string SilentWav(float seconds) { return Testing::SilentWavClip(seconds); }
 
 AudioRig::AudioRig(RigOptions options) {
     tw.World().SetAudioBackend(std::make_unique<RecordingAudioBackend>(calls));
