@@ -1,9 +1,12 @@
 #pragma once
 // Character rules shared by the save-file readers and writer.
+#include <charconv>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -40,6 +43,23 @@ inline const char* PlainRun(const char* p, const char* end) {
 }
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A number's text as the full reader would hold it: whole numbers as 64-bit integers, then
+// widened; others as doubles. False when the text is not all number or not finite.
+inline bool NumberValue(std::string_view text, bool integer, double& out) {
+    const char* last = text.data() + text.size();
+    bool read = false;
+    if (integer) {
+        long long value = 0;
+        const auto [end, ec] = std::from_chars(text.data(), last, value);
+        read = ec == std::errc() && end == last;
+        out = static_cast<double>(value);
+    } else {
+        const auto [end, ec] = std::from_chars(text.data(), last, out);
+        read = ec == std::errc() && end == last;
+    }
+    return read && std::isfinite(out);
+}
 
 inline const char* SkipSpace(const char* p, const char* end) {
     while (p != end && (*p == ' ' || *p == '\n' || *p == '\r' || *p == '\t')) ++p;

@@ -221,19 +221,7 @@ bool JsonSaveReader::Number(const char* name, double& out) {
         return false;
     }
     const std::string_view text = StringOf(n);
-    const char* last = text.data() + text.size();
-    bool read = false;
-    if (n.integer()) {
-        // Whole numbers are held as 64-bit integers by the full reader, then widened.
-        long long value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), last, value);
-        read = ec == std::errc() && end == last;
-        out = static_cast<double>(value);
-    } else {
-        const auto [end, ec] = std::from_chars(text.data(), last, out);
-        read = ec == std::errc() && end == last;
-    }
-    if (!read || !std::isfinite(out)) m_ok = false;
+    if (!JsonSaveChars::NumberValue(text, n.integer(), out)) m_ok = false;
     return m_ok;
 }
 

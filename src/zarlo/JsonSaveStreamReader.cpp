@@ -306,19 +306,7 @@ bool JsonSaveStreamReader::Number(double& out) {
     std::string_view text;
     bool integer = false;
     if (!Number(text, integer)) return false;
-    const char* last = text.data() + text.size();
-    bool read = false;
-    if (integer) {
-        // Whole numbers are held as 64-bit integers by the full reader, then widened.
-        long long value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), last, value);
-        read = ec == std::errc() && end == last;
-        out = static_cast<double>(value);
-    } else {
-        const auto [end, ec] = std::from_chars(text.data(), last, out);
-        read = ec == std::errc() && end == last;
-    }
-    if (!read || !std::isfinite(out)) m_ok = false;
+    if (!JsonSaveChars::NumberValue(text, integer, out)) m_ok = false;
     return m_ok;
 }
 
