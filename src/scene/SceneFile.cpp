@@ -15,6 +15,7 @@
 #include "platform/Resources.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
+#include "scene/JsonDepth.h"
 #include "scene/JsonReadVisitor.h"
 #include "scene/RectKeys.h"
 #include "scene/ReferencePath.h"
@@ -29,27 +30,6 @@ namespace {
 
 // JSON nested deeper than this is not read (object depth kMaxObjectDepth needs about twice it).
 constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 16;
-
-// Whether arrays and objects in JSON text nest deeper than limit (strings are skipped; the
-// text need not be valid JSON).
-bool NestedDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-        } else if (c == '"') {
-            inString = true;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
 
 // The error lists of the reads in progress (a scene read, and the prefab reads it sets off).
 std::vector<std::vector<SceneError>*> g_errorLists;
@@ -72,7 +52,7 @@ struct ErrorListScope {
 // The file's JSON, or none (the reason reported).
 std::optional<Json> Parse(const std::string& file, const std::string& text) {
     // Checked before parsing: what reads the tree afterwards walks it recursively.
-    if (NestedDeeperThan(text, kMaxJsonDepth)) {
+    if (Scene::JsonNestedDeeperThan(text, kMaxJsonDepth)) {
         Report({file, "", "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
         return std::nullopt;
     }

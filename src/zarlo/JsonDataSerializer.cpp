@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "scene/JsonDepth.h"
 #include "scene/JsonRecord.h"
 #include "zarlo/DurableFile.h"
 #include "zarlo/JsonSaveReader.h"
@@ -16,25 +17,6 @@ static_assert(JsonSaveReader::MaxDepth == JsonDataSerializer::MaxDepth);
 static_assert(JsonSaveStreamReader::MaxDepth == JsonDataSerializer::MaxDepth);
 
 namespace {
-
-// Whether arrays and objects nest deeper than limit (counted outside strings).
-bool NestedDeeperThan(const std::string& text, int limit) {
-    int depth = 0;
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') ++i;
-            else if (c == '"') inString = false;
-            continue;
-        }
-        if (c == '"') inString = true;
-        else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') --depth;
-    }
-    return false;
-}
 
 // The record's text, written by writer.
 std::string& WriteText(const RecordRef& record, JsonSaveWriter& writer) {
@@ -67,7 +49,7 @@ std::string JsonDataSerializer::FromText(const std::string& text, const RecordRe
             record.Reset();
         }
     }
-    if (NestedDeeperThan(text, MaxDepth)) return "nested deeper than " + std::to_string(MaxDepth) + " levels";
+    if (Scene::JsonNestedDeeperThan(text, MaxDepth)) return "nested deeper than " + std::to_string(MaxDepth) + " levels";
     nlohmann::json root;
     try {
         root = nlohmann::json::parse(text);
