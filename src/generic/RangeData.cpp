@@ -25,7 +25,8 @@ void RangeData::Clamp() {
 float RangeData::GetRand() {
     Clamp();
     if (Approximately(m_max, m_min)) return m_max;
-    return m_min + (m_max - m_min) * static_cast<float>(MathExtensions::GetRandom().NextDouble());
+    // Range keeps the draw below m_max (a u just under 1 can round up to 1 as a float).
+    return MathExtensions::GetRandom().Range(m_min, m_max);
 }
 
 }  // namespace Brisolen
