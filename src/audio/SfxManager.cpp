@@ -60,8 +60,9 @@ void SfxManager::StopAudioByName(const std::string& audioClipName, bool isFade, 
         if (s && s->GetAudioName() == audioClipName) holding.push_back(s);
     for (CSound* s : holding) {
         // One still waiting out its delay has made no sound yet: nothing to fade, so it is
-        // cancelled at once rather than started only to fade away.
-        if (isFade && s->IsPlaying()) s->StopFadeSound(delay, [s] { s->ResetSound(); });
+        // cancelled at once rather than started only to fade away. One past its delay fades,
+        // even on the frame between two repeats when its player is not playing.
+        if (isFade && !s->IsWaiting()) s->StopFadeSound(delay, [s] { s->ResetSound(); });
         else s->ResetSound();
     }
 }

@@ -47,7 +47,8 @@ public:
     void PlaySound(const SfxData& sfxData);
     void PlaySound(const std::vector<SfxData>& sfxData);
     // Stops every player holding the clip, playing or still waiting out its delay. With isFade,
-    // a playing one fades out at `delay` volume units per second and then resets.
+    // one past its delay fades out at `delay` volume units per second and then resets; one still
+    // waiting is cancelled at once.
     void StopAudioByName(const std::string& audioClipName, bool isFade, float delay);
     // Whether a player holding the clip is playing (one waiting out its delay is not).
     bool IsSoundPlaying(const std::string& audioClipName) const;

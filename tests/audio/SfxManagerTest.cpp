@@ -106,6 +106,23 @@ TEST_F(SfxManagerTest, StopByNameWithFadeResetsThePlayerAtSilence) {
     EXPECT_TRUE(sfx.IsSoundPlaying("tap")) << "other clips go on";
 }
 
+TEST_F(SfxManagerTest, StopByNameWithFadeBetweenTwoRepeatsStillFades) {
+    sfx.SetVolume(1.f);
+    sfx.PlaySound("tap", -1, 0.f, false);  // 0.25 s clip, endless
+    CSound* s = rig.pool[0];
+    int frames = 0;
+    do rig.Step(); while (s->IsPlaying() && ++frames < 60);
+    ASSERT_FALSE(s->IsPlaying()) << "a frame between two repeats";
+    const int plays = rig.PlayCount("tap");
+    sfx.StopAudioByName("tap", true, 2.f);  // silence after 0.5 s
+    EXPECT_FALSE(AudioRig::IsFree(s)) << "past its delay: it fades rather than stopping at once";
+    rig.StepSeconds(0.3f);
+    EXPECT_EQ(rig.PlayCount("tap"), plays) << "an endless sound fading out is not restarted";
+    EXPECT_FALSE(AudioRig::IsFree(s));
+    rig.StepSeconds(0.3f);
+    EXPECT_TRUE(AudioRig::IsFree(s));
+}
+
 TEST_F(SfxManagerTest, FadeOnPlayRisesAtHalfAVolumeUnitASecond) {
     sfx.SetBGMName("menu", "game");
     sfx.SetVolume(1.f);
