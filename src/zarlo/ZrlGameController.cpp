@@ -30,6 +30,13 @@ void ZrlGameController::InitSceneController(Core::ISceneStarter* sceneStarter) {
     m_zrlSystem = engine->GetSystem<ZrlSystem>();
     m_persisters = engine->GetSystem<Serialization::GamePersisters>();
     m_persister = m_persisters ? m_persisters->GetPersister<ZrlPersister>() : nullptr;
+    if (m_screenId.empty()) {
+        // An empty id names no room: every visit would file a new, unreachable entry.
+        Platform::Log::Error(Platform::Component::Owner()->Path() +
+                             ": ZrlGameController.m_screenId is empty; the room is neither loaded nor saved");
+        m_persister = nullptr;
+        return;
+    }
     if (!m_persister) {
         Platform::Log::Error(Platform::Component::Owner()->Path() + ": no ZrlPersister among the systems; nothing is saved");
         return;

@@ -145,3 +145,20 @@ TEST_F(ControllerFixture, RefusedToSceneDoesNothing) {
     EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "room");
     system->OpenSceneConditions = nullptr;
 }
+
+TEST(ZrlGameController, EmptyScreenIdIsReportedAndNothingIsFiled) {
+    std::vector<std::string> log;
+    g_log = &log;
+    RoomWorld t;
+    t.AddRoom("nameless", [](SceneObject* main) {
+        main->Parent()->Child(1)->GetComponent<ZrlGameController>()->m_screenId.clear();
+        AddObject(main, "A", true);
+    });
+    ASSERT_TRUE(t.Start("nameless"));
+    EXPECT_EQ(t.Log().Count("m_screenId is empty; the room is neither loaded nor saved"), 1u);
+    EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "A.start"}));  // the room still plays
+    t.World().Data().Delete("zrldata.txt");
+    t.KeyDown(Platform::Key::S);
+    EXPECT_FALSE(t.World().Data().Exists("zrldata.txt"));
+    g_log = nullptr;
+}
