@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "core/BrisEngine.h"
 #include "platform/ElementRect.h"
 #include "support/RoomWorld.h"
@@ -43,14 +45,26 @@ public:
 class ProbeController final : public IComponentController {
 public:
     std::vector<std::string>* log;
-    explicit ProbeController(std::vector<std::string>* l) : log(l) {}
-    void BeginInteraction(ZrlObject*) override {}
-    void ProcessInteraction(ZrlObject*) override {}
+    std::string name;
+    explicit ProbeController(std::vector<std::string>* l, std::string n = "controller") : log(l), name(std::move(n)) {}
+    void BeginInteraction(ZrlObject*) override { log->push_back(name + ".begin"); }
+    void ProcessInteraction(ZrlObject*) override { log->push_back(name + ".process"); }
     void RetainComponent(IComponent*) override {}
-    void OnProcessedComponent(IComponent*) override {}
+    void OnProcessedComponent(IComponent*) override { log->push_back(name + ".processed"); }
     void UpdateController(float) override {}
-    void OnStartGame() override { log->push_back("controller.start"); }
-    void OnExitGame() override { log->push_back("controller.exit"); }
+    void OnStartGame() override { log->push_back(name + ".start"); }
+    void OnExitGame() override { log->push_back(name + ".exit"); }
+};
+
+// Answers with m_area when it is set, nothing otherwise.
+class AreaProvider final : public ZrlComponentBase, public IDataProviderOf<ParentAreaData> {
+    BRISOLEN_COMPONENT(AreaProvider)
+public:
+    Platform::ElementRect* m_area = nullptr;
+    std::optional<ParentAreaData> ProvideData(SaveObjectData&) override {
+        if (!m_area) return std::nullopt;
+        return ParentAreaData(m_area);
+    }
 };
 
 SceneObject* AddObject(SceneObject* parent, const std::string& name, bool saveable) {
@@ -161,4 +175,34 @@ TEST(ZrlGameController, EmptyScreenIdIsReportedAndNothingIsFiled) {
     t.KeyDown(Platform::Key::S);
     EXPECT_FALSE(t.World().Data().Exists("zrldata.txt"));
     g_log = nullptr;
+}
+
+TEST(ZrlGameController, RoutesInteractionsAndAsksProvidersInOrder) {
+    RoomWorld t;
+    t.AddRoom("room", [](SceneObject* main) {
+        SceneObject* silent = AddObject(main, "Silent", false);
+        silent->AddComponent<AreaProvider>();
+        AddObject(main, "First", false)->AddComponent<AreaProvider>()->m_area = main->GetRect();
+        SceneObject* second = AddObject(main, "Second", false);
+        second->AddComponent<AreaProvider>()->m_area = second->GetRect();
+    });
+    ASSERT_TRUE(t.Start("room"));
+    std::vector<std::string> log;
+    auto first = std::make_unique<ProbeController>(&log, "first");
+    ProbeController* processor = first.get();
+    t.Controller()->AddComponentController(std::move(first));
+    t.Controller()->AddComponentController(std::make_unique<ProbeController>(&log, "second"));
+    auto* cup = t.Find("First")->GetComponent<ZrlObject>();
+
+    t.Controller()->BeginComponentInteraction(cup);
+    t.Controller()->ProcessComponentInteraction(cup);
+    t.Controller()->OnComponentProcessed(processor, cup->ComponentSystem().Components[0]);
+    // The processor is not told of its own completion.
+    EXPECT_EQ(log, (std::vector<std::string>{"first.begin", "second.begin", "first.process", "second.process",
+                                             "second.processed"}));
+
+    SaveObjectData record("Cup");
+    auto area = t.Controller()->GetProviderData<ParentAreaData>(record);
+    ASSERT_TRUE(area.has_value());
+    EXPECT_EQ(area->m_area, t.Main()->GetRect());  // the first answer that is not none
 }

@@ -136,6 +136,19 @@ TEST(ZrlObject, SavesTruncatedPositionAndParent) {
     EXPECT_EQ(y, "-20");
     EXPECT_EQ(parent, "Table");
     EXPECT_EQ(record.get(), cup->ObjectDataPtr().get());  // the record itself, not a copy
+
+    // Placement keys are kept while there is a parent and dropped without one.
+    for (ZrlObject* o : {cup, t.Find("Table")->GetComponent<ZrlObject>()}) {
+        o->ObjectData().InsertPair(KVData(SaveKeys::ColliderArea, "Table"));
+        o->ObjectData().InsertPair(KVData(SaveKeys::StickToOther, "Table"));
+        auto saved = o->OnSave();
+        const bool kept = o->Parent() != nullptr;
+        EXPECT_EQ(saved->FindPair(SaveKeys::ColliderArea) != nullptr, kept) << o->ObjectId();
+        EXPECT_EQ(saved->FindPair(SaveKeys::StickToOther) != nullptr, kept) << o->ObjectId();
+        std::string p = "?";
+        saved->TryGetString("parent", p);
+        EXPECT_EQ(p, kept ? "Table" : "") << o->ObjectId();
+    }
 }
 
 TEST(ZrlObject, LoadAppliesParentThenPosition) {
