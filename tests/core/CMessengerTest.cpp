@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,3 +45,43 @@ TEST(CMessenger, DeliversByTheBroadcastTypeOnly) {
     m.BroadcastMessage(A{2});
     EXPECT_EQ(both.got.size(), 2u);
 }
+
+namespace {
+struct Throwing : IObserver<A> {
+    void ReceiveMessage(const A&) override { throw std::runtime_error("observer failed"); }
+};
+struct AddsDuringBroadcast : IObserver<A> {
+    CMessenger* m = nullptr;
+    OnlyA* other = nullptr;
+    void ReceiveMessage(const A&) override { m->AddObserver(other); }
+};
+}  // namespace
+
+TEST(CMessenger, AThrowingObserverEndsTheBroadcastAndTheSetStaysUsable) {
+    CMessenger m;
+    OnlyA before, after, late;
+    Throwing bad;
+    m.AddObserver(&before);
+    m.AddObserver(&bad);
+    m.AddObserver(&after);
+    EXPECT_THROW(m.BroadcastMessage(A{1}), std::runtime_error);
+    EXPECT_EQ(before.count, 1);
+    EXPECT_EQ(after.count, 0);
+    // The broadcast is over: the set may change again.
+    EXPECT_TRUE(m.RemoveObserver(&bad));
+    m.AddObserver(&late);
+    m.BroadcastMessage(A{2});
+    EXPECT_EQ(before.count + after.count + late.count, 4);
+}
+
+#ifndef NDEBUG
+TEST(CMessengerDeathTest, ChangingTheSetDuringABroadcastIsAProgrammingError) {
+    CMessenger m;
+    OnlyA other;
+    AddsDuringBroadcast adder;
+    adder.m = &m;
+    adder.other = &other;
+    m.AddObserver(&adder);
+    EXPECT_DEATH(m.BroadcastMessage(A{1}), "must not be added or removed during a broadcast");
+}
+#endif
