@@ -1,6 +1,7 @@
 #pragma once
 // Placed once in every scene. Before the scene's first frame it collects the scene's
 // controllers, initialises all of them, then starts all of them; then ticks them every frame.
+#include <string>
 #include <vector>
 
 #include "core/ISceneController.h"
@@ -29,6 +30,10 @@ private:
     OrderedSet<ISceneController*> m_controllers;
 };
 
+}  // namespace Brisolen::Core
+
+namespace Brisolen {
+
 // An abstract base for scene builders; nothing derives from it and nothing calls it.
 class ISceneBuilder : public Platform::Component {
 public:
@@ -37,4 +42,4 @@ public:
     static void ApplyTemplate(Platform::SceneObject*) {}
 };
 
-}  // namespace Brisolen::Core
+}  // namespace Brisolen
