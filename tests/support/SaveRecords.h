@@ -1,11 +1,15 @@
 #pragma once
-// A record with a field of every kind the save-file writer and reader handle, for the tests
-// that compare them with the JSON-value path.
+// A record with a field of every kind the save-file writer and reader handle, and the full
+// JSON-value read, for the tests that compare the quick readers and the writer with it.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Math.h"
+#include "scene/JsonRecord.h"
+#include "zarlo/JsonDataSerializer.h"
 
 namespace Testing {
 
@@ -53,5 +57,18 @@ struct SaveSample {
         v("tint", tint);
     }
 };
+
+// What the full reader makes of a text: the record written back, or "" when it does not read.
+template <class T>
+std::string FullRead(const std::string& text) {
+    T record;
+    try {
+        const nlohmann::json json = nlohmann::json::parse(text);
+        if (!json.is_object() || !Brisolen::Scene::FromJson(json, record)) return "";
+    } catch (const nlohmann::json::exception&) {
+        return "";
+    }
+    return Brisolen::Serialization::JsonDataSerializer::ToText(Brisolen::Serialization::RecordRef(record));
+}
 
 }  // namespace Testing

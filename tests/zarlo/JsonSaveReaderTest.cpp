@@ -10,22 +10,10 @@
 using Brisolen::Serialization::JsonDataSerializer;
 using Brisolen::Serialization::JsonSaveReader;
 using Brisolen::Serialization::RecordRef;
+using Testing::FullRead;
 using Testing::SaveSample;
 
 namespace {
-
-// What the full reader makes of a text: the record written back, or "" when it does not read.
-template <class T>
-std::string FullRead(const std::string& text) {
-    T record;
-    try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        if (!json.is_object() || !Brisolen::Scene::FromJson(json, record)) return "";
-    } catch (const nlohmann::json::exception&) {
-        return "";
-    }
-    return JsonDataSerializer::ToText(RecordRef(record));
-}
 
 // What the quick reader makes of it; "" when it declines.
 template <class T>

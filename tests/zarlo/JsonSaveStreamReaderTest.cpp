@@ -10,6 +10,7 @@
 using Brisolen::Serialization::JsonDataSerializer;
 using Brisolen::Serialization::JsonSaveStreamReader;
 using Brisolen::Serialization::RecordRef;
+using Testing::FullRead;
 
 namespace {
 
@@ -38,19 +39,6 @@ struct StreamSample {
         v("leaves", leaves);
     }
 };
-
-// What the full reader makes of a text: the record written back, or "" when it does not read.
-template <class T>
-std::string FullRead(const std::string& text) {
-    T record;
-    try {
-        const nlohmann::json json = nlohmann::json::parse(text);
-        if (!json.is_object() || !Brisolen::Scene::FromJson(json, record)) return "";
-    } catch (const nlohmann::json::exception&) {
-        return "";
-    }
-    return JsonDataSerializer::ToText(RecordRef(record));
-}
 
 // What the stream reader makes of it; "" when it declines.
 template <class T>
