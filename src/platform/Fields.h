@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/Math.h"
@@ -131,6 +132,11 @@ public:
     // visits each element with a null name.
     virtual std::size_t BeginList(const char* name, std::size_t currentSize) = 0;
     virtual void EndList() = 0;
+    // Called just before BeginRecord for a record whose type (or a base of it) names its kind
+    // with `using FieldRecordKind = Base;`: record is the record seen as that kind. Lets a
+    // visitor find records of a kind, derived ones included, by identity rather than by their
+    // fields. Most visitors ignore it.
+    virtual void OnRecordKind(const std::type_info& kind, void* record) {}
 
     template <class T>
     void operator()(const char* name, T& value) {
@@ -153,6 +159,10 @@ public:
             if (!value) value = std::make_shared<typename T::element_type>();
             VisitAny(name, *value);
         } else if constexpr (FieldRecord<T>) {
+            if constexpr (requires { typename T::FieldRecordKind; }) {
+                using Kind = typename T::FieldRecordKind;
+                OnRecordKind(typeid(Kind), static_cast<Kind*>(&value));
+            }
             if (BeginRecord(name)) {
                 value.Fields(*this);
                 EndRecord();

@@ -1,12 +1,8 @@
 #pragma once
 // Finds the event records held by a component: every sender record (BaseSenderEv and the
 // records derived from it) and every receiver record (BaseReceiverEv and derived), at any
-// depth, inside lists and nested records, by walking the component's field list.
-//
-// A field list names no record types, so records are known by their shape: a sender record
-// lists "m_senderId" and "m_eventId" (both strings) first; a receiver record lists "m_type"
-// (an EventScope), "m_eventId", "m_compareEvType" (a ComparisonType), "m_senderId" and
-// "m_compareSenderType" (a ComparisonType) first. Derived records add their fields after.
+// depth, inside lists and nested records, by walking the component's field list. Records are
+// known by the kind they declare (FieldRecordKind), not by their fields.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -35,39 +31,37 @@ public:
     std::vector<FoundSender> senders;
     std::vector<FoundReceiver> receivers;
 
-    void Visit(const char* name, bool& v) override { Other(name); }
-    void Visit(const char* name, int& v) override { Other(name); }
-    void Visit(const char* name, float& v) override { Other(name); }
-    void Visit(const char* name, double& v) override { Other(name); }
-    void Visit(const char* name, std::string& v) override;
-    void Visit(const char* name, Platform::Vector2& v) override { Other(name); }
-    void Visit(const char* name, Platform::Vector3& v) override { Other(name); }
-    void Visit(const char* name, Platform::Color& v) override { Other(name); }
-    void Visit(const char* name, Platform::Sprite*& v) override { Other(name); }
-    void Visit(const char* name, Platform::AudioClip*& v) override { Other(name); }
-    void VisitEnum(const char* name, int& v, const Platform::EnumInfo& info) override;
-    void VisitRef(const char* name, Platform::RefAccess& ref) override { Other(name); }
+    void Visit(const char* name, bool& v) override { Enter(name); }
+    void Visit(const char* name, int& v) override { Enter(name); }
+    void Visit(const char* name, float& v) override { Enter(name); }
+    void Visit(const char* name, double& v) override { Enter(name); }
+    void Visit(const char* name, std::string& v) override { Enter(name); }
+    void Visit(const char* name, Platform::Vector2& v) override { Enter(name); }
+    void Visit(const char* name, Platform::Vector3& v) override { Enter(name); }
+    void Visit(const char* name, Platform::Color& v) override { Enter(name); }
+    void Visit(const char* name, Platform::Sprite*& v) override { Enter(name); }
+    void Visit(const char* name, Platform::AudioClip*& v) override { Enter(name); }
+    void VisitEnum(const char* name, int& v, const Platform::EnumInfo& info) override { Enter(name); }
+    void VisitRef(const char* name, Platform::RefAccess& ref) override { Enter(name); }
+    void OnRecordKind(const std::type_info& kind, void* record) override;
     bool BeginRecord(const char* name) override;
-    void EndRecord() override;
+    void EndRecord() override { m_stack.pop_back(); }
     std::size_t BeginList(const char* name, std::size_t currentSize) override;
-    void EndList() override;
+    void EndList() override { m_stack.pop_back(); }
 
 private:
     struct Frame {
         bool isList = false;
         std::string path;
-        std::size_t index = 0;  // fields seen (a record) or elements seen (a list)
-        bool maybeSender = true;
-        bool maybeReceiver = true;
-        BaseSenderEv sender;
-        BaseReceiverEv receiver;
+        std::size_t index = 0;  // elements seen (a list)
     };
-    // The path of the field being visited, and the field counted in its record.
+    // The path of the field being visited; counts it when it is a list element.
     std::string Enter(const char* name);
-    // A field that belongs to neither record shape at its place.
-    void Other(const char* name);
 
     std::vector<Frame> m_stack;
+    // The record whose BeginRecord comes next, when it is of a kind collected here.
+    const BaseSenderEv* m_nextSender = nullptr;
+    const BaseReceiverEv* m_nextReceiver = nullptr;
 };
 
 }  // namespace Brisolen::Zarlo

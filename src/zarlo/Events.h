@@ -19,6 +19,7 @@ const Platform::EnumInfo& EnumInfoOf(EventScope);
 // A raised event: who sends (a free designer string, not the object id) and what happened.
 // Derived sender records copy these ids and add a payload; receivers read it by dynamic_cast.
 struct BaseSenderEv {
+    using FieldRecordKind = BaseSenderEv;  // field visitors know sender records, derived ones too
     std::string m_senderId;
     std::string m_eventId;
 
@@ -42,6 +43,7 @@ struct BaseSenderEv {
 // What a component listens for: one scope, an expected event id and an expected sender id,
 // each with its comparison.
 struct BaseReceiverEv {
+    using FieldRecordKind = BaseReceiverEv;  // field visitors know receiver records, derived ones too
     EventScope m_type = EventScope::Internal;
     std::string m_eventId;
     ComparisonType m_compareEvType = ComparisonType::Match;

@@ -20,10 +20,10 @@ struct Rule : BaseReceiverEv {
     }
 };
 
-// Has the sender's field names but not its shape.
+// Has a sender's field names but is not a sender record.
 struct LookAlike {
     std::string m_senderId = "fake";
-    int m_eventId = 0;
+    std::string m_eventId = "ev_fake";
     template <class V>
     void Fields(V& v) {
         v("m_senderId", m_senderId);
@@ -60,7 +60,7 @@ public:
 
 }  // namespace
 
-TEST(EventRecordCollector, FindsRecordsInListsAndNestedRecordsByShape) {
+TEST(EventRecordCollector, FindsRecordsInListsAndNestedRecordsByKind) {
     Wired w;
     w.m_rules.resize(2);
     w.m_rules[0].m_type = EventScope::Sibling;
