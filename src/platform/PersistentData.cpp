@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <memory>
 
 #include "platform/Log.h"
 
@@ -70,12 +70,21 @@ std::string PersistentData::PathOf(const std::string& name) const {
 std::optional<std::string> PersistentData::Read(const std::string& name) const {
     const std::string path = PathOf(name);
     if (path.empty()) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return ss.str();
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    // One byte more than the size, so that the end of the file is seen by the same read.
+    std::string text(ec ? 4096 : static_cast<std::size_t>(size) + 1, '\0');
+    std::size_t length = 0;
+    for (;;) {
+        length += std::fread(text.data() + length, 1, text.size() - length, file.get());
+        if (length < text.size()) break;
+        text.resize(text.size() * 2);
+    }
+    if (std::ferror(file.get())) return std::nullopt;
+    text.resize(length);
+    return text;
 }
 
 bool PersistentData::Write(const std::string& name, const std::string& content) {
@@ -112,11 +121,11 @@ bool PersistentData::Delete(const std::string& name) {
     return !path.empty() && fs::remove(path, ec);
 }
 
-bool PersistentData::Rename(const std::string& from, const std::string& to) {
+bool PersistentData::Rename(const std::string& from, const std::string& to, bool syncFolder) {
     const std::string a = PathOf(from), b = PathOf(to);
     if (a.empty() || b.empty()) return false;
     if (::rename(a.c_str(), b.c_str()) != 0) return false;
-    SyncFolder(fs::path(b).parent_path());
+    if (syncFolder) SyncFolder(fs::path(b).parent_path());
     return true;
 }
 

@@ -24,8 +24,9 @@ public:
     bool Write(const std::string& name, const std::string& content);
     bool Exists(const std::string& name) const;
     bool Delete(const std::string& name);
-    // Renames within the folder (replacing the target), then syncs the folder.
-    bool Rename(const std::string& from, const std::string& to);
+    // Renames within the folder (replacing the target), then syncs the folder unless told not
+    // to (a caller that syncs it after a later step of the same change).
+    bool Rename(const std::string& from, const std::string& to, bool syncFolder = true);
     bool Copy(const std::string& from, const std::string& to);
     bool MakeFolder(const std::string& name);
     // Plain file names in a sub-folder ("" for the folder itself), sorted.

@@ -1,10 +1,7 @@
 #include "zarlo/DurableFile.h"
 
-#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <memory>
-#include <optional>
 
 #include "platform/Log.h"
 
@@ -26,25 +23,6 @@ std::string FolderOf(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
-// The whole content of a file, read in one go when its size is right; none when it cannot be
-// opened or read.
-std::optional<std::string> ReadWhole(const std::string& path, long long size) {
-    if (path.empty()) return std::nullopt;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    // One more than the size, to see the end of the file in the same read.
-    std::string text(size >= 0 ? static_cast<std::size_t>(size) + 1 : 4096, '\0');
-    std::size_t length = 0;
-    for (;;) {
-        length += std::fread(text.data() + length, 1, text.size() - length, file.get());
-        if (length < text.size()) break;
-        text.resize(text.size() * 2);
-    }
-    if (std::ferror(file.get())) return std::nullopt;
-    text.resize(length);
-    return text;
-}
-
 bool StartsWith(const std::string& s, const std::string& prefix) { return s.compare(0, prefix.size(), prefix) == 0; }
 
 }  // namespace
@@ -60,7 +38,7 @@ bool DurableFile::Write(const std::string& text) {
     }
     // The folder is synced once, after the second rename: a crash before that keeps the old
     // file, or the old file as the backup with the new one complete beside it, or the new one.
-    if (m_folder.Exists(m_name) && std::rename(m_folder.PathOf(m_name).c_str(), m_folder.PathOf(BackupName()).c_str()) != 0)
+    if (m_folder.Exists(m_name) && !m_folder.Rename(m_name, BackupName(), false))
         Platform::Log::Error("could not keep the previous " + m_name + " as " + BackupName());
     if (!m_folder.Rename(NewName(), m_name)) {
         Platform::Log::Error("could not put the new " + m_name + " in place");
@@ -102,7 +80,7 @@ void DurableFile::Delete() {
 std::string DurableFile::TryRead(const std::string& name, const Reader& reader, std::string& text) const {
     const long long size = m_folder.Size(name);
     if (size > MaxBytes) return "larger than " + std::to_string(MaxBytes) + " bytes";
-    auto content = ReadWhole(m_folder.PathOf(name), size);
+    auto content = m_folder.Read(name);
     if (!content) return "cannot be opened";
     text = std::move(*content);
     return reader(text);
