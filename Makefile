@@ -18,7 +18,7 @@ build-test: setup
 # Without a display the tour's sound goes to SDL's dummy audio driver.
 run: build-release
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_AUDIODRIVER" ]; then export SDL_AUDIODRIVER=dummy; fi; \
-	./build/release/nestwick --content content
+	./build/release/nestwick --content content --content content/examples
 
 test: build-test
 	cd build/test && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)

@@ -29,6 +29,7 @@ using Platform::SdlRenderer;
 namespace {
 
 const std::string kContent = std::string(BRISOLEN_SOURCE_DIR) + "/content";
+const std::string kExamples = std::string(BRISOLEN_SOURCE_DIR) + "/content/examples";
 
 // 2,000 images of the showcase's sprites over a 1920x1080 canvas: 96 sizes from 32 to 127
 // pixels, a third rotated (rotated:0 turns none), every fourth tinted, every tenth a plain
@@ -76,9 +77,9 @@ BENCHMARK(BM_Draw2000Images)->ArgName("rotated")->Arg(1)->Arg(0)->Unit(benchmark
 // showcase loaded, one frame stepped and drawn.
 void BM_StartupInProcess(benchmark::State& state) {
     for (auto _ : state) {
-        Testing::TestWorld t{{.contentRoot = kContent}};
+        Testing::TestWorld t{{.contentRoot = kExamples, .moreContentRoots = {kContent}}};
         Brisolen::Scene::Install(t.World());
-        t.World().Scenes().LoadBuildList(kContent);
+        t.World().Scenes().LoadBuildList(t.World().GetResources().ContentRoots());
         auto renderer = SdlRenderer::CreateHeadless(1280, 720);
         t.World().SetRenderer(renderer.get());
         if (!renderer || !t.World().LoadSceneNow("showcase")) {
@@ -102,7 +103,8 @@ void BM_StartupProcess(benchmark::State& state) {
         return;
     }
     const std::string data = Testing::MakeTempFolder("bench-startup");
-    std::vector<std::string> args = {game, "--headless", "--frames", "1", "--scene", "showcase", "--content", kContent, "--data-dir", data};
+    std::vector<std::string> args = {game, "--headless", "--frames", "1", "--scene", "showcase", "--content", kExamples,
+                                     "--content", kContent, "--data-dir", data};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

@@ -6,7 +6,8 @@
 namespace Brisolen::Tool {
 
 struct ValidateOptions {
-    std::string contentDir;  // empty: the nearest folder above each file that holds build.json, else "content"
+    // Content folders in search order; empty: found from each file (see ContentDirsFor).
+    std::vector<std::string> contentDirs;
     bool strict = false;     // warnings count as errors
 };
 
@@ -15,7 +16,7 @@ struct ValidateOptions {
 int Validate(const std::vector<std::string>& paths, const ValidateOptions& options);
 
 struct RenderOptions {
-    std::string contentDir;  // empty: as for Validate when SCENE is a file, else "content"
+    std::vector<std::string> contentDirs;  // empty: as for Validate when SCENE is a file, else "content"
     std::string out;
     int width = 1280;
     int height = 720;
@@ -25,8 +26,9 @@ struct RenderOptions {
 // frame and writes it as PNG.
 int Render(const std::string& scene, const RenderOptions& options);
 
-// The content folder for a file: explicit, else the nearest folder above it with build.json,
-// else "content".
-std::string ContentDirFor(const std::string& file, const std::string& explicitDir);
+// The content folders for a file: the explicit ones, else every folder above it that holds
+// build.json, nearest first (so content/examples/... also finds what content/ ships), else
+// "content".
+std::vector<std::string> ContentDirsFor(const std::string& file, const std::vector<std::string>& explicitDirs);
 
 }  // namespace Brisolen::Tool

@@ -18,11 +18,16 @@ namespace Brisolen::Tool {
 int Render(const std::string& scene, const RenderOptions& options) {
     std::error_code ec;
     const bool isFile = fs::is_regular_file(scene, ec);
-    const std::string contentDir = isFile ? ContentDirFor(scene, options.contentDir)
-                                          : (options.contentDir.empty() ? "content" : options.contentDir);
-    ToolWorld tool(contentDir, options.width, options.height);
+    const std::vector<std::string> contentDirs =
+        isFile ? ContentDirsFor(scene, options.contentDirs)
+               : (options.contentDirs.empty() ? std::vector<std::string>{"content"} : options.contentDirs);
+    ToolWorld tool(contentDirs, options.width, options.height);
     Platform::World& world = tool.World();
-    if (fs::is_regular_file(fs::path(contentDir) / "build.json", ec)) world.Scenes().LoadBuildList(contentDir);
+    for (const std::string& dir : contentDirs)
+        if (fs::is_regular_file(fs::path(dir) / "build.json", ec)) {
+            world.Scenes().LoadBuildList(contentDirs);
+            break;
+        }
 
     std::string name = scene;
     if (isFile) {

@@ -12,13 +12,14 @@ namespace fs = std::filesystem;
 
 namespace Brisolen::Tool {
 
-ToolWorld::ToolWorld(const std::string& contentDir, int width, int height) {
+ToolWorld::ToolWorld(const std::vector<std::string>& contentDirs, int width, int height) {
     static std::atomic<int> counter{0};
     std::error_code ec;
     m_dataDir = (fs::temp_directory_path(ec) /
                  ("brisolen-tool-" + std::to_string(getpid()) + "-" + std::to_string(counter++))).string();
     Platform::WorldOptions wo;
-    wo.contentRoot = contentDir;
+    wo.contentRoot = contentDirs.front();
+    wo.moreContentRoots.assign(contentDirs.begin() + 1, contentDirs.end());
     wo.dataFolder = m_dataDir;
     wo.screenWidth = width;
     wo.screenHeight = height;

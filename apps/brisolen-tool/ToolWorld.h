@@ -1,8 +1,9 @@
 #pragma once
-// A headless world for one command: content from a folder, scene files installed, and a data
+// A headless world for one command: content from its folders, scene files installed, and a data
 // folder of its own that is removed afterwards (the tool never touches the game's saves).
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/World.h"
 
@@ -10,7 +11,8 @@ namespace Brisolen::Tool {
 
 class ToolWorld {
 public:
-    ToolWorld(const std::string& contentDir, int width, int height);
+    // contentDirs: in search order, at least one.
+    ToolWorld(const std::vector<std::string>& contentDirs, int width, int height);
     ~ToolWorld();
     ToolWorld(const ToolWorld&) = delete;
     ToolWorld& operator=(const ToolWorld&) = delete;

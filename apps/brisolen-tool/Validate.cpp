@@ -102,8 +102,9 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         tally.Error(file + ": could not be read");
         return;
     }
-    const std::string contentDir = ContentDirFor(file, options.contentDir);
-    ToolWorld tool(contentDir, 1280, 720);
+    const std::vector<std::string> contentDirs = ContentDirsFor(file, options.contentDirs);
+    const std::string& contentDir = contentDirs.front();
+    ToolWorld tool(contentDirs, 1280, 720);
     Platform::LogCapture log;
     std::vector<Scene::SceneError> errors;
     std::vector<Zarlo::RoomLintFinding> findings;
@@ -161,18 +162,20 @@ int Validate(const std::vector<std::string>& paths, const ValidateOptions& optio
     return tally.errors > 0 ? 1 : 0;
 }
 
-std::string ContentDirFor(const std::string& file, const std::string& explicitDir) {
-    if (!explicitDir.empty()) return explicitDir;
+std::vector<std::string> ContentDirsFor(const std::string& file, const std::vector<std::string>& explicitDirs) {
+    if (!explicitDirs.empty()) return explicitDirs;
+    std::vector<std::string> dirs;
     std::error_code ec;
     fs::path dir = fs::absolute(file, ec).parent_path();
-    if (ec) return "content";
+    if (ec) return {"content"};
     while (!dir.empty()) {
         std::error_code missing;  // set when there is no such file
-        if (fs::is_regular_file(dir / "build.json", missing)) return dir.string();
+        if (fs::is_regular_file(dir / "build.json", missing)) dirs.push_back(dir.string());
         if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
-    return "content";
+    if (dirs.empty()) dirs.push_back("content");
+    return dirs;
 }
 
 }  // namespace Brisolen::Tool

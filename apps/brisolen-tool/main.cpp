@@ -25,8 +25,9 @@ const char* Usage() {
            "  render     draws SCENE (a scene name, or a .scene.json file) after one frame,\n"
            "             headless, into FILE.png (default size 1280x720)\n"
            "\n"
-           "  --content DIR   where scenes, prefabs and sprites are found (default: the nearest\n"
-           "                  folder above the file that holds build.json, else ./content)\n";
+           "  --content DIR   where scenes, prefabs and sprites are found; repeat it for more\n"
+           "                  folders, searched in order (default: every folder above the file\n"
+           "                  that holds build.json, nearest first, else ./content)\n";
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -62,7 +63,8 @@ int main(int argc, char** argv) {
         return 0;
     }
 
-    std::string contentDir, out, size;
+    std::vector<std::string> contentDirs;
+    std::string out, size, dir;
     bool strict = false, prefab = false;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
@@ -76,7 +78,8 @@ int main(int argc, char** argv) {
             std::cout << Usage();
             return 0;
         } else if (a == "--content") {
-            if (!value(contentDir)) return Fail("--content needs a folder");
+            if (!value(dir)) return Fail("--content needs a folder");
+            contentDirs.push_back(dir);
         } else if (a == "--out" && command == "render") {
             if (!value(out)) return Fail("--out needs a file name");
         } else if (a == "--size" && command == "render") {
@@ -94,7 +97,7 @@ int main(int argc, char** argv) {
 
     if (command == "validate") {
         if (operands.empty()) return Fail("validate needs at least one file or folder");
-        return Brisolen::Tool::Validate(operands, {contentDir, strict});
+        return Brisolen::Tool::Validate(operands, {contentDirs, strict});
     }
     if (command == "schema") {
         if (!operands.empty()) return Fail("schema takes no files");
@@ -106,7 +109,7 @@ int main(int argc, char** argv) {
         if (operands.size() != 1) return Fail("render needs exactly one scene");
         if (out.empty()) return Fail("render needs --out FILE.png");
         Brisolen::Tool::RenderOptions o;
-        o.contentDir = contentDir;
+        o.contentDirs = contentDirs;
         o.out = out;
         if (!size.empty() && !ParseSize(size, o.width, o.height))
             return Fail("--size wants WxH (16 to 8192 each), not " + size);

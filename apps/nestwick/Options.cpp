@@ -32,7 +32,9 @@ const char* Usage() {
            "\n"
            "  --data-dir DIR      the writable data folder (default $XDG_DATA_HOME/nestwick,\n"
            "                      else ~/.local/share/nestwick)\n"
-           "  --content DIR       the content folder (default: content)\n"
+           "  --content DIR       a content folder (default: content); give it again for more\n"
+           "                      folders, searched in order (the first holding a file wins) and\n"
+           "                      their build lists joined in that order\n"
            "  --headless          no window: software drawing, silent sound, a fixed 1/60 s step\n"
            "  --size WxH          screen size in pixels (default 1280x720)\n"
            "  --frames N          with no script: run the first scene (or --scene) for N frames\n"
@@ -50,6 +52,7 @@ const char* Usage() {
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
+    bool contentGiven = false;  // the first --content replaces the default folder
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -66,7 +69,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--no-ads") o.noAds = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-        else if (a == "--content") { if (!value(o.contentDir)) return false; }
+        else if (a == "--content") {
+            if (!value(v)) return false;
+            if (!contentGiven) o.contentDirs.clear();
+            contentGiven = true;
+            o.contentDirs.push_back(v);
+        }
         else if (a == "--script") { if (!value(o.script)) return false; }
         else if (a == "--screenshots") { if (!value(o.screenshots)) return false; }
         else if (a == "--scene") { if (!value(o.scene)) return false; }

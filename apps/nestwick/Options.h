@@ -1,12 +1,14 @@
 #pragma once
 // The game's command line.
 #include <string>
+#include <vector>
 
 namespace Nestwick::App {
 
 struct Options {
     std::string dataDir;        // empty: the default data folder
-    std::string contentDir = "content";
+    // Content folders in search order (--content may be repeated); default: content.
+    std::vector<std::string> contentDirs{"content"};
     bool headless = false;      // asked for; a run without a display is headless anyway
     int width = 1280;
     int height = 720;

@@ -42,14 +42,15 @@ public:
     int Run() {
         const bool headless = m_options.headless || !HasDisplay();
         WorldOptions wo;
-        wo.contentRoot = m_options.contentDir;
+        wo.contentRoot = m_options.contentDirs.front();
+        wo.moreContentRoots.assign(m_options.contentDirs.begin() + 1, m_options.contentDirs.end());
         wo.dataFolder = m_options.dataDir;
         wo.screenWidth = m_options.width;
         wo.screenHeight = m_options.height;
         wo.headless = headless;
         m_world = std::make_unique<World>(wo);
         Brisolen::Scene::Install(*m_world);
-        if (!m_world->Scenes().LoadBuildList(m_options.contentDir)) return 1;
+        if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
         if (!headless) m_renderer = SdlRenderer::CreateWindowed("Nestwick", m_options.width, m_options.height);
         if (!m_renderer) {
             if (!headless) Log::Info("no window could be opened: running headless");
@@ -76,8 +77,13 @@ public:
         }
 
         std::string script = m_options.script;
-        if (script.empty() && m_headless && m_options.frames < 0)
-            script = (fs::path(m_options.contentDir) / "scripts" / "demo.txt").string();  // the demo tour
+        if (script.empty() && m_headless && m_options.frames < 0) {
+            script = m_world->GetResources().FindFile("scripts/demo", {".txt"});  // the demo tour
+            if (script.empty()) {
+                std::cerr << "nestwick: no demo tour (scripts/demo.txt) in the content folders\n";
+                return 1;
+            }
+        }
         int code = 0;
         try {
             if (!script.empty()) code = RunScript(script);

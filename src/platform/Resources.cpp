@@ -1,6 +1,7 @@
 #include "platform/Resources.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -75,7 +76,14 @@ Vector2 ReadImageSize(const std::string& filePath, bool isSvg) {
     return {static_cast<float>(be32(16)), static_cast<float>(be32(20))};
 }
 
-Resources::Resources(std::string contentRoot) : m_root(std::move(contentRoot)) {}
+Resources::Resources(std::string contentRoot) : m_roots{std::move(contentRoot)} {}
+
+Resources::Resources(std::vector<std::string> contentRoots) { SetContentRoots(std::move(contentRoots)); }
+
+void Resources::SetContentRoots(std::vector<std::string> roots) {
+    assert(!roots.empty() && "resources need at least one content folder");
+    m_roots = std::move(roots);
+}
 Resources::~Resources() = default;
 
 Resources& Resources::Get() {
@@ -87,18 +95,18 @@ Resources& Resources::Get() {
 std::string Resources::FindFile(const std::string& path, const std::vector<std::string>& extensions) const {
     if (!IsSafePath(path)) return {};
     std::error_code ec;
-    for (auto& ext : extensions) {
-        const fs::path f = fs::path(m_root) / (path + ext);
-        if (fs::is_regular_file(f, ec)) return f.string();
-    }
+    for (const std::string& root : m_roots)
+        for (auto& ext : extensions) {
+            const fs::path f = fs::path(root) / (path + ext);
+            if (fs::is_regular_file(f, ec)) return f.string();
+        }
     return {};
 }
 
 Sprite* Resources::LoadSprite(const std::string& path) {
     if (auto it = m_sprites.find(path); it != m_sprites.end()) return it->second.get();
-    std::string file = FindFile(path, {".svg"});
-    const bool svg = !file.empty();
-    if (!svg) file = FindFile(path, {".png"});
+    const std::string file = FindFile(path, {".svg", ".png"});
+    const bool svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;
     if (file.empty()) {
         m_sprites[path] = nullptr;
         return nullptr;
@@ -165,17 +173,19 @@ SceneObject* Resources::LoadPrefab(const std::string& path) {
 std::vector<std::string> Resources::ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const {
     std::vector<std::string> names;
     if (!folder.empty() && !IsSafePath(folder)) return names;
-    const fs::path dir = fs::path(m_root) / folder;
     std::error_code ec;
-    if (!fs::is_directory(dir, ec)) return names;
-    for (auto& e : fs::directory_iterator(dir, ec)) {
-        if (!e.is_regular_file(ec)) continue;
-        const std::string fn = e.path().filename().string();
-        for (auto& ext : extensions) {
-            if (fn.size() > ext.size() && fn.compare(fn.size() - ext.size(), ext.size(), ext) == 0) {
-                const std::string stem = fn.substr(0, fn.size() - ext.size());
-                if (std::find(names.begin(), names.end(), stem) == names.end()) names.push_back(stem);
-                break;
+    for (const std::string& root : m_roots) {
+        const fs::path dir = fs::path(root) / folder;
+        if (!fs::is_directory(dir, ec)) continue;
+        for (auto& e : fs::directory_iterator(dir, ec)) {
+            if (!e.is_regular_file(ec)) continue;
+            const std::string fn = e.path().filename().string();
+            for (auto& ext : extensions) {
+                if (fn.size() > ext.size() && fn.compare(fn.size() - ext.size(), ext.size(), ext) == 0) {
+                    const std::string stem = fn.substr(0, fn.size() - ext.size());
+                    if (std::find(names.begin(), names.end(), stem) == names.end()) names.push_back(stem);
+                    break;
+                }
             }
         }
     }

@@ -1,8 +1,10 @@
 #pragma once
-// Resources from the content root, loaded once and cached: sprites (".svg" preferred, then
+// Resources from the content folders, loaded once and cached: sprites (".svg" preferred, then
 // ".png"), audio clips (".wav", ".ogg"), text assets (".txt", ".json") and prefabs
-// (".prefab.json"). Paths are relative to the content root, without extension
+// (".prefab.json"). Paths are relative to a content folder, without extension
 // ("sprites/kitchen/cup"); a path that is absolute or climbs out with ".." is refused.
+// Several folders are searched in order: the first that holds a resource (in any of the
+// extensions asked for) wins, so a designer's folder can stand in front of the shipped one.
 #include <functional>
 #include <map>
 #include <memory>
@@ -24,16 +26,22 @@ public:
     using PrefabParser = std::function<std::unique_ptr<SceneObject>(const std::string& path, const std::string& text)>;
 
     explicit Resources(std::string contentRoot);
+    // The folders in search order; asserts that there is at least one.
+    explicit Resources(std::vector<std::string> contentRoots);
     ~Resources();
     // The current world's resources.
     static Resources& Get();
 
-    const std::string& ContentRoot() const { return m_root; }
-    void SetContentRoot(std::string root) { m_root = std::move(root); }
+    // The first content folder (where files written for a test or a tool go).
+    const std::string& ContentRoot() const { return m_roots.front(); }
+    const std::vector<std::string>& ContentRoots() const { return m_roots; }
+    void SetContentRoot(std::string root) { m_roots = {std::move(root)}; }
+    void SetContentRoots(std::vector<std::string> roots);
     void SetPrefabParser(PrefabParser p) { m_prefabParser = std::move(p); }
     void SetAudioBackend(IAudioBackend* backend) { m_audio = backend; }
 
-    // The file for a resource path and one of the extensions, tried in order; empty if none.
+    // The file for a resource path: the first folder holding it in one of the extensions (tried
+    // in order within a folder); empty if none.
     std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
 
     Sprite* LoadSprite(const std::string& path);
@@ -51,7 +59,7 @@ public:
 
 private:
     std::vector<std::string> ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const;
-    std::string m_root;
+    std::vector<std::string> m_roots;
     PrefabParser m_prefabParser;
     IAudioBackend* m_audio = nullptr;
     std::map<std::string, std::unique_ptr<Sprite>> m_sprites;

@@ -1,5 +1,6 @@
 #include "platform/SceneManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -12,8 +13,10 @@ namespace Platform {
 SceneManager::SceneManager() : m_active(std::make_unique<ObjectList>(ObjectList::Kind::Scene)) {}
 SceneManager::~SceneManager() = default;
 
-bool SceneManager::LoadBuildList(const std::string& contentRoot) {
-    const auto file = std::filesystem::path(contentRoot) / "build.json";
+namespace {
+
+// The scene names of one build list file; false (logged) when it is missing or not of the form.
+bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& scenes) {
     std::ifstream in(file);
     if (!in) {
         Log::Error("build list not found: " + file.string());
@@ -21,14 +24,43 @@ bool SceneManager::LoadBuildList(const std::string& contentRoot) {
     }
     try {
         const auto j = nlohmann::json::parse(in);
-        std::vector<std::string> scenes;
         for (auto& s : j.at("scenes")) scenes.push_back(s.get<std::string>());
-        m_buildList = std::move(scenes);
         return true;
     } catch (const std::exception& e) {
         Log::Error(file.string() + ": expected {\"scenes\": [names...]}: " + e.what());
         return false;
     }
+}
+
+}  // namespace
+
+bool SceneManager::LoadBuildList(const std::string& contentRoot) {
+    std::vector<std::string> scenes;
+    if (!ReadBuildList(std::filesystem::path(contentRoot) / "build.json", scenes)) return false;
+    m_buildList = std::move(scenes);
+    return true;
+}
+
+bool SceneManager::LoadBuildList(const std::vector<std::string>& contentRoots) {
+    std::vector<std::string> joined;
+    bool any = false;
+    for (const std::string& root : contentRoots) {
+        const auto file = std::filesystem::path(root) / "build.json";
+        std::error_code ec;
+        if (!std::filesystem::exists(file, ec)) continue;
+        std::vector<std::string> scenes;
+        if (!ReadBuildList(file, scenes)) return false;
+        any = true;
+        for (std::string& s : scenes)
+            if (std::find(joined.begin(), joined.end(), s) == joined.end()) joined.push_back(std::move(s));
+    }
+    if (!any) {
+        Log::Error("build list not found in any content folder: " +
+                   (contentRoots.empty() ? std::string("(none)") : contentRoots.front()));
+        return false;
+    }
+    m_buildList = std::move(joined);
+    return true;
 }
 
 int SceneManager::BuildIndexOf(const std::string& name) const {

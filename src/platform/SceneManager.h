@@ -24,6 +24,10 @@ public:
     // Reads "build.json" ({"scenes": [...]}) from the content root; false when it is missing
     // or not of that form (the error is logged).
     bool LoadBuildList(const std::string& contentRoot);
+    // The build lists of several content folders joined in folder order (a name already listed
+    // keeps its first place). A folder without "build.json" adds nothing; false when none has
+    // one or one is not of the form (logged).
+    bool LoadBuildList(const std::vector<std::string>& contentRoots);
     void SetBuildList(std::vector<std::string> scenes) { m_buildList = std::move(scenes); }
     const std::vector<std::string>& BuildList() const { return m_buildList; }
     // Build index of a scene name, or -1.

@@ -11,13 +11,19 @@ namespace Platform {
 
 namespace {
 World* g_current = nullptr;
+
+std::vector<std::string> ContentRootsOf(const WorldOptions& o) {
+    std::vector<std::string> roots{o.contentRoot};
+    roots.insert(roots.end(), o.moreContentRoots.begin(), o.moreContentRoots.end());
+    return roots;
+}
 enum InputKind { kDown, kMove, kUp };
 }  // namespace
 
 World::World(WorldOptions options)
     : m_options(std::move(options)),
       m_previous(g_current),
-      m_resources(m_options.contentRoot),
+      m_resources(ContentRootsOf(m_options)),
       m_data(m_options.dataFolder),
       m_audio(std::make_unique<NullAudioBackend>()),
       m_screenW(m_options.screenWidth),

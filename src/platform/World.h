@@ -34,6 +34,7 @@ public:
 
 struct WorldOptions {
     std::string contentRoot = "content";
+    std::vector<std::string> moreContentRoots;  // searched after contentRoot, in order
     std::string dataFolder;   // empty: PersistentData::DefaultFolder()
     int screenWidth = 1280;
     int screenHeight = 720;

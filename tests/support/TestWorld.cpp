@@ -31,6 +31,7 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     }
     Platform::WorldOptions wo;
     wo.contentRoot = m_contentRoot;
+    wo.moreContentRoots = m_options.moreContentRoots;
     wo.dataFolder = m_dataDir;
     wo.screenWidth = m_options.screenWidth;
     wo.screenHeight = m_options.screenHeight;

@@ -13,6 +13,7 @@ namespace Testing {
 
 struct TestWorldOptions {
     std::string contentRoot;   // empty: a fresh temporary folder
+    std::vector<std::string> moreContentRoots;  // searched after contentRoot, in order
     std::string dataFolder;    // empty: a fresh temporary folder, removed with the world
     int screenWidth = 1280;
     int screenHeight = 720;

@@ -13,7 +13,8 @@ using Testing::TestWorld;
 
 TEST(UiWidgetsScene, SquareAndStripEndWhereTheFingerLeftThem) {
     Testing::TestWorldOptions options;
-    options.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+    options.contentRoot = BRISOLEN_SOURCE_DIR "/content/examples";
+    options.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"};
     TestWorld t(options);
     Brisolen::Scene::Install(t.World());
     ASSERT_TRUE(t.World().LoadSceneNow("ui_widgets"));

@@ -24,7 +24,8 @@ struct Room {
 
     static Testing::TestWorldOptions Options(const std::string& dataFolder) {
         Testing::TestWorldOptions o;
-        o.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+        o.contentRoot = BRISOLEN_SOURCE_DIR "/content/examples";
+        o.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"};
         o.dataFolder = dataFolder;
         return o;
     }
