@@ -1,5 +1,6 @@
 #include "Options.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,11 +22,22 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     return ParseInt(s.substr(0, x).c_str(), 16, 8192, w) && ParseInt(s.substr(x + 1).c_str(), 16, 8192, h);
 }
 
+// Decimal digits only, 0 to 2^64 - 1.
+bool ParseSeed(const std::string& s, std::uint64_t& out) {
+    if (s.empty() || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    errno = 0;
+    const unsigned long long v = std::strtoull(s.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
+    out = v;
+    return true;
+}
+
 }  // namespace
 
 const char* Usage() {
     return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
-           "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--help] [--version]\n"
+           "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--seed N]\n"
+           "                [--help] [--version]\n"
            "\n"
            "Opens a window with the menu scene. Without a display, or with --headless, runs the demo\n"
            "tour (content/scripts/demo.txt), writes its screenshots and prints where they are.\n"
@@ -42,6 +54,8 @@ const char* Usage() {
            "  --screenshots DIR   where screenshots go (default: screenshots in the data folder)\n"
            "  --scene NAME        start in this scene instead of the first of the build list\n"
            "  --no-ads            show no advertising\n"
+           "  --seed N            every random choice follows from N (0 to 2^64-1), so a run\n"
+           "                      repeats: the same seed gives the same screenshots and save\n"
            "  --help              this text\n"
            "  --version           the version\n"
            "\n"
@@ -84,6 +98,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseInt(v.c_str(), 0, 100000000, o.frames)) { error = "--frames wants a whole number, not " + v; return false; }
+        } else if (a == "--seed") {
+            if (!value(v)) return false;
+            std::uint64_t seed = 0;
+            if (!ParseSeed(v, seed)) { error = "--seed wants a whole number from 0 to 18446744073709551615, not " + v; return false; }
+            o.seed = seed;
         } else {
             error = "unknown option: " + a;
             return false;

@@ -1,5 +1,7 @@
 #pragma once
 // The game's command line.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@ struct Options {
     std::string screenshots;    // empty: <data folder>/screenshots
     std::string scene;          // empty: the first scene of the build list
     bool noAds = false;
+    std::optional<std::uint64_t> seed;  // given: every random draw follows from it (repeatable runs)
     bool help = false;
     bool version = false;
 };

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "Options.h"
+#include "generic/MathExtensions.h"
 #include "platform/Audio.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -215,5 +216,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     // --no-ads is read by the studio layer once it exists; nothing else shows ads.
+    if (options.seed) Brisolen::MathExtensions::SeedRandom(*options.seed);
     return Game(options).Run();
 }

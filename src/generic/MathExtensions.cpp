@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 #include <unordered_set>
 
 namespace Brisolen {
@@ -18,16 +19,44 @@ std::uint64_t Mix(std::uint64_t z) {
     return z ^ (z >> 31);
 }
 
-// 128 bits from the system's entropy source, made unique within the process by a counter
-// (in case the source repeats itself), hashed to a 64-bit seed.
-std::uint64_t FreshUniqueSeed() {
-    static std::atomic<std::uint64_t> counter{0};
-    thread_local std::random_device device;
-    std::uint64_t hi = (static_cast<std::uint64_t>(device()) << 32) | device();
-    std::uint64_t lo = (static_cast<std::uint64_t>(device()) << 32) | device();
-    lo ^= Mix(counter.fetch_add(1, std::memory_order_relaxed));
+// 128 bits from the system's entropy source, hashed to 64: read once per process.
+std::uint64_t EntropySeed() {
+    std::random_device device;
+    const std::uint64_t hi = (static_cast<std::uint64_t>(device()) << 32) | device();
+    const std::uint64_t lo = (static_cast<std::uint64_t>(device()) << 32) | device();
     return Mix(hi ^ Mix(lo));
 }
+
+// The process-wide base seed and the number of seeds handed out since it was set.
+struct SeedSource {
+    std::atomic<std::uint64_t> base{EntropySeed()};
+    std::atomic<std::uint64_t> count{0};
+};
+
+SeedSource& Source() {
+    static SeedSource source;
+    return source;
+}
+
+// The next seed of the process: unique within it (a counter mixed into the base) and, with a
+// base from entropy, unpredictable from outside.
+std::uint64_t FreshUniqueSeed() {
+    SeedSource& s = Source();
+    const std::uint64_t n = s.count.fetch_add(1, std::memory_order_relaxed);
+    return Mix(s.base.load(std::memory_order_relaxed) ^ Mix(n));
+}
+
+}  // namespace
+
+void MathExtensions::SeedRandom(std::uint64_t seed) {
+    SeedSource& s = Source();
+    s.base.store(Mix(seed), std::memory_order_relaxed);
+    s.count.store(0, std::memory_order_relaxed);
+}
+
+void MathExtensions::SeedRandomFromEntropy() { SeedRandom(EntropySeed()); }
+
+namespace {
 
 template <class T>
 T NearestOf(T candidate, const std::vector<T>& points) {

@@ -2,6 +2,7 @@
 // Number helpers: random draws from freshly seeded generators, clamping with the ordering
 // rules of the system's comparisons, halves-to-even rounding, angles and a clock text.
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -12,9 +13,15 @@ namespace Brisolen {
 
 class MathExtensions {
 public:
-    // A new generator seeded with the hash of a fresh 128-bit unique id; every call returns an
-    // independently seeded generator.
+    // A new generator with a fresh seed; every call returns an independently seeded generator.
+    // The seeds derive in order from one process-wide base: 128 bits read once from the system
+    // entropy source, or the number given to SeedRandom (then the same number gives the same
+    // draws in the same order, for repeatable runs).
     static Random GetRandom();
+    // Sets the base and starts its sequence of seeds from the beginning.
+    static void SeedRandom(std::uint64_t seed);
+    // A new base from the entropy source (unpredictable draws again after SeedRandom).
+    static void SeedRandomFromEntropy();
 
     // Three-way comparison where a not-a-number float is below every number (and equal to itself).
     template <class T>

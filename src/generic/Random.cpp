@@ -1,6 +1,38 @@
 #include "generic/Random.h"
 
+#include <random>
+
 namespace Brisolen {
+
+namespace {
+
+std::uint64_t SplitMix(std::uint64_t& x) {
+    std::uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+std::uint64_t RotateLeft(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+
+}  // namespace
+
+RandomEngine::RandomEngine(std::uint64_t seed) {
+    // SplitMix64 never yields four zero words in a row, so the state is never all zero.
+    for (auto& s : m_s) s = SplitMix(seed);
+}
+
+RandomEngine::result_type RandomEngine::operator()() {
+    const std::uint64_t result = RotateLeft(m_s[1] * 5, 7) * 9;
+    const std::uint64_t t = m_s[1] << 17;
+    m_s[2] ^= m_s[0];
+    m_s[3] ^= m_s[1];
+    m_s[1] ^= m_s[2];
+    m_s[0] ^= m_s[3];
+    m_s[2] ^= t;
+    m_s[3] = RotateLeft(m_s[3], 45);
+    return result;
+}
 
 int Random::Next(int minValue, int maxValue) {
     if (maxValue <= minValue) return minValue;

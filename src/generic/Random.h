@@ -1,10 +1,24 @@
 #pragma once
-// A pseudo-random generator (64-bit Mersenne twister). Get one from MathExtensions::GetRandom,
-// which seeds every generator afresh; integer draws are over half-open ranges [min, max).
+// A light pseudo-random generator (xoshiro256**, 32 bytes of state, seeded through SplitMix64).
+// Get one from MathExtensions::GetRandom, which gives every generator a fresh seed; integer
+// draws are over half-open ranges [min, max).
 #include <cstdint>
-#include <random>
+#include <limits>
 
 namespace Brisolen {
+
+// The bit source: a UniformRandomBitGenerator for the standard distributions.
+class RandomEngine {
+public:
+    using result_type = std::uint64_t;
+    explicit RandomEngine(std::uint64_t seed);
+    static constexpr result_type min() { return 0; }
+    static constexpr result_type max() { return std::numeric_limits<result_type>::max(); }
+    result_type operator()();
+
+private:
+    std::uint64_t m_s[4];
+};
 
 class Random {
 public:
@@ -19,10 +33,10 @@ public:
     // Uniform in [min, max) as a float (min when they are equal).
     float Range(float min, float max);
 
-    std::mt19937_64& Engine() { return m_engine; }
+    RandomEngine& Engine() { return m_engine; }
 
 private:
-    std::mt19937_64 m_engine;
+    RandomEngine m_engine;
 };
 
 }  // namespace Brisolen

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <vector>
 
 using Brisolen::MathExtensions;
 
@@ -63,6 +64,25 @@ TEST(MathExtensions, GeneratorsAreSeededAfresh) {
     int same = 0;
     for (int i = 0; i < 8; ++i) same += a.Next(0, 1 << 30) == b.Next(0, 1 << 30);
     EXPECT_LT(same, 8);
+}
+
+TEST(MathExtensions, ASeedRepeatsTheSequenceOfGenerators) {
+    // Every generator after SeedRandom(n) follows from n in order; another n, other draws.
+    auto draws = [](std::uint64_t seed) {
+        MathExtensions::SeedRandom(seed);
+        std::vector<int> out;
+        for (int g = 0; g < 3; ++g) {
+            auto r = MathExtensions::GetRandom();
+            for (int i = 0; i < 4; ++i) out.push_back(r.Next(0, 1 << 30));
+        }
+        return out;
+    };
+    const auto first = draws(5);
+    EXPECT_EQ(draws(5), first);
+    EXPECT_NE(draws(6), first);
+    // Generators within one seeded sequence differ from each other.
+    EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 4), std::vector<int>(first.begin() + 4, first.begin() + 8));
+    MathExtensions::SeedRandomFromEntropy();
 }
 
 TEST(MathExtensions, RandomValuesStayInHalfOpenRanges) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "generic/MathExtensions.h"
 #include "platform/Canvas.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,7 @@ std::string MakeTempFolder(const std::string& prefix) {
 
 TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     Platform::Log::SetEcho(m_options.echoLog);
+    if (m_options.seed) Brisolen::MathExtensions::SeedRandom(*m_options.seed);
     m_dataDir = m_options.dataFolder;
     if (m_dataDir.empty()) {
         m_dataDir = MakeTempFolder("nestwick-data");
@@ -45,6 +47,7 @@ TestWorld::~TestWorld() {
     if (m_ownsData) fs::remove_all(m_dataDir, ec);
     if (m_ownsContent) fs::remove_all(m_contentRoot, ec);
     Platform::Log::SetEcho(true);
+    if (m_options.seed) Brisolen::MathExtensions::SeedRandomFromEntropy();
 }
 
 void TestWorld::WriteContent(const std::string& relativePath, const std::string& text) {

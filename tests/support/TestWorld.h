@@ -1,7 +1,9 @@
 #pragma once
 // The headless test world: a fresh platform world with a temporary data folder, captured log
 // lines, a fixed time step and helpers that press, move and release the pointer.
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/ElementRect.h"
@@ -19,6 +21,9 @@ struct TestWorldOptions {
     int screenHeight = 720;
     float dt = 1.f / 60.f;
     bool echoLog = false;      // also print log lines to standard error
+    // Set: every fresh random seed of the run derives from it in order (repeatable draws);
+    // the world's end gives the process an unpredictable base again.
+    std::optional<std::uint64_t> seed;
 };
 
 class TestWorld {

@@ -124,3 +124,27 @@ TEST(TweenChainerSceneFile, PlaysAndReplaysFromTheFileWhileBrokenTweensReportOnc
     EXPECT_EQ(t.Log().Count("Tween 'tw_empty' on /Canvas/Stage/Broken: no steps to play"), 1u);
     EXPECT_EQ(t.Log().Count("Tween 'tw_no_target' on /Canvas/Stage/Broken: the object has no Text for its target"), 1u);
 }
+
+TEST(TweenChainerSceneFile, ASeededWorldRepeatsRandomDurations) {
+    // A slide over a random duration between 0.5 and 2 s: where the cup is after 20 frames
+    // depends on the draw, so equal positions mean equal draws.
+    constexpr const char* kScene = R"({ "name": "slide", "objects": [
+      { "name": "Canvas", "components": [ { "type": "Canvas" } ],
+        "children": [ { "name": "Cup", "components": [
+          { "type": "TweenChainer", "m_playOnAwake": ["tw_slide"] },
+          { "type": "TweenMove", "m_tweenData": { "m_id": "tw_slide" }, "m_type": "ElementRect",
+            "m_moveData": [ { "m_pos": [1000, 0], "m_tween": { "m_easeType": "Linear",
+                              "m_timeData": { "m_duration": { "m_min": 0.5, "m_max": 2 } } } } ] } ] } ] } ] })";
+    auto slideAfter20Frames = [&](std::uint64_t seed) {
+        Testing::TestWorld t({.seed = seed});
+        Scene::Install(t.World());
+        t.WriteContent("scenes/slide.scene.json", kScene);
+        EXPECT_TRUE(t.World().LoadSceneNow("slide"));
+        t.Step(20);
+        return t.World().Scenes().ActiveScene().FindRoot("Canvas")->Find("Cup")->GetRect()->AnchoredPosition().x;
+    };
+    const float first = slideAfter20Frames(11);
+    EXPECT_GT(first, 0.f);
+    EXPECT_EQ(slideAfter20Frames(11), first);
+    EXPECT_NE(slideAfter20Frames(12), first);
+}
