@@ -96,7 +96,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
         m_white = SDL_CreateTextureFromSurface(m_renderer, white);
         if (m_white) SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
         if (m_white && m_software)
-            m_whitePixels = {white, SoftwareCopies::NewSourceId()};
+            m_whitePixels = SoftwareCopies::Keep(white);
         else
             SDL_FreeSurface(white);
     }
@@ -247,9 +247,13 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
     SDL_SetTextureColorMod(texture, mod[0], mod[1], mod[2]);
     SDL_SetTextureAlphaMod(texture, mod[3]);
     if (!rotated) {
+        // Opaque pixels at full alpha cover what is below: a plain copy, no per-pixel blend.
+        const bool opaque = source.opaque && tint[3] == 255;
+        SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_RenderCopyF(m_renderer, texture, nullptr, &dst);
         return;
     }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // a turn leaves transparent corners
     SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, -p.angle, &centre, p.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
@@ -268,6 +272,8 @@ void SdlRenderer::DrawImage(const DrawItem& item, int screenH) {
             const SDL_FRect dst = Destination(local, w, p, screenH);
             if (tint[3] == 0 || Outside(dst, false, {})) return;
             SDL_SetRenderDrawColor(m_renderer, tint[0], tint[1], tint[2], tint[3]);
+            // An opaque colour replaces what is below: a memory fill instead of a blend per pixel.
+            SDL_SetRenderDrawBlendMode(m_renderer, tint[3] == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_RenderFillRectF(m_renderer, &dst);
             return;
         }

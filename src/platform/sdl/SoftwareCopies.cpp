@@ -15,6 +15,21 @@ std::uint64_t SoftwareCopies::NewSourceId() {
     return next.fetch_add(1, std::memory_order_relaxed);
 }
 
+SourcePixels SoftwareCopies::Keep(SDL_Surface* surface) { return {surface, NewSourceId(), IsOpaque(surface)}; }
+
+bool SoftwareCopies::IsOpaque(SDL_Surface* s) {
+    if (!s || SDL_HasColorKey(s) || SDL_ISPIXELFORMAT_INDEXED(s->format->format) || SDL_MUSTLOCK(s)) return false;
+    const SDL_PixelFormat* f = s->format;
+    if (f->Amask == 0) return f->BytesPerPixel >= 3;  // no alpha channel at all
+    if (f->BytesPerPixel != 4) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) return false;
+    }
+    return true;
+}
+
 std::size_t SoftwareCopies::KeyHash::operator()(const Key& k) const {
     std::uint64_t h = k.id * 0x9E3779B97F4A7C15ull;
     auto mix = [&h](std::uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };

@@ -28,6 +28,7 @@ namespace Platform {
 struct SourcePixels {
     SDL_Surface* surface = nullptr;
     std::uint64_t id = 0;
+    bool opaque = false;  // every pixel fully opaque: drawn untinted and unturned, nothing to blend
     explicit operator bool() const { return surface != nullptr && id != 0; }
 };
 
@@ -42,6 +43,10 @@ public:
 
     // A fresh id for a source's pixels.
     static std::uint64_t NewSourceId();
+    // Pixels to keep for renditions: the surface with a fresh id, and whether it is opaque.
+    static SourcePixels Keep(SDL_Surface* surface);
+    // Whether every pixel of the surface is fully opaque (no alpha below 255, no colour key).
+    static bool IsOpaque(SDL_Surface* surface);
 
     explicit SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget = kByteBudget);
     ~SoftwareCopies();

@@ -49,7 +49,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, bool keep, SourcePixel
         SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     }
     if (t && keep)
-        pixels = {s, SoftwareCopies::NewSourceId()};
+        pixels = SoftwareCopies::Keep(s);
     else
         SDL_FreeSurface(s);
     return t;

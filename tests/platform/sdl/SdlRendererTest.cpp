@@ -77,6 +77,35 @@ TEST_F(RendererFixture, PlainRectanglesDrawWithTintInTheirRectangleWithYUp) {
     EXPECT_EQ(AtCanvas(-100, -60), kBlack);  // not mirrored to the lower half
 }
 
+TEST_F(RendererFixture, OpaqueDrawsCoverAndTranslucentOnesStillBlend) {
+    // Opaque colours and opaque untinted sprites are copied without blending; whatever is
+    // drawn after them, with the same sprite or the same draw colour, must still blend.
+    DecodedImage green{4, 4, {}};
+    for (int i = 0; i < 16; ++i) green.rgba.insert(green.rgba.end(), {0, 200, 0, 255});
+    t.WriteContent("sprites/green.png", EncodePng(green));
+    Sprite* sprite = t.World().GetResources().LoadSprite("sprites/green");
+    ASSERT_NE(sprite, nullptr);
+    Box(canvas, {0, 0}, {300, 200}, {0, 0, 1, 1});                    // opaque blue backdrop
+    Box(canvas, {-100, 0}, {40, 40}, {1, 0, 0, 1});                   // opaque red
+    Box(canvas, {-50, 0}, {40, 40}, {1, 0, 0, 0.5f});                 // half red
+    Box(canvas, {0, 0}, {40, 40}, {1, 1, 1, 1})->sprite = sprite;     // opaque sprite, untinted
+    Box(canvas, {50, 0}, {40, 40}, {1, 1, 1, 0.5f})->sprite = sprite; // the same sprite faded
+    SceneObject* group = t.MakeObject("Faded", canvas, {100, 0}, {40, 40});
+    group->AddComponent<OpacityGroup>()->alpha = 0.5f;
+    Box(group, {0, 0}, {40, 40}, {1, 0, 0, 1});                       // opaque red under a half group
+    for (int frame = 0; frame < 3; ++frame) Capture();                // with renditions made too
+    EXPECT_EQ(AtCanvas(-100, 0), kRed);
+    EXPECT_EQ(AtCanvas(0, 0), (Color32{0, 200, 0, 255}));
+    for (const float x : {-50.f, 100.f}) {
+        const Color32 half = AtCanvas(x, 0);
+        EXPECT_NEAR(half.r, 128, 2) << x;
+        EXPECT_NEAR(half.b, 127, 2) << x;
+    }
+    const Color32 faded = AtCanvas(50, 0);
+    EXPECT_NEAR(faded.g, 100, 2);
+    EXPECT_NEAR(faded.b, 127, 2);
+}
+
 TEST_F(RendererFixture, RotationAndScaleTurnAboutThePivot) {
     // A 100 x 10 bar pivoted at its left end, turned 90 degrees counter-clockwise: it points up.
     Image* bar = Box(canvas, {0, 0}, {100, 10}, {0, 0, 1, 1});
