@@ -4,9 +4,13 @@
 //
 //   struct BaseSenderEv {
 //       std::string m_senderId;
-//       template <class V> void Fields(V& v) { v("m_senderId", m_senderId); }
+//       template <class V> void Fields(V& v) { v("m_senderId", m_senderId, "id of the event sent"); }
 //   };
 //   class ZrlDraggable : public ... { void VisitFields(FieldVisitor& v) override { Base::VisitFields(v); v("m_x", m_x); } };
+//
+// The third argument, optional, is the field's one-line description for designers: the
+// schema and the content guide show it. A visitor reads it with CurrentDescription() while
+// the field is visited (for a list's elements, the list's description).
 //
 // A FieldVisitor is walked over that list; reading, writing, copying, schema and validation are
 // visitors. Supported field types: bool, int, float, double, std::string, Vector2, Vector3,
@@ -139,9 +143,15 @@ public:
     virtual void OnRecordKind(const std::type_info& kind, void* record) {}
 
     template <class T>
-    void operator()(const char* name, T& value) {
+    void operator()(const char* name, T& value, const char* description = nullptr) {
+        const char* outer = m_description;
+        m_description = description;
         VisitAny(name, value);
+        m_description = outer;
     }
+
+    // The description of the field being visited, or null when it was given none.
+    const char* CurrentDescription() const { return m_description; }
 
     template <class T>
     void VisitAny(const char* name, T& value) {
@@ -178,6 +188,8 @@ public:
     }
 
 private:
+    const char* m_description = nullptr;
+
     template <class E>
     void VisitElement(E& e) { VisitAny(nullptr, e); }
     void VisitElement(std::vector<bool>::reference e) { bool b = e; Visit(nullptr, b); e = b; }

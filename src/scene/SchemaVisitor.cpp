@@ -30,9 +30,15 @@ SchemaVisitor::SchemaVisitor() : m_root(ObjectSchema()) {}
 Json& SchemaVisitor::Put(const char* name, Json schema) {
     Json& top = m_stack.empty() ? m_root : *m_stack.back();
     if (top["type"] == "array") {
-        // Only the first element describes the items.
+        // Only the first element describes the items; the list itself carries the description.
         if (!top.contains("items")) top["items"] = std::move(schema);
         return top["items"];
+    }
+    if (const char* d = CurrentDescription()) {
+        // A field's own description comes first; what the value form says follows it.
+        std::string text = d;
+        if (schema.contains("description")) text += " (" + schema["description"].get<std::string>() + ")";
+        schema["description"] = std::move(text);
     }
     return top["properties"][name] = std::move(schema);
 }
@@ -114,7 +120,10 @@ Json Definitions() {
     props["children"] = {{"type", "array"}, {"items", {{"$ref", "#/$defs/object"}}}};
     defs["object"] = object;
 
-    Json anyComponent = Json::array();
+    // A component entry is checked against its own type's fields only, chosen by "type", so
+    // that a validator reports a misspelt field at that field rather than "matches none".
+    Json typeNames = Json::array();
+    Json byType = Json::array();
     const ComponentRegistry& registry = ComponentRegistry::Instance();
     for (const std::string& type : registry.Names()) {
         std::unique_ptr<Platform::Component> c = registry.Create(type);
@@ -126,9 +135,21 @@ Json Definitions() {
         schema["required"] = Json::array({"type"});
         const std::string key = "component." + type;
         defs[key] = std::move(schema);
-        anyComponent.push_back({{"$ref", "#/$defs/" + key}});
+        typeNames.push_back(type);
+        Json when = Json::object();
+        when["properties"]["type"]["const"] = type;
+        when["required"] = Json::array({"type"});
+        Json rule = Json::object();
+        rule["if"] = std::move(when);
+        rule["then"]["$ref"] = "#/$defs/" + key;
+        byType.push_back(std::move(rule));
     }
-    defs["component"] = {{"anyOf", std::move(anyComponent)}};
+    Json& component = defs["component"];
+    component["type"] = "object";
+    component["required"] = Json::array({"type"});
+    component["properties"]["type"]["enum"] = std::move(typeNames);
+    component["properties"]["type"]["description"] = "the component type";
+    component["allOf"] = std::move(byType);
     return defs;
 }
 

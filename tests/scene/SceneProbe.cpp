@@ -12,7 +12,7 @@ const Platform::EnumInfo& EnumInfoOf(Flavour) {
 void SceneProbe::VisitFields(Platform::FieldVisitor& v) {
     v("m_on", m_on);
     v("m_count", m_count);
-    v("m_speed", m_speed);
+    v("m_speed", m_speed, "units a second");
     v("m_weight", m_weight);
     v("m_label", m_label);
     v("m_offset", m_offset);
@@ -26,7 +26,7 @@ void SceneProbe::VisitFields(Platform::FieldVisitor& v) {
     v("m_shared", m_shared);
     v("m_target", m_target);
     v("m_rect", m_rect);
-    v("m_image", m_image);
+    v("m_image", m_image, "the picture shown");
     v("m_peer", m_peer);
     v("m_targets", m_targets);
     v("m_template", m_template);

@@ -31,7 +31,7 @@ struct Shelf {
     Note m_top;
     template <class V>
     void Fields(V& v) {
-        v("m_notes", m_notes);
+        v("m_notes", m_notes, "what is on the shelf");
         v("m_top", m_top);
     }
 };

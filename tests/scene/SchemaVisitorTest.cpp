@@ -29,6 +29,13 @@ TEST(SchemaVisitor, DescribesEveryFieldKindOfAComponent) {
     EXPECT_EQ(p["m_numbers"]["items"]["type"], "integer");
     EXPECT_EQ(p["m_shared"]["properties"]["m_id"]["type"], "string");
     EXPECT_NE(p["m_image"]["description"].get<std::string>().find("Image"), std::string::npos);
+    // A field's own description leads; the value form's note follows it; fields without one
+    // (or inside a described list) get none of their own.
+    EXPECT_EQ(p["m_speed"]["description"], "units a second");
+    EXPECT_EQ(p["m_image"]["description"].get<std::string>().rfind("the picture shown (reference to Image", 0), 0u);
+    EXPECT_EQ(p["m_shelf"]["properties"]["m_notes"]["description"], "what is on the shelf");
+    EXPECT_FALSE(note["properties"]["m_id"].contains("description"));
+    EXPECT_FALSE(p["m_count"].contains("description"));
 
     // Every member the writer gives a component entry is one the schema allows.
     Platform::SceneObject obj("A");
@@ -43,4 +50,15 @@ TEST(SchemaVisitor, DescribesEveryFieldKindOfAComponent) {
     for (auto& [key, value] : written.items()) EXPECT_TRUE(p.contains(key)) << key;
     EXPECT_TRUE(schema["$defs"]["rect"]["properties"].contains("rotation"));
     EXPECT_EQ(PrefabFileSchema()["$ref"], "#/$defs/object");
+
+    // A component entry is checked against the fields of its own type, chosen by "type".
+    const Json& any = schema["$defs"]["component"];
+    EXPECT_EQ(any["required"], Json::array({"type"}));
+    bool found = false;
+    for (const Json& rule : any["allOf"])
+        if (rule["if"]["properties"]["type"]["const"] == "SceneProbe") {
+            EXPECT_EQ(rule["then"]["$ref"], "#/$defs/component.SceneProbe");
+            found = true;
+        }
+    EXPECT_TRUE(found);
 }
