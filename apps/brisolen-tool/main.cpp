@@ -1,5 +1,6 @@
 // The scene tool: validates scene and prefab files, prints the JSON Schema of scene files and
 // draws a scene headless into a PNG file.
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -43,8 +44,15 @@ bool ParseSize(const std::string& s, int& w, int& h) {
     return true;
 }
 
+bool EndsWithPng(const std::string& file) {
+    if (file.size() < 5) return false;  // a name before the extension
+    std::string ext = file.substr(file.size() - 4);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return ext == ".png" && file[file.size() - 5] != '/';
+}
+
 int Fail(const std::string& message) {
-    std::cerr << "brisolen-tool: " << message << "\n" << Usage();
+    std::cerr << "brisolen-tool: " << message << " (see brisolen-tool --help)\n";
     return 2;
 }
 
@@ -78,12 +86,12 @@ int main(int argc, char** argv) {
             std::cout << Usage();
             return 0;
         } else if (a == "--content") {
-            if (!value(dir)) return Fail("--content needs a folder");
+            if (!value(dir)) return Fail("--content needs a value");
             contentDirs.push_back(dir);
         } else if (a == "--out" && command == "render") {
-            if (!value(out)) return Fail("--out needs a file name");
+            if (!value(out)) return Fail("--out needs a value");
         } else if (a == "--size" && command == "render") {
-            if (!value(size)) return Fail("--size needs WxH");
+            if (!value(size)) return Fail("--size needs a value");
         } else if (a == "--strict" && command == "validate") {
             strict = true;
         } else if (a == "--prefab" && command == "schema") {
@@ -108,6 +116,7 @@ int main(int argc, char** argv) {
     if (command == "render") {
         if (operands.size() != 1) return Fail("render needs exactly one scene");
         if (out.empty()) return Fail("render needs --out FILE.png");
+        if (!EndsWithPng(out)) return Fail("render writes PNG only: --out must end in .png, not " + out);
         Brisolen::Tool::RenderOptions o;
         o.contentDirs = contentDirs;
         o.out = out;

@@ -3,6 +3,10 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/PersistentData.h"
 
 namespace Nestwick::App {
 
@@ -107,6 +111,35 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    return true;
+}
+
+bool CheckPaths(const Options& o, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!o.script.empty() && fs::is_directory(o.script, ec)) {
+        error = "--script " + o.script + " is a folder, not a script file";
+        return false;
+    }
+    const std::string dir = o.dataDir.empty() ? Platform::PersistentData::DefaultFolder() : o.dataDir;
+    const std::string what = o.dataDir.empty() ? "the data folder " : "--data-dir ";
+    if (fs::exists(dir, ec) && !fs::is_directory(dir, ec)) {
+        error = what + dir + " is not a folder; the game needs a folder to save in";
+        return false;
+    }
+    fs::create_directories(dir, ec);
+    // A probe file shows whether the folder takes writes (permissions, a read-only disk).
+    const fs::path probe = fs::path(dir) / ".nestwick-write-check";
+    bool writable = false;
+    {
+        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
+        writable = out && (out << "ok") && out.flush();
+    }
+    fs::remove(probe, ec);
+    if (!writable) {
+        error = what + dir + " cannot be written; the game needs a folder to save in";
+        return false;
     }
     return true;
 }

@@ -26,6 +26,9 @@ struct Options {
 
 // Reads argv; false with a message in error for an unknown flag or a bad value.
 bool ParseOptions(int argc, char** argv, Options& out, std::string& error);
+// Checks what the options name before anything runs: the data folder (given or default) must
+// be a folder that can be made and written, a --script must be a file. False with a message.
+bool CheckPaths(const Options& o, std::string& error);
 // The --help text.
 const char* Usage();
 

@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
     Nestwick::App::Options options;
     std::string error;
     if (!Nestwick::App::ParseOptions(argc, argv, options, error)) {
-        std::cerr << "nestwick: " << error << "\n" << Nestwick::App::Usage();
+        std::cerr << "nestwick: " << error << " (see nestwick --help)\n";
         return 2;
     }
     if (options.help) {
@@ -214,6 +214,10 @@ int main(int argc, char** argv) {
     if (options.version) {
         std::cout << "nestwick " << BRISOLEN_VERSION << "\n";
         return 0;
+    }
+    if (!Nestwick::App::CheckPaths(options, error)) {
+        std::cerr << "nestwick: " << error << "\n";
+        return 2;
     }
     // --no-ads is read by the studio layer once it exists; nothing else shows ads.
     if (options.seed) Brisolen::MathExtensions::SeedRandom(*options.seed);
