@@ -139,6 +139,7 @@ public:
     void Clear();
 
     std::string name;       // the scene's name
+    std::string file;       // the file it was read from ("scenes/kitchen.scene.json"), for messages
     int buildIndex = -1;    // the scene's place in the build list
 
 private:

@@ -177,6 +177,7 @@ bool World::DoLoadScene(const std::string& name) {
     while (scene.Count() > 0) DestroyNow(scene.Objects().back().get());
     m_pointer.Cancel();
     scene.name = name;
+    scene.file = staging.file;
     scene.buildIndex = m_scenes.BuildIndexOf(name);
     std::vector<SceneObject*> roots;
     while (staging.Count() > 0) {

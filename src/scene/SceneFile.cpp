@@ -31,40 +31,39 @@ namespace {
 // JSON nested deeper than this is not read (object depth kMaxObjectDepth needs about twice it).
 constexpr int kMaxJsonDepth = 2 * kMaxObjectDepth + 16;
 
-// The error lists of the reads in progress (a scene read, and the prefab reads it sets off).
-std::vector<std::vector<SceneError>*> g_errorLists;
 // Resource paths of the prefab files being read, outermost first.
 std::vector<std::string> g_prefabsReading;
 // Resource paths of the prefab templates made through the installed parser.
 std::map<const SceneObject*, std::string> g_prefabPaths;
 
-void Report(SceneError e) {
-    Platform::Log::Error(e.Message());
-    for (auto* list : g_errorLists)
-        if (list) list->push_back(e);
+void Report(std::string file, std::string objectPath, std::string component, std::string field, std::string problem,
+            std::string fix = "") {
+    Platform::ReportDesignerError(
+        {std::move(file), std::move(objectPath), std::move(component), std::move(field), std::move(problem), std::move(fix)});
 }
 
+// Collects into the caller's list, when it gave one, the errors of the read in progress.
 struct ErrorListScope {
-    explicit ErrorListScope(std::vector<SceneError>* list) { g_errorLists.push_back(list); }
-    ~ErrorListScope() { g_errorLists.pop_back(); }
+    explicit ErrorListScope(std::vector<SceneError>* list) : capture(list) {}
+    Platform::DesignerErrorCapture capture;
 };
 
 // The file's JSON, or none (the reason reported).
 std::optional<Json> Parse(const std::string& file, const std::string& text) {
     // Checked before parsing: what reads the tree afterwards walks it recursively.
     if (Scene::JsonNestedDeeperThan(text, kMaxJsonDepth)) {
-        Report({file, "", "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels"});
+        Report(file, "", "", "", "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
         return std::nullopt;
     }
     Json root;
     try {
         root = Json::parse(text);
     } catch (const Json::exception& e) {
-        Report({file, "", "", "", std::string("not valid JSON: ") + e.what()});
+        Report(file, "", "", "", std::string("not valid JSON: ") + e.what());
         return std::nullopt;
     }
     if (!root.is_object()) {
-        Report({file, "", "", "", "expected a JSON object, found " + DescribeJson(root)});
+        Report(file, "", "", "", "expected a JSON object, found " + DescribeJson(root));
         return std::nullopt;
     }
     return root;
@@ -114,7 +113,7 @@ private:
     class Resolver;
 
     void Error(const std::string& objectPath, const std::string& component, const std::string& field, std::string problem) {
-        Report({m_file, objectPath, component, field, std::move(problem)});
+        Report(m_file, objectPath, component, field, std::move(problem));
     }
     void ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts);
     std::string ReadReference(const Json& value, Platform::RefAccess& ref, int ordinal, const std::string& field) override;
@@ -334,30 +333,22 @@ void FileReader::ResolveReferences() {
 
 }  // namespace
 
-std::string SceneError::Message() const {
-    std::string m = file;
-    if (!objectPath.empty()) m += ": " + objectPath;
-    std::string where = component;
-    if (!field.empty()) where += (where.empty() ? "" : ".") + field;
-    if (!where.empty()) m += ": " + where;
-    return m + ": " + problem;
-}
-
 bool ReadScene(const std::string& file, const std::string& text, Platform::ObjectList& into, std::vector<SceneError>* errors) {
     ErrorListScope scope(errors);
+    into.file = file;
     std::optional<Json> root = Parse(file, text);
     if (!root) return false;
     for (auto it = root->begin(); it != root->end(); ++it) {
         if (it.key() == "name") {
-            if (!it->is_string()) Report({file, "", "", "name", "expected a string, found " + DescribeJson(*it)});
+            if (!it->is_string()) Report(file, "", "", "name", "expected a string, found " + DescribeJson(*it));
         } else if (it.key() != "objects") {
-            Report({file, "", "", it.key(), "unknown key (expected name or objects)"});
+            Report(file, "", "", it.key(), "unknown key (expected name or objects)");
         }
     }
     FileReader reader(file, "");
     if (auto it = root->find("objects"); it != root->end()) {
         if (!it->is_array()) {
-            Report({file, "", "", "objects", "expected a list [...], found " + DescribeJson(*it)});
+            Report(file, "", "", "objects", "expected a list [...], found " + DescribeJson(*it));
         } else {
             const FileReader::Place place = [&](std::unique_ptr<SceneObject> obj) {
                 SceneObject* raw = into.Add(std::move(obj));
@@ -399,7 +390,7 @@ bool LoadSceneFile(const std::string& sceneName, Platform::ObjectList& into, std
     text << in.rdbuf();
     if (!in) {
         ErrorListScope scope(errors);
-        Report({SceneFileName(sceneName), "", "", "", "could not be read"});
+        Report(SceneFileName(sceneName), "", "", "", "could not be read");
         return false;
     }
     return ReadScene(SceneFileName(sceneName), text.str(), into, errors);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/DesignerError.h"
 #include "platform/SceneObject.h"
 
 namespace Platform {
@@ -20,16 +21,9 @@ class Resources;
 
 namespace Brisolen::Scene {
 
-struct SceneError {
-    std::string file;        // "scenes/kitchen.scene.json"
-    std::string objectPath;  // "/Canvas/Cup" (empty: the file as a whole)
-    std::string component;   // the component type, "rect", or empty
-    std::string field;       // "m_beginEv.m_eventId", or empty
-    std::string problem;     // what was wrong and what was expected
-
-    // "scenes/kitchen.scene.json: /Canvas/Cup: ZrlDraggable.m_border: reference \"@/Canvas/X\" names nothing"
-    std::string Message() const;
-};
+// A mistake in a file, in the shape of every designer error:
+// "scenes/kitchen.scene.json: /Canvas/Cup: ZrlDraggable.m_border: reference \"@/Canvas/X\" names nothing"
+using SceneError = Platform::DesignerError;
 
 // Objects nested deeper than this (children of children...) are not read.
 inline constexpr int kMaxObjectDepth = 200;
