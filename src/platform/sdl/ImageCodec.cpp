@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <zlib.h>
+
 #include <cstring>
+#include <functional>
 
 namespace Platform {
 
@@ -30,28 +33,89 @@ bool DecodeImage(const std::string& bytes, DecodedImage& out) {
     return true;
 }
 
+namespace {
+
+void PutU32(std::string& out, std::uint32_t v) {
+    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    out.append(b, 4);
+}
+
+// A chunk: length, type, data, and the CRC of type and data.
+void PutChunk(std::string& out, const char type[4], const unsigned char* data, std::size_t size) {
+    PutU32(out, static_cast<std::uint32_t>(size));
+    const std::size_t typeAt = out.size();
+    out.append(type, 4);
+    out.append(reinterpret_cast<const char*>(data), size);
+    const uLong crc = crc32(0L, reinterpret_cast<const Bytef*>(out.data() + typeAt), static_cast<uInt>(size + 4));
+    PutU32(out, static_cast<std::uint32_t>(crc));
+}
+
+}  // namespace
+
 std::string EncodePng(const DecodedImage& image) {
     if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return {};
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(image.rgba.data()), image.width,
-                                                        image.height, 32, image.width * 4, SDL_PIXELFORMAT_ABGR8888);
-    if (!s) return {};
-    std::string out;
-    // Written into a growing memory buffer: SDL_RWops over a std::string.
-    SDL_RWops* rw = SDL_AllocRW();
-    if (rw) {
-        rw->hidden.unknown.data1 = &out;
-        rw->size = [](SDL_RWops* ctx) -> Sint64 { return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size()); };
-        rw->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
-        rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-        rw->write = [](SDL_RWops* ctx, const void* p, size_t size, size_t n) -> size_t {
-            static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
-            return n;
-        };
-        rw->close = [](SDL_RWops* ctx) -> int { SDL_FreeRW(ctx); return 0; };
-        if (IMG_SavePNG_RW(s, rw, 1) != 0) out.clear();
+    const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
+    return EncodePngRows(image.width, image.height, [&](int y, std::uint8_t* row) {
+        std::memcpy(row, image.rgba.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+    });
+}
+
+std::string EncodePngRows(int width, int height, const std::function<void(int, std::uint8_t*)>& readRow) {
+    if (width <= 0 || height <= 0) return {};
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    std::string png("\x89PNG\r\n\x1a\n", 8);
+    unsigned char header[13] = {};
+    for (int i = 0; i < 4; ++i) {
+        header[i] = static_cast<unsigned char>(static_cast<std::uint32_t>(width) >> (24 - 8 * i));
+        header[4 + i] = static_cast<unsigned char>(static_cast<std::uint32_t>(height) >> (24 - 8 * i));
     }
-    SDL_FreeSurface(s);
-    return out;
+    header[8] = 8;  // bits per channel
+    header[9] = 6;  // colour with alpha; compression, filter method and interlace stay 0
+    PutChunk(png, "IHDR", header, sizeof header);
+
+    // Each row but the first as its difference from the row above ("up"): screens repeat
+    // rows, which then deflate to almost nothing. One fixed filter is far cheaper than
+    // trying every filter on every row, and the fastest deflate level is within a few per
+    // cent of the best size on drawn frames. Row by row, so only two rows and the packed
+    // bytes are held, whatever the image's size.
+    z_stream z{};
+    if (deflateInit(&z, Z_BEST_SPEED) != Z_OK) return {};
+    std::vector<std::uint8_t> rows[2] = {std::vector<std::uint8_t>(rowBytes), std::vector<std::uint8_t>(rowBytes)};
+    std::vector<unsigned char> filtered(rowBytes + 1);
+    std::vector<unsigned char> packed;
+    unsigned char chunk[1 << 16];
+    bool ok = true;
+    for (int y = 0; ok && y <= height; ++y) {
+        const bool last = y == height;
+        if (!last) {
+            std::uint8_t* row = rows[y % 2].data();
+            readRow(y, row);
+            filtered[0] = y == 0 ? 0 : 2;  // none, then up
+            if (y == 0) {
+                std::memcpy(filtered.data() + 1, row, rowBytes);
+            } else {
+                const std::uint8_t* above = rows[(y + 1) % 2].data();
+                for (std::size_t i = 0; i < rowBytes; ++i) filtered[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+            }
+            z.next_in = filtered.data();
+            z.avail_in = static_cast<uInt>(filtered.size());
+        }
+        int r = Z_OK;
+        do {  // until deflate has room to spare: all input taken (and, at the end, all written)
+            z.next_out = chunk;
+            z.avail_out = sizeof chunk;
+            r = deflate(&z, last ? Z_FINISH : Z_NO_FLUSH);
+            if (r == Z_STREAM_ERROR) ok = false;
+            packed.insert(packed.end(), chunk, chunk + (sizeof chunk - z.avail_out));
+        } while (ok && z.avail_out == 0);
+        if (last && r != Z_STREAM_END) ok = false;
+    }
+    deflateEnd(&z);
+    if (!ok || packed.size() > 0x7fffffffu) return {};
+    png.reserve(png.size() + packed.size() + 24);
+    PutChunk(png, "IDAT", packed.data(), packed.size());
+    PutChunk(png, "IEND", nullptr, 0);
+    return png;
 }
 
 }  // namespace Platform

@@ -2,6 +2,7 @@
 // Image decoding (PNG, JPEG, SVG and the other formats SDL_image reads) and PNG encoding of
 // plain RGBA pixels. Needs no display.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,10 @@ struct DecodedImage {
 
 // Decodes image file bytes; false (and out left empty) when they are not an image.
 bool DecodeImage(const std::string& bytes, DecodedImage& out);
-// The image as PNG file bytes; empty on failure.
+// The image as PNG file bytes (8-bit RGBA, fast to write rather than smallest); empty on failure.
 std::string EncodePng(const DecodedImage& image);
+// The same from rows fetched one at a time: readRow(y, row) fills row with the width x 4
+// bytes r, g, b, a of row y (from the top), so the whole image never has to be held.
+std::string EncodePngRows(int width, int height, const std::function<void(int, std::uint8_t*)>& readRow);
 
 }  // namespace Platform

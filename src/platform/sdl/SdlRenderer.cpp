@@ -135,6 +135,8 @@ int SdlRenderer::OutputHeight() const {
 
 void SdlRenderer::Render(World& world) {
     Draw(world);
+    m_steppedWorld = &world;
+    m_steppedFrame = world.FrameCount();
     SDL_RenderPresent(m_renderer);
 }
 
@@ -322,9 +324,26 @@ bool SdlRenderer::Capture(World& world, DecodedImage& out) {
 }
 
 bool SdlRenderer::SavePng(World& world, const std::string& file) {
-    DecodedImage shot;
     std::string png;
-    if (Capture(world, shot)) png = EncodePng(shot);
+    if (!m_window && m_steppedWorld == &world && m_steppedFrame == world.FrameCount()) {
+        // The offscreen surface still holds the frame the step drew: encode it row by row
+        // from there (ARGB8888 words to the bytes r, g, b, a), neither drawing nor copying it.
+        SDL_RenderFlush(m_renderer);
+        SDL_Surface* s = m_surface;
+        png = EncodePngRows(s->w, s->h, [s](int y, std::uint8_t* out) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x, out += 4) {
+                const std::uint32_t p = row[x];
+                out[0] = static_cast<std::uint8_t>(p >> 16);
+                out[1] = static_cast<std::uint8_t>(p >> 8);
+                out[2] = static_cast<std::uint8_t>(p);
+                out[3] = static_cast<std::uint8_t>(p >> 24);
+            }
+        });
+    } else {
+        DecodedImage shot;
+        if (Capture(world, shot)) png = EncodePng(shot);
+    }
     bool ok = !png.empty();
     if (ok) {
         std::FILE* f = std::fopen(file.c_str(), "wb");

@@ -39,7 +39,10 @@ public:
     void Render(World& world) override;
     // Draws the world and reads that frame back; false on failure.
     bool Capture(World& world, DecodedImage& out);
-    // Draws the world and writes that frame as a PNG file; false (logged) on failure.
+    // Writes the world's frame as a PNG file; false (logged) on failure. Headless, the frame
+    // drawn by the world's last Step is read back as it is when nothing was stepped since
+    // (changes made to the world after that step without stepping again are not in it);
+    // otherwise the world is drawn first.
     bool SavePng(World& world, const std::string& file);
 
     bool IsHeadless() const { return m_window == nullptr; }
@@ -88,6 +91,8 @@ private:
     std::vector<DrawItem> m_items;
     bool m_clipOn = false;
     int m_lastDrawCount = 0;
+    const World* m_steppedWorld = nullptr;  // the world whose Step drew the frame on the surface
+    long long m_steppedFrame = -1;          // and the number of that step
 };
 
 }  // namespace Platform

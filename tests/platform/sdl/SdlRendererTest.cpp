@@ -360,6 +360,30 @@ TEST_F(RendererFixture, ScreenshotsAreWrittenAsPng) {
     EXPECT_FALSE(renderer->SavePng(t.World(), t.DataDir() + "/no/such/folder/shot.png"));
 }
 
+TEST_F(RendererFixture, AScreenshotAfterAStepShowsThatStepsFrame) {
+    // The frame the step drew is written as it is; the next step's frame replaces it.
+    t.World().SetRenderer(renderer.get());
+    Image* box = Box(canvas, {0, 0}, {50, 50}, {0, 0, 1, 1});
+    const std::string file = t.DataDir() + "/shot.png";
+    auto centre = [&] {
+        std::ifstream in(file, std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        DecodedImage back;
+        EXPECT_TRUE(DecodeImage(bytes.str(), back));
+        shot = back;
+        return AtCanvas(0, 0);
+    };
+    t.Step();
+    ASSERT_TRUE(renderer->SavePng(t.World(), file));
+    EXPECT_EQ(centre(), kBlue);
+    box->color = {1, 0, 0, 1};
+    t.Step();
+    ASSERT_TRUE(renderer->SavePng(t.World(), file));
+    EXPECT_EQ(centre(), kRed);
+    t.World().SetRenderer(nullptr);
+}
+
 TEST_F(RendererFixture, TheWorldDrawsThroughItsRendererEveryFrame) {
     t.World().SetRenderer(renderer.get());
     Box(canvas, {0, 0}, {50, 50}, {0, 0, 1, 1});
