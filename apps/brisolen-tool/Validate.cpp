@@ -131,6 +131,8 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         tally.Error(e.Message());
         reported.insert(e.Message());
     }
+    // Data a component leaves out is logged when the room plays; the finding already warns of it.
+    for (const Zarlo::RoomLintFinding& f : findings) reported.insert(f.Text());
     // Anything else logged as an error while reading (a build list's form, a missing prefab).
     for (const std::string& line : log.Errors())
         if (reported.insert(line).second) tally.Error(line.find(file) == std::string::npos ? file + ": " + line : line);

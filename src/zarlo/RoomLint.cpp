@@ -5,6 +5,7 @@
 #include "generic/ComparisonType.h"
 #include "zarlo/EventRecordCollector.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlObject.h"
 
@@ -68,6 +69,7 @@ public:
                 if (Reaches(s, r)) { taken = true; break; }
             if (!taken) m_findings.push_back({false, s.path, s.where, "nobody in the room receives \"" + s.ev.m_eventId + "\""});
         }
+        for (RoomLintFinding& f : m_dataFindings) m_findings.push_back(std::move(f));
         return std::move(m_findings);
     }
 
@@ -78,6 +80,11 @@ private:
             EventRecordCollector found;
             found.Collect(*c);
             const std::string type = c->TypeName();
+            if (auto* check = dynamic_cast<const IDataCheck*>(c.get())) {
+                std::vector<DataProblem> problems;
+                check->CheckData(problems);
+                for (DataProblem& p : problems) m_dataFindings.push_back({false, go->Path(), std::move(p.where), std::move(p.message)});
+            }
             const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
             if (collider) m_objects[owner].hasCollider = true;
             for (auto& s : found.senders)
@@ -128,6 +135,7 @@ private:
     std::vector<SenderAt> m_senders;
     std::vector<ReceiverAt> m_receivers;
     std::vector<RoomLintFinding> m_findings;
+    std::vector<RoomLintFinding> m_dataFindings;  // designer data a component cannot use
 };
 
 }  // namespace

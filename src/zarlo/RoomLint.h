@@ -2,7 +2,8 @@
 // Checks of a room's wiring that a designer wants before playing it: make-believe objects
 // with the same id (an error: the room leaves the later ones out), receiver records that no
 // sender record in the room can reach (a warning: events can also come from code), and
-// sender records that no receiver record in the room takes (a warning).
+// sender records that no receiver record in the room takes (a warning), and designer data that
+// a component cannot use and leaves out (a warning, the text the room logs: IDataCheck).
 //
 // Reach follows the room's dispatch: the scope between the sending and the receiving object
 // (the same object: Internal; related by ZrlObject::IsSibling: Sibling; else Global) and
@@ -27,7 +28,7 @@ struct RoomLintFinding {
     std::string Text() const;
 };
 
-// Findings in a tree order: duplicate ids first, then receivers, then senders.
+// Findings in a tree order: duplicate ids first, then receivers, then senders, then data.
 std::vector<RoomLintFinding> LintRoom(const std::vector<Platform::SceneObject*>& roots);
 std::vector<RoomLintFinding> LintRoom(const Platform::ObjectList& scene);
 

@@ -1,0 +1,123 @@
+#pragma once
+// A two-level picture table on one image: a key picks a collection (the shirts), a value picks
+// a picture in it (the red one). Events set the key or the value from their own event id, or
+// step the key through a designer-made list. Key, value and the list that moved the key last
+// are saved in the owner's record ("array_key", "array_value", "select_key" + component id).
+#include <map>
+#include <string>
+#include <vector>
+
+#include "generic/SpriteData.h"
+#include "platform/Math.h"
+#include "zarlo/Events.h"
+#include "zarlo/IDataCheck.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class Image;
+class Sprite;
+}  // namespace Platform
+
+namespace Brisolen::Zarlo {
+
+struct ArrayableEv : BaseReceiverEv {};
+
+// One collection of the table: its key and its pictures, each under a value id.
+struct ArrayImageData {
+    std::string m_id;
+    std::vector<SpriteData> m_valueData;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_id", m_id);
+        v("m_valueData", m_valueData);
+    }
+};
+
+struct SelectableEv : BaseReceiverEv {
+    int m_delta = 0;  // how far one matching event moves the position (may be negative)
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_delta", m_delta);
+    }
+};
+
+// A list of keys stepped through by events; the position stops at both ends.
+struct SelectArrayEv {
+    std::vector<SelectableEv> m_selectEvs;  // only the first match moves the position
+    std::vector<std::string> m_ids;         // the keys, in stepping order
+
+    // Moves the position by the first matching rule's delta; false when none matched (or
+    // there are no keys to step through).
+    bool Matches(const BaseSenderEv& ev, EventScope scope, bool ignoreScope);
+    // Puts the position on the last entry equal to key; unchanged when there is none.
+    void SetSelected(const std::string& key);
+    // The key at the position; empty when the list has no keys.
+    std::string GetSelected() const;
+    int Index() const { return m_idx; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_selectEvs", m_selectEvs);
+        v("m_ids", m_ids);
+    }
+
+private:
+    int m_idx = 0;
+};
+
+class ZrlArrayable final : public ZrlComponentActive, public IDataCheck {
+    BRISOLEN_COMPONENT(ZrlArrayable)
+public:
+    std::vector<ArrayableEv> m_keyEvs;          // the matching event's id becomes the key
+    std::vector<ArrayableEv> m_valueEvs;        // the matching event's id becomes the value
+    std::vector<SelectArrayEv> m_selectKeyEvs;  // stepping lists of keys
+    Platform::Image* m_target = nullptr;        // shows the picture
+    std::vector<ArrayImageData> m_keyData;      // the table
+    float m_maxSize = 0.f;                      // above 0: the picture's larger side is at most this (canvas units)
+    std::string m_defaultKeyId;
+    std::string m_defaultValueId;
+    float m_onAppearAlpha = 1.f;  // the image's opacity after every change, 0..1
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // True when a key, value or stepping rule acted (in that order of precedence).
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Opacity and scale back to what they were at start; key and value stay.
+    void Reinit() override;
+    // The saved key and value are shown; a stepping list goes on from the saved key.
+    void OnLoaded() override;
+    // Shows the picture of the current key and value, if the table has one. Unless isInit, the
+    // picture is sized to m_maxSize and the image given m_onAppearAlpha.
+    void Render(bool isInit);
+
+    const std::string& Key() const { return m_key; }
+    const std::string& Value() const { return m_value; }
+
+    void CheckData(std::vector<DataProblem>& out) const override;
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_keyEvs", m_keyEvs);
+        v("m_valueEvs", m_valueEvs);
+        v("m_selectKeyEvs", m_selectKeyEvs);
+        v("m_target", m_target);
+        v("m_keyData", m_keyData);
+        v("m_maxSize", m_maxSize);
+        v("m_defaultKeyId", m_defaultKeyId);
+        v("m_defaultValueId", m_defaultValueId);
+        v("m_onAppearAlpha", m_onAppearAlpha);
+    }
+
+private:
+    void SaveKey();
+
+    std::map<std::string, std::map<std::string, Platform::Sprite*>> m_collections;
+    Platform::Vector2 m_originScale{1.f, 1.f};
+    float m_originAlpha = 1.f;
+    std::string m_key;
+    std::string m_value;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,76 @@
+#pragma once
+// Answers events with one of the owner's prepared tweens (a wiggle, a door swinging open) and
+// sounds, and raises an event when the tween has finished. The last tween it started is saved
+// ("last_tween" + component id) and, after a reload, played again and jumped to its end, so an
+// opened door is still open; no sound and no event come with that.
+#include <string>
+#include <vector>
+
+#include "audio/SfxData.h"
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Audio {
+class SfxManager;
+}
+
+namespace Brisolen::Zarlo {
+
+struct TweenableData {
+    std::string m_tweenId;      // one of the owner's tweens; empty: no tween
+    bool m_shouldStop = false;  // stop that tween instead of playing it
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_tweenId", m_tweenId);
+        v("m_shouldStop", m_shouldStop);
+    }
+};
+
+struct TweenSenderEv : BaseSenderEv {
+    TweenSenderEv() = default;
+    explicit TweenSenderEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
+};
+
+struct AudioVisualEv : BaseReceiverEv {
+    TweenableData m_tween;
+    std::vector<Audio::SfxData> m_sfxs;  // played in order with the tween
+    TweenSenderEv m_onDoneTweenEv;       // when the tween completes, or at once when it is stopped
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_tween", m_tween);
+        v("m_sfxs", m_sfxs);
+        v("m_onDoneTweenEv", m_onDoneTweenEv);
+    }
+};
+
+class ZrlAudioVisual final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlAudioVisual)
+public:
+    std::vector<AudioVisualEv> m_audioVisualEvs;  // only the first match acts
+    std::vector<std::string> m_onStartTweenIds;   // played as the room is set up, before the saved state
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void OnLoaded() override;
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const AudioVisualEv& r : m_audioVisualEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_audioVisualEvs", m_audioVisualEvs);
+        v("m_onStartTweenIds", m_onStartTweenIds);
+    }
+
+private:
+    void PlayAudioVisual(const AudioVisualEv& ev);
+
+    Audio::SfxManager* m_sfxManager = nullptr;
+};
+
+}  // namespace Brisolen::Zarlo

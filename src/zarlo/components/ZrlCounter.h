@@ -1,0 +1,68 @@
+#pragma once
+// Counts events up or down by set amounts and raises an event at every change that leaves the
+// count at or above the maximum (the count is not capped). Other events set a new maximum.
+// The count starts at 0 on every visit; nothing is saved.
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+struct CounterDeltaEv : BaseReceiverEv {
+    bool m_resetFirst = false;  // the count goes to 0 before the delta is added
+    int m_delta = 0;            // may be negative
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_resetFirst", m_resetFirst);
+        v("m_delta", m_delta);
+    }
+};
+
+// The same two fields as CounterDeltaEv, for other components' rules; the counter reads none.
+struct CounterEv : CounterDeltaEv {};
+
+struct CounterMaxEv : BaseReceiverEv {
+    int m_max = 0;  // the new maximum
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_max", m_max);
+    }
+};
+
+class ZrlCounter final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlCounter)
+public:
+    std::vector<CounterDeltaEv> m_deltaEvs;  // looked at before the maximum rules
+    std::vector<CounterMaxEv> m_maxEvs;
+    bool m_hasMaxEv = false;
+    int m_maxCounter = 0;
+    BaseSenderEv m_onExceedMaxEv;
+
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    int Count() const { return m_cur; }
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const CounterDeltaEv& r : m_deltaEvs) out.push_back(&r);
+        for (const CounterMaxEv& r : m_maxEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_deltaEvs", m_deltaEvs);
+        v("m_maxEvs", m_maxEvs);
+        v("m_hasMaxEv", m_hasMaxEv);
+        v("m_maxCounter", m_maxCounter);
+        v("m_onExceedMaxEv", m_onExceedMaxEv);
+    }
+
+private:
+    int m_cur = 0;
+};
+
+}  // namespace Brisolen::Zarlo

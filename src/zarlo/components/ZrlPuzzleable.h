@@ -1,0 +1,49 @@
+#pragma once
+// Watches a set of solve conditions (tappables showing their solving step, ...) and raises an
+// event once, in the first frame in which all of them are solved at the same time. The check
+// runs whether or not the component is switched on; nothing is saved, so every visit starts
+// unsolved.
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/IPuzzleSolveCondition.h"
+
+namespace Brisolen::Zarlo {
+
+struct PuzzleableEv : BaseSenderEv {
+    PuzzleableEv() = default;
+    explicit PuzzleableEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
+};
+
+class ZrlPuzzleable final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
+    BRISOLEN_COMPONENT(ZrlPuzzleable)
+public:
+    // The pieces: each names an object whose first make-believe component is a solve condition
+    // (a ZrlTappable with m_isPuzzleable). Other entries are reported and left out.
+    std::vector<IComponent*> m_puzzleables;
+    PuzzleableEv m_onSolvedEv;
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void UpdateComponent(float dt) override;
+    bool HasSolved() const { return m_hasSolved; }
+
+    void CheckData(std::vector<DataProblem>& out) const override;
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_puzzleables", m_puzzleables);
+        v("m_onSolvedEv", m_onSolvedEv);
+    }
+
+private:
+    std::vector<IPuzzleSolveCondition*> m_puzzleConditions;
+    bool m_hasSolved = false;
+};
+
+}  // namespace Brisolen::Zarlo

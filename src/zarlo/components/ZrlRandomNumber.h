@@ -1,0 +1,72 @@
+#pragma once
+// Answers an event with another whose event id ends in a random whole number ("ev_dice" +
+// "4"), and can raise one such event ("ev_startrandom" + n) when the room starts. Ranges are
+// inclusive at both ends; a range whose maximum is below its minimum is reported and never
+// drawn from.
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/IDataCheck.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlRandomNumber final : public ZrlComponentActive, public IDataCheck {
+    BRISOLEN_COMPONENT(ZrlRandomNumber)
+public:
+    // The answer: its ids, and the range of the number appended to its event id.
+    struct RandomNumberSenderEv : BaseSenderEv {
+        int m_minNumber = 0;  // inclusive
+        int m_maxNumber = 0;  // inclusive
+
+        RandomNumberSenderEv() = default;
+        explicit RandomNumberSenderEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
+
+        template <class V>
+        void Fields(V& v) {
+            BaseSenderEv::Fields(v);
+            v("m_minNumber", m_minNumber);
+            v("m_maxNumber", m_maxNumber);
+        }
+    };
+
+    struct RandomNumberEvent : BaseReceiverEv {
+        RandomNumberSenderEv m_onRandomNumberEv;
+
+        template <class V>
+        void Fields(V& v) {
+            BaseReceiverEv::Fields(v);
+            v("m_onRandomNumberEv", m_onRandomNumberEv);
+        }
+    };
+
+    std::vector<RandomNumberEvent> m_randomNumberEvs;  // only the first match answers
+    bool m_randomOnStart = false;
+    int m_minNumber = 0;  // inclusive, for the start event
+    int m_maxNumber = 0;  // inclusive, for the start event
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void OnStartGame() override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+    void CheckData(std::vector<DataProblem>& out) const override;
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const RandomNumberEvent& r : m_randomNumberEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_randomNumberEvs", m_randomNumberEvs);
+        v("m_randomOnStart", m_randomOnStart);
+        v("m_minNumber", m_minNumber);
+        v("m_maxNumber", m_maxNumber);
+    }
+
+private:
+    // min to max, both inclusive (min <= max).
+    static int GetRandom(int min, int max);
+    void GenerateRandomEvent(const RandomNumberEvent& ev, int number);
+};
+
+}  // namespace Brisolen::Zarlo

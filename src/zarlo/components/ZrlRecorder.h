@@ -1,0 +1,51 @@
+#pragma once
+// Counts named happenings ("visited_kitchen") when events arrive: every matching rule adds 1 to
+// each of its counts, in the saved record or in the temporary one, and raises its event.
+#include <string>
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlPersister;
+
+struct RecordEv : BaseReceiverEv {
+    std::vector<std::string> m_recordIds;  // the counts to raise by 1
+    bool m_isTemporary = false;            // count in the temporary record (until the app ends)
+    BaseSenderEv m_onRecordedEv;
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_recordIds", m_recordIds);
+        v("m_isTemporary", m_isTemporary);
+        v("m_onRecordedEv", m_onRecordedEv);
+    }
+};
+
+class ZrlRecorder final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlRecorder)
+public:
+    std::vector<RecordEv> m_recordEvs;  // every matching rule acts, in order
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // Always false: recording is a side effect that never claims an event.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const RecordEv& r : m_recordEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_recordEvs", m_recordEvs);
+    }
+
+private:
+    ZrlPersister* m_persister = nullptr;
+};
+
+}  // namespace Brisolen::Zarlo

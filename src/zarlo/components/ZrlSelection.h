@@ -1,0 +1,65 @@
+#pragma once
+// A scrollable strip of pictures made from one template image: the template is the first
+// item and a copy of it is made for every further picture. Tapping the strip raises the
+// selection event with the 1-based number of the picture nearest the finger appended to its
+// event id ("ev_pick" + "2"). Nothing is saved.
+#include <memory>
+#include <vector>
+
+#include "platform/Math.h"
+#include "ui/CScrollable.h"
+#include "ui/SwipeEventData.h"
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class ElementRect;
+class Image;
+class Sprite;
+}  // namespace Platform
+
+namespace Brisolen::Zarlo {
+
+class ZrlSelection final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlSelection)
+public:
+    UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;  // the scroll axis
+    Platform::Vector2 m_limit;                         // lowest and highest anchored coordinate of the strip on that axis
+    Platform::Image* m_reference = nullptr;            // the template picture, also the first item
+    std::vector<Platform::Sprite*> m_sprites;          // one picture per item
+    bool m_hasSelectedEv = false;
+    BaseSenderEv m_onSelectedEv;                       // the item's number is appended to its event id
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void UpdateComponent(float dt) override;
+    // pos: screen pixels. The nearest item's number is raised; ties go to the lower number.
+    void OnTap(Platform::Vector2 pos);
+    void OnBeginScroll(const UI::SwipeEventData& data);
+    void OnScroll(const UI::SwipeEventData& data);
+    void OnEndScroll(const UI::SwipeEventData& data);
+
+    const std::vector<Platform::ElementRect*>& Items() const { return m_items; }
+
+    // Only its activators: taps and swipes come through the gesture handler.
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_axis", m_axis);
+        v("m_limit", m_limit);
+        v("m_reference", m_reference);
+        v("m_sprites", m_sprites);
+        v("m_hasSelectedEv", m_hasSelectedEv);
+        v("m_onSelectedEv", m_onSelectedEv);
+    }
+
+private:
+    Platform::ElementRect* m_selectionArea = nullptr;
+    std::vector<Platform::ElementRect*> m_items;
+    std::unique_ptr<UI::CScrollable> m_scrollable;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,63 @@
+#pragma once
+// Plays child objects one after another as steps: each matching event brings in the next step
+// with its start tween and sends the previous one out with its done tween (hidden once that
+// has played). When the last step has come in, the done event follows. Nothing is saved:
+// every visit starts again from the first step.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+struct SequentialEv : BaseReceiverEv {};
+
+class ZrlSequential final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlSequential)
+public:
+    std::vector<ZrlObject*> m_sequences;      // the steps, in order
+    std::string m_startTweenId;               // played on the step that comes in
+    std::string m_doneTweenId;                // played on the step that goes out
+    std::vector<SequentialEv> m_sequenceEvs;  // events that advance the sequence
+    bool m_hasDoneEv = false;
+    BaseSenderEv m_onDoneEv;                  // raised when the last step's start tween completes
+
+    // Hides every step, then brings in the first.
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // True when an advance rule matched (an advance during a transition is dropped).
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Hides the step that went out once its tween has ended.
+    void UpdateComponent(float dt) override;
+
+    // The current or the previous step is still tweening.
+    bool IsPlaying() const;
+    ZrlObject* Current() const { return m_cur; }
+    std::size_t StepsLeft() const { return m_queues.size(); }
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const SequentialEv& r : m_sequenceEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_sequences", m_sequences);
+        v("m_startTweenId", m_startTweenId);
+        v("m_doneTweenId", m_doneTweenId);
+        v("m_sequenceEvs", m_sequenceEvs);
+        v("m_hasDoneEv", m_hasDoneEv);
+        v("m_onDoneEv", m_onDoneEv);
+    }
+
+private:
+    void SetNextStep();
+
+    std::deque<ZrlObject*> m_queues;
+    ZrlObject* m_cur = nullptr;
+    ZrlObject* m_prev = nullptr;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,43 @@
+#pragma once
+// A pile: the children of the element are placed one after another from a start point along
+// one axis, in child order, and glide to their places whenever their number changes.
+// Nothing is saved.
+#include <optional>
+
+#include "generic/CAlligner.h"
+#include "platform/Math.h"
+#include "ui/SwipeEventData.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlStackable final : public ZrlComponentBase, public IUpdateableComponent, public IDataCheck {
+    BRISOLEN_COMPONENT(ZrlStackable)
+public:
+    UI::SwipeAxis m_axis = UI::SwipeAxis::Vertical;
+    int m_direction = 1;          // +1 or -1: which way the pile grows along the axis
+    float m_spacing = 0.f;        // canvas units added after each child, whatever the direction
+    Platform::Vector2 m_startPos; // the first child's place
+    float m_duration = 0.1f;      // seconds of each glide to a new place
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void UpdateComponent(float dt) override;
+
+    void CheckData(std::vector<DataProblem>& out) const override;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_axis", m_axis);
+        v("m_direction", m_direction);
+        v("m_spacing", m_spacing);
+        v("m_startPos", m_startPos);
+        v("m_duration", m_duration);
+    }
+
+private:
+    bool m_axisValid = true;
+    std::optional<Generic::CStacker> m_stacker;
+    int m_childCount = 0;
+};
+
+}  // namespace Brisolen::Zarlo

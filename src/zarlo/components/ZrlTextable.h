@@ -1,0 +1,48 @@
+#pragma once
+// Puts a fixed text into a text element when an event arrives (each time, even the same text).
+#include <string>
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class Text;
+}
+
+namespace Brisolen::Zarlo {
+
+struct TextEv : BaseReceiverEv {
+    std::string m_text;
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_text", m_text);
+    }
+};
+
+class ZrlTextable final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlTextable)
+public:
+    std::vector<TextEv> m_textEvs;     // only the first match acts
+    Platform::Text* m_text = nullptr;  // the element that shows the text
+
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const TextEv& r : m_textEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_textEvs", m_textEvs);
+        v("m_text", m_text);
+    }
+
+private:
+    void SetText(const std::string& txt);
+};
+
+}  // namespace Brisolen::Zarlo

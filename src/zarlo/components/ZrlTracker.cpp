@@ -1,0 +1,47 @@
+#include "zarlo/components/ZrlTracker.h"
+
+#include "scene/ComponentRegistry.h"
+#include "zarlo/SaveObjectData.h"
+#include "zarlo/ZrlPersister.h"
+#include "zarlo/components/PlayRecords.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlTracker)
+
+void ZrlTracker::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    m_persister = FindZrlPersister(sceneStarter);
+}
+
+void ZrlTracker::OnStartGame() { Track(); }
+
+bool ZrlTracker::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    ZrlComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    for (const BaseReceiverEv& rule : m_shouldTrackEvs) {
+        if (!rule.Matches(ev, scope, false)) continue;
+        Track();
+        return true;
+    }
+    return false;
+}
+
+void ZrlTracker::Track() {
+    if (!m_persister) return;
+    for (std::size_t i = 0; i < m_trackEvs.size(); ++i) {
+        const TrackerEv track = m_trackEvs[i];  // the event's receivers may change the list
+        int count = 0;
+        if (!CountRecord(*m_persister, track.m_isTemporary).TryGetInt(track.m_recordId, count) || count < track.m_threshold)
+            continue;
+        if (!track.m_isRepeatable) {
+            SaveObjectData& processed = m_persister->GetProcessedRecord();
+            KVData filed;
+            if (processed.TryGetPair(track.m_recordId, filed)) continue;
+            processed.AddPair(KVData(track.m_recordId, count));
+        }
+        BroadcastEvent(track.m_onDoneEv);
+    }
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,61 @@
+#pragma once
+// Raises an event when a named count (written by recorders) has reached a threshold: at every
+// check when repeatable, otherwise once for the life of the save file (the count is filed in
+// the processed record, "processed_rec", when it is rewarded). Checks run at room start and
+// whenever one of m_shouldTrackEvs matches.
+#include <string>
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlPersister;
+
+struct TrackerEv {
+    std::string m_recordId;
+    int m_threshold = 0;        // the count at which the event comes
+    bool m_isRepeatable = false;
+    bool m_isTemporary = false; // read the temporary record instead of the saved one
+    BaseSenderEv m_onDoneEv;
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_recordId", m_recordId);
+        v("m_threshold", m_threshold);
+        v("m_isRepeatable", m_isRepeatable);
+        v("m_isTemporary", m_isTemporary);
+        v("m_onDoneEv", m_onDoneEv);
+    }
+};
+
+class ZrlTracker final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlTracker)
+public:
+    std::vector<TrackerEv> m_trackEvs;
+    std::vector<BaseReceiverEv> m_shouldTrackEvs;  // may be empty: checks only at room start
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void OnStartGame() override;
+    // True when a check request matched.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const BaseReceiverEv& r : m_shouldTrackEvs) out.push_back(&r);
+        return true;
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_trackEvs", m_trackEvs);
+        v("m_shouldTrackEvs", m_shouldTrackEvs);
+    }
+
+private:
+    void Track();
+
+    ZrlPersister* m_persister = nullptr;
+};
+
+}  // namespace Brisolen::Zarlo
