@@ -14,8 +14,10 @@ MovableUnit::MovableUnit(Platform::ElementRect* rt, const std::vector<Platform::
 }
 
 void MovableUnit::Move(float dt) {
-    if (m_pathway.Moving(dt, false)) m_rect->SetAnchoredPosition(m_pathway.Cur());
-    else if (m_shouldLoop) m_pathway.Reset();
+    const bool moving = m_pathway.Moving(dt, false);
+    // The step that ends the path also lands on its last point, not a frame's step short of it.
+    m_rect->SetAnchoredPosition(m_pathway.Cur());
+    if (!moving && m_shouldLoop) m_pathway.Reset();
 }
 
 void ZrlMovable::InitComponent(Core::ISceneStarter*, IGameController*) {

@@ -21,8 +21,8 @@ class MovableUnit {
 public:
     // Starts the walk at the path's point nearest to the child's anchored position.
     MovableUnit(Platform::ElementRect* rt, const std::vector<Platform::Vector2>& points, float speed, bool shouldLoop);
-    // Walks on and puts the child there; at the end, starts again from the first point when
-    // looping, else stays.
+    // Walks on and puts the child there; at the end of the path, the child is on its last point
+    // and starts again from the first when looping, else stays.
     void Move(float dt);
 
 private:
