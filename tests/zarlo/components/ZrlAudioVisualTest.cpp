@@ -1,0 +1,113 @@
+// A door that answers with a tween and sounds, and stays open after a revisit.
+#include "zarlo/components/ZrlAudioVisual.h"
+
+#include "EventRoom.h"
+#include "tween/TweenComponents.h"
+#include "zarlo/SaveKeys.h"
+
+using namespace Brisolen::Zarlo;
+using namespace Brisolen::Tween;
+using EventTesting::FromRemote;
+using EventTesting::Strings;
+using Platform::SceneObject;
+
+namespace {
+
+AudioVisualEv Rule(const std::string& eventId, const std::string& tweenId, bool stop, Strings clips, const std::string& done) {
+    AudioVisualEv r = FromRemote<AudioVisualEv>(eventId);
+    r.m_tween.m_tweenId = tweenId;
+    r.m_tween.m_shouldStop = stop;
+    for (const std::string& c : clips) r.m_sfxs.emplace_back(c);
+    r.m_onDoneTweenEv = TweenSenderEv(BaseSenderEv("door", done));
+    return r;
+}
+
+void AddTurn(SceneObject* go, const std::string& id, float degrees, float seconds) {
+    auto* tween = go->AddComponent<TweenRotation>();
+    tween->m_tweenData.m_id = id;
+    tween->m_type = TargetType::ElementRect;
+    tween->m_rotationData = {RotationData(degrees, seconds, Easing::Linear, 0.f)};
+}
+
+struct AudioVisualTest : EventTesting::EventRoom {
+    void OpenDoor() {
+        Open([](SceneObject* main) {
+            SceneObject* door = Testing::AddRoomObject(main, "Door", {0.f, 0.f}, {100.f, 200.f}, true);
+            AddTurn(door, "tw_open", 90.f, 0.5f);
+            SceneObject* knob = Testing::AddRoomObject(main, "Knob", {200.f, 0.f}, {20.f, 20.f});
+            AddTurn(knob, "tw_spin", 45.f, 0.2f);
+            knob->AddComponent<ZrlAudioVisual>()->m_onStartTweenIds = {"tw_spin"};
+            auto* av = door->AddComponent<ZrlAudioVisual>();
+            av->m_audioVisualEvs = {Rule("ev_open", "tw_open", false, {"creak", "click"}, "ev_opened"),
+                                    Rule("ev_hold", "tw_open", true, {}, "ev_held"),
+                                    Rule("ev_knock", "", false, {"ding"}, "ev_knocked"),
+                                    Rule("ev_odd", "tw_none", false, {"ding"}, "ev_odd_done")};
+        });
+        heard.clear();
+        sounds.Clear();
+    }
+    float Angle(const std::string& path) const { return t.Find(path)->GetRect()->LocalEulerAngles().z; }
+    // The door's own events heard since the last call.
+    Strings DoorEvents() {
+        Strings out;
+        for (const std::string& h : Heard())
+            if (h == "ev_opened" || h == "ev_held" || h == "ev_knocked" || h == "ev_odd_done") out.push_back(h);
+        heard.clear();
+        return out;
+    }
+};
+
+TEST_F(AudioVisualTest, TweenAndSoundsPlayTogetherAndTheDoneEventComesOnceWhenTheTweenEnds) {
+    OpenDoor();
+    Send("ev_open");
+    t.Step();  // sounds start in the frame after they are asked for
+    EXPECT_EQ(sounds.Played(), (Strings{"creak", "click"}));
+    t.StepSeconds(0.25f);
+    EXPECT_TRUE(DoorEvents().empty());
+    Send("ev_open");  // while it swings: not restarted, no second done event, the sounds again
+    t.Step();
+    EXPECT_EQ(sounds.Played(), (Strings{"creak", "click", "creak", "click"}));
+    t.StepSeconds(0.3f);
+    EXPECT_EQ(DoorEvents(), (Strings{"ev_opened"}));
+    EXPECT_FLOAT_EQ(Angle("Door"), 90.f);
+    std::string saved;
+    Obj("Door")->ObjectData().TryGetString(SaveKeys::LastPlayedTween + "0", saved);
+    EXPECT_EQ(saved, "tw_open");
+}
+
+TEST_F(AudioVisualTest, StopRuleRaisesItsEventAtOnceAndRulesWithoutATweenOnlySound) {
+    OpenDoor();
+    Send("ev_open");
+    t.StepSeconds(0.1f);
+    DoorEvents();
+    Send("ev_hold");
+    EXPECT_EQ(DoorEvents(), (Strings{"ev_held"}));
+    const float stoppedAt = Angle("Door");
+    t.StepSeconds(0.6f);
+    EXPECT_FLOAT_EQ(Angle("Door"), stoppedAt);
+    DoorEvents();  // the tween engine ends the emptied group of the opening, with its callback
+
+    sounds.Clear();
+    Send("ev_knock");
+    Send("ev_odd");  // names no tween of the door
+    t.StepSeconds(0.6f);
+    EXPECT_EQ(sounds.Played(), (Strings{"ding", "ding"}));
+    EXPECT_TRUE(DoorEvents().empty());
+}
+
+TEST_F(AudioVisualTest, RevisitShowsTheEndOfTheLastTweenWithoutSoundsOrEvents) {
+    OpenDoor();
+    t.StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(Angle("Knob"), 45.f);  // the start tween began as the room was set up
+    Send("ev_open");
+    t.StepSeconds(0.1f);  // left before the door has finished swinging
+    sounds.Clear();
+    heard.clear();
+    Revisit();
+    EXPECT_FLOAT_EQ(Angle("Door"), 90.f);
+    t.StepSeconds(0.6f);
+    EXPECT_TRUE(DoorEvents().empty());
+    EXPECT_TRUE(sounds.Played().empty());
+}
+
+}  // namespace

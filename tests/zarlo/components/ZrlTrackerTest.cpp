@@ -1,0 +1,66 @@
+// Rewards for counts that reach a threshold: once for ever, or at every check.
+#include "zarlo/components/ZrlTracker.h"
+
+#include "EventRoom.h"
+#include "zarlo/ZrlPersister.h"
+#include "zarlo/components/ZrlRecorder.h"
+
+using namespace Brisolen::Zarlo;
+using EventTesting::FromRemote;
+using EventTesting::Strings;
+
+namespace {
+
+TrackerEv Track(const std::string& id, bool repeatable, const std::string& done) {
+    TrackerEv t;
+    t.m_recordId = id;
+    t.m_threshold = 3;
+    t.m_isRepeatable = repeatable;
+    t.m_onDoneEv = BaseSenderEv("tracker", done);
+    return t;
+}
+
+struct TrackerTest : EventTesting::EventRoom {
+    // ev_visit counts "visits"; the star comes once at 3 visits, the cheer at every check from
+    // then on; ev_look asks for a check.
+    void OpenRoom() {
+        Open([](Platform::SceneObject* main) {
+            auto* rec = Testing::AddRoomObject(main, "Door")->AddComponent<ZrlRecorder>();
+            RecordEv visit = FromRemote<RecordEv>("ev_visit");
+            visit.m_recordIds = {"visits"};
+            rec->m_recordEvs = {visit};
+            auto* tracker = Testing::AddRoomObject(main, "Star")->AddComponent<ZrlTracker>();
+            tracker->m_trackEvs = {Track("visits", false, "ev_star"), Track("visits", true, "ev_cheer"),
+                                   Track("nothing", true, "ev_never")};
+            tracker->m_shouldTrackEvs = {FromRemote("ev_look")};
+        });
+    }
+    // The tracker's events heard since the last call.
+    Strings Rewards() {
+        Strings out;
+        for (const std::string& h : Heard())
+            if (h == "ev_star" || h == "ev_cheer" || h == "ev_never") out.push_back(h);
+        heard.clear();
+        return out;
+    }
+};
+
+TEST_F(TrackerTest, OnceForEverTrackerFiresAtTheThirdVisitAndNeverAgainWhileARepeatableOneGoesOn) {
+    OpenRoom();
+    Strings rewards;
+    for (int visit = 1; visit <= 4; ++visit) {
+        Send("ev_visit");
+        Revisit();
+        const Strings r = Rewards();
+        rewards.push_back(std::to_string(visit) + ":" + (r.empty() ? "-" : r.front() + (r.size() > 1 ? "+" + r[1] : "")));
+    }
+    EXPECT_EQ(rewards, (Strings{"1:-", "2:-", "3:ev_star+ev_cheer", "4:ev_cheer"}));
+    Send("ev_look");
+    EXPECT_EQ(Rewards(), (Strings{"ev_cheer"}));
+
+    KVData filed;
+    ASSERT_TRUE(t.Persister()->GetProcessedRecord().TryGetPair("visits", filed));
+    EXPECT_EQ(filed.v, "3");  // the count at which the reward was given
+}
+
+}  // namespace
