@@ -131,11 +131,19 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         tally.Error(e.Message());
         reported.insert(e.Message());
     }
-    // Data a component leaves out is logged when the room plays; the finding already warns of it.
-    for (const Zarlo::RoomLintFinding& f : findings) reported.insert(f.Text());
+    // Data a component leaves out is reported again when the room plays; its finding warns of it.
+    auto warnedOf = [&findings](const std::string& line) {
+        for (const Zarlo::RoomLintFinding& f : findings) {
+            const std::string text = f.Text();
+            if (!f.isError && line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0)
+                return true;
+        }
+        return false;
+    };
     // Anything else logged as an error while reading (a build list's form, a missing prefab).
     for (const std::string& line : log.Errors())
-        if (reported.insert(line).second) tally.Error(line.find(file) == std::string::npos ? file + ": " + line : line);
+        if (!warnedOf(line) && reported.insert(line).second)
+            tally.Error(line.find(file) == std::string::npos ? file + ": " + line : line);
     for (const Zarlo::RoomLintFinding& f : findings) {
         const std::string line = file + ": " + f.Text();
         if (f.isError) tally.Error(line);

@@ -1,18 +1,13 @@
 #include "zarlo/IDataCheck.h"
 
-#include "platform/Log.h"
-#include "platform/SceneObject.h"
+#include "platform/DesignerError.h"
 
 namespace Brisolen::Zarlo {
 
-std::string DataProblemText(const std::string& objectPath, const DataProblem& problem) {
-    return objectPath + ": " + problem.where + ": " + problem.message;
-}
-
-bool LogDataProblems(const Platform::SceneObject* go, const IDataCheck& check) {
+bool LogDataProblems(const Platform::Component& component, const IDataCheck& check) {
     std::vector<DataProblem> problems;
     check.CheckData(problems);
-    for (const DataProblem& p : problems) Platform::Log::Error(DataProblemText(go ? go->Path() : "", p));
+    for (DataProblem& p : problems) Platform::ReportDesignerError(component, p.field, std::move(p.problem), std::move(p.fix));
     return problems.empty();
 }
 

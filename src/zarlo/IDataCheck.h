@@ -7,14 +7,15 @@
 #include <vector>
 
 namespace Platform {
-class SceneObject;
+class Component;
 }
 
 namespace Brisolen::Zarlo {
 
 struct DataProblem {
-    std::string where;    // "ZrlPuzzleable.m_puzzleables[1]"
-    std::string message;  // what is wrong and what happens instead
+    std::string field;    // "m_puzzleables[1]", or empty for the component as a whole
+    std::string problem;  // what is wrong
+    std::string fix;      // what happens instead, or what to do about it
 };
 
 class IDataCheck {
@@ -24,9 +25,7 @@ public:
     virtual void CheckData(std::vector<DataProblem>& out) const = 0;
 };
 
-// "<object path>: <where>: <message>", the form of the validator's findings.
-std::string DataProblemText(const std::string& objectPath, const DataProblem& problem);
-// Logs every problem of check as an error line naming go's path; true when there was none.
-bool LogDataProblems(const Platform::SceneObject* go, const IDataCheck& check);
+// Reports every problem of component's check as a designer error; true when there was none.
+bool LogDataProblems(const Platform::Component& component, const IDataCheck& check);
 
 }  // namespace Brisolen::Zarlo

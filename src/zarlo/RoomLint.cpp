@@ -83,7 +83,9 @@ private:
             if (auto* check = dynamic_cast<const IDataCheck*>(c.get())) {
                 std::vector<DataProblem> problems;
                 check->CheckData(problems);
-                for (DataProblem& p : problems) m_dataFindings.push_back({false, go->Path(), std::move(p.where), std::move(p.message)});
+                for (DataProblem& p : problems)
+                    m_dataFindings.push_back({false, go->Path(), p.field.empty() ? type : type + "." + p.field,
+                                              p.fix.empty() ? p.problem : p.problem + "; " + p.fix});
             }
             const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
             if (collider) m_objects[owner].hasCollider = true;

@@ -13,7 +13,7 @@ using Ext = ElementRectExtensions;
 void ZrlAllignable::InitComponent(Core::ISceneStarter*, IGameController*) {
     const Platform::SceneObject* go = GameObject();
     m_spacing = 0.f;
-    if (!LogDataProblems(go, *this)) return;
+    if (!LogDataProblems(*this, *this)) return;
     float widths = 0.f;
     for (std::size_t i = 0; i < go->ChildCount(); ++i) widths += Ext::Width(go->Child(i)->GetRect());
     m_spacing = (Ext::Width(go->GetRect()) - widths) / static_cast<float>(go->ChildCount());
@@ -27,7 +27,7 @@ void ZrlAllignable::UpdateComponent(float dt) {
 
 void ZrlAllignable::CheckData(std::vector<DataProblem>& out) const {
     if (GameObject()->ChildCount() == 0)
-        out.push_back({"ZrlAllignable", "the row has no children at start to measure its spacing by; things put on it stand side by side without gaps"});
+        out.push_back({"", "the row has no children at start to measure its spacing by", "things put on it stand side by side without gaps"});
 }
 
 }  // namespace Brisolen::Zarlo

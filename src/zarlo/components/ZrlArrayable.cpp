@@ -38,7 +38,7 @@ std::string SelectArrayEv::GetSelected() const {
 
 void ZrlArrayable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    LogDataProblems(GameObject(), *this);
+    LogDataProblems(*this, *this);
     m_key = m_defaultKeyId;
     m_value = m_defaultValueId;
     m_collections.clear();
@@ -124,11 +124,11 @@ void ZrlArrayable::OnLoaded() {
 }
 
 void ZrlArrayable::CheckData(std::vector<DataProblem>& out) const {
-    if (!m_target) out.push_back({"ZrlArrayable.m_target", "no image is set to show the pictures on; nothing is shown"});
+    if (!m_target) out.push_back({"m_target", "no image is set to show the pictures on", "nothing is shown"});
     for (std::size_t i = 0; i < m_selectKeyEvs.size(); ++i)
         if (m_selectKeyEvs[i].m_ids.empty())
-            out.push_back({"ZrlArrayable.m_selectKeyEvs[" + std::to_string(i) + "].m_ids",
-                           "the stepping list has no keys; its events are left out"});
+            out.push_back({"m_selectKeyEvs[" + std::to_string(i) + "].m_ids",
+                           "the stepping list has no keys", "its events are left out"});
 }
 
 bool ZrlArrayable::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {

@@ -24,7 +24,7 @@ void ZrlMovable::InitComponent(Core::ISceneStarter*, IGameController*) {
     m_points.clear();
     m_children.clear();
     m_childCount = 0;
-    if (!LogDataProblems(GameObject(), *this)) return;
+    if (!LogDataProblems(*this, *this)) return;
     for (const Platform::ElementRect* point : m_pointReferences) m_points.push_back(point->AnchoredPosition());
 }
 
@@ -46,11 +46,11 @@ void ZrlMovable::CheckData(std::vector<DataProblem>& out) const {
     std::size_t set = 0;
     for (std::size_t i = 0; i < m_pointReferences.size(); ++i) {
         if (m_pointReferences[i]) ++set;
-        else out.push_back({"ZrlMovable.m_pointReferences[" + std::to_string(i) + "]", "names no element; the path is not followed"});
+        else out.push_back({"m_pointReferences[" + std::to_string(i) + "]", "names no element", "the path is not followed"});
     }
     if (set == m_pointReferences.size() && set < 2)
-        out.push_back({"ZrlMovable.m_pointReferences",
-                       "a path needs at least two points, it has " + std::to_string(set) + "; nothing moves"});
+        out.push_back({"m_pointReferences",
+                       "a path needs at least two points, it has " + std::to_string(set), "nothing moves"});
 }
 
 }  // namespace Brisolen::Zarlo

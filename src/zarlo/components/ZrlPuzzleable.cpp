@@ -8,7 +8,7 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlPuzzleable)
 
 void ZrlPuzzleable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    LogDataProblems(GameObject(), *this);
+    LogDataProblems(*this, *this);
     m_hasSolved = false;
     m_puzzleConditions.clear();
     for (IComponent* piece : m_puzzleables)
@@ -26,9 +26,9 @@ void ZrlPuzzleable::UpdateComponent(float) {
 void ZrlPuzzleable::CheckData(std::vector<DataProblem>& out) const {
     for (std::size_t i = 0; i < m_puzzleables.size(); ++i)
         if (!dynamic_cast<const IPuzzleSolveCondition*>(m_puzzleables[i]))
-            out.push_back({"ZrlPuzzleable.m_puzzleables[" + std::to_string(i) + "]",
-                           m_puzzleables[i] ? "the named component cannot tell whether it is solved; it is left out"
-                                            : "names no make-believe component; it is left out"});
+            out.push_back({"m_puzzleables[" + std::to_string(i) + "]",
+                           m_puzzleables[i] ? "the named component cannot tell whether it is solved" : "names no make-believe component",
+                           "it is left out"});
 }
 
 }  // namespace Brisolen::Zarlo

@@ -11,7 +11,7 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlRandomNumber)
 
 void ZrlRandomNumber::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    LogDataProblems(GameObject(), *this);
+    LogDataProblems(*this, *this);
 }
 
 int ZrlRandomNumber::GetRandom(int min, int max) {
@@ -44,15 +44,15 @@ void ZrlRandomNumber::GenerateRandomEvent(const RandomNumberEvent& ev, int numbe
 
 void ZrlRandomNumber::CheckData(std::vector<DataProblem>& out) const {
     auto range = [](int min, int max) {
-        return "the maximum " + std::to_string(max) + " is below the minimum " + std::to_string(min) + "; ";
+        return "the maximum " + std::to_string(max) + " is below the minimum " + std::to_string(min);
     };
     if (m_randomOnStart && m_maxNumber < m_minNumber)
-        out.push_back({"ZrlRandomNumber.m_maxNumber", range(m_minNumber, m_maxNumber) + "no start number is drawn"});
+        out.push_back({"m_maxNumber", range(m_minNumber, m_maxNumber), "no start number is drawn"});
     for (std::size_t i = 0; i < m_randomNumberEvs.size(); ++i) {
         const RandomNumberSenderEv& r = m_randomNumberEvs[i].m_onRandomNumberEv;
         if (r.m_maxNumber < r.m_minNumber)
-            out.push_back({"ZrlRandomNumber.m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv.m_maxNumber",
-                           range(r.m_minNumber, r.m_maxNumber) + "the rule answers nothing"});
+            out.push_back({"m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv.m_maxNumber",
+                           range(r.m_minNumber, r.m_maxNumber), "the rule answers nothing"});
     }
 }
 

@@ -1,7 +1,7 @@
 #include "zarlo/components/ZrlSelection.h"
 
 #include "platform/ElementRect.h"
-#include "platform/Log.h"
+#include "platform/DesignerError.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
@@ -30,7 +30,7 @@ void ZrlSelection::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
     m_items.clear();
     if (!m_reference) {
         if (!m_sprites.empty())
-            Platform::Log::Error(GameObject()->Path() + ": ZrlSelection.m_reference: no template picture is set; the strip stays empty");
+            Platform::ReportDesignerError(*this, "m_reference", "no template picture is set", "the strip stays empty");
         return;
     }
     Platform::SceneObject* reference = m_reference->Owner();
