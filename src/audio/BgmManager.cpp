@@ -1,5 +1,6 @@
 #include "audio/BgmManager.h"
 
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
@@ -9,11 +10,11 @@ namespace Brisolen::Audio {
 BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::BgmManager)
 
 void BgmManager::InitAudioManager() {
-    m_audioClips = LoadClipTable(m_path, Owner()->Path());
-    if (!m_sourceSound) Platform::Log::Error(Owner()->Path() + ": BgmManager.m_sourceSound is not set");
+    m_audioClips = LoadClipTable(m_path, *this);
+    if (!m_sourceSound) Platform::ReportDesignerError(*this, "m_sourceSound", "is not set", "point it at the object with the music's CSound");
     for (std::size_t i = 0; i < m_bgms.size(); ++i)
         if (m_bgms[i].m_bgmLevels.empty())
-            Platform::Log::Error(Owner()->Path() + ": BgmManager.m_bgms[" + std::to_string(i) + "] has no track");
+            Platform::ReportDesignerError(*this, "m_bgms[" + std::to_string(i) + "]", "has no track", "add a track to m_bgmLevels");
 }
 
 void BgmManager::SetVolume(float volume) {

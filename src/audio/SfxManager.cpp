@@ -1,5 +1,6 @@
 #include "audio/SfxManager.h"
 
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
@@ -9,13 +10,14 @@ namespace Brisolen::Audio {
 BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::SfxManager)
 
 void SfxManager::InitAudioManager() {
-    m_audioClips = LoadClipTable(m_path, Owner()->Path());
+    m_audioClips = LoadClipTable(m_path, *this);
     for (CSound* s : m_sources) {
         if (!s) {
-            Platform::Log::Error(Owner()->Path() + ": SfxManager.m_sources has an empty entry");
+            Platform::ReportDesignerError(*this, "m_sources", "has an empty entry", "remove it or point it at an object with a CSound");
             continue;
         }
-        if (!s->m_audioSource) Platform::Log::Error(s->Owner()->Path() + ": CSound.m_audioSource is not set");
+        if (!s->m_audioSource)
+            Platform::ReportDesignerError(*s, "m_audioSource", "is not set", "point it at the object's AudioPlayer");
         s->Owner()->SetActive(false);
     }
 }

@@ -1,5 +1,6 @@
 #include "core/BrisEngine.h"
 
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "platform/World.h"
@@ -24,7 +25,9 @@ void BrisEngine::Awake() {
     }
     g_instance = this;
     m_isInstance = true;
-    if (go->Parent()) Platform::Log::Error("engine root " + go->Path() + " is not a root object; it will not survive scene loads");
+    if (go->Parent())
+        Platform::ReportDesignerError(*this, "", "engine root is not a root object; it will not survive scene loads",
+                                      "move it to the top of the scene's objects");
     else world->Scenes().KeepAcrossLoads(go);
     InitSystems();
     StartSystem();
@@ -34,7 +37,7 @@ void BrisEngine::Awake() {
 void BrisEngine::InitSystems() {
     for (Platform::SceneObject* tmpl : m_systemTemplates) {
         if (!tmpl) {
-            Platform::Log::Error(Owner()->Path() + ": BrisEngine.m_systemTemplates has an empty entry");
+            Platform::ReportDesignerError(*this, "m_systemTemplates", "has an empty entry", "remove it or name a system prefab");
             continue;
         }
         InitSystem(Platform::World::Current()->Instantiate(*tmpl, Owner(), false));
@@ -44,7 +47,7 @@ void BrisEngine::InitSystems() {
 void BrisEngine::InitSystem(Platform::SceneObject* go) {
     auto* system = go->GetComponent<ISystem>();
     if (!system) {
-        Platform::Log::Error(go->Path() + ": system template carries no system component");
+        Platform::ReportDesignerError(go, "", "", "system template carries no system component", "give the prefab one system component");
         return;
     }
     system->InitSystem();

@@ -1,6 +1,7 @@
 #include "core/SceneStarter.h"
 
 #include "core/BrisEngine.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 
@@ -14,8 +15,10 @@ void SceneStarter::Start() {
     for (Platform::SceneObject* obj : m_sceneControllerObjs) {
         ISceneController* c = obj ? obj->GetComponent<ISceneController>() : nullptr;
         if (!c) {
-            Platform::Log::Error("scene controller objects " + (obj ? obj->Name() : std::string("null")) +
-                                 " is not a scene controller");
+            Platform::ReportDesignerError(*this, "m_sceneControllerObjs",
+                                          "scene controller objects " + (obj ? obj->Name() : std::string("null")) +
+                                              " is not a scene controller",
+                                          "name objects that carry a ZrlGameController");
             continue;
         }
         m_controllers.Add(c);

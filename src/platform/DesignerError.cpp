@@ -40,9 +40,13 @@ void ReportDesignerError(const DesignerError& e) {
 }
 
 void ReportDesignerError(const Component& c, std::string_view field, std::string problem, std::string fix) {
-    const SceneObject* obj = c.Owner();
-    ReportDesignerError({obj ? SourceFileOf(*obj) : std::string(), obj ? obj->Path() : std::string(), c.TypeName(),
-                         std::string(field), std::move(problem), std::move(fix)});
+    ReportDesignerError(c.Owner(), c.TypeName(), std::string(field), std::move(problem), std::move(fix));
+}
+
+void ReportDesignerError(const SceneObject* obj, std::string component, std::string field, std::string problem,
+                         std::string fix) {
+    ReportDesignerError({obj ? SourceFileOf(*obj) : std::string(), obj ? obj->Path() : std::string(), std::move(component),
+                         std::move(field), std::move(problem), std::move(fix)});
 }
 
 std::string SourceFileOf(const SceneObject& obj) {

@@ -34,6 +34,11 @@ void ReportDesignerError(const DesignerError& e);
 // the object it sits on. field: "m_border", "m_tapData[2]", or empty for the component as a whole.
 void ReportDesignerError(const Component& c, std::string_view field, std::string problem, std::string fix = "");
 
+// A mistake found on an object by something that is not one of its components (a helper, a
+// tween record): component names what the designer wrote, "Tween 'tw_open'" for example.
+void ReportDesignerError(const SceneObject* obj, std::string component, std::string field, std::string problem,
+                         std::string fix = "");
+
 // The file an object was read from, for messages: its scene's file, or empty when not known.
 std::string SourceFileOf(const SceneObject& obj);
 

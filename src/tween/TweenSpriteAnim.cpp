@@ -1,6 +1,7 @@
 #include "tween/TweenSpriteAnim.h"
 
 #include "generic/ImageExtensions.h"
+#include "platform/DesignerError.h"
 #include "platform/Graphic.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -29,8 +30,8 @@ void TweenSpriteAnim::ReportDesignerErrors() {
     m_reported = true;
     Platform::SceneObject* go = m_tweenData.GetTweenObject(Owner());
     if (!go || !go->GetComponent<Platform::Image>())
-        Platform::Log::Error("Tween '" + m_tweenData.m_id + "'" + (go ? " on " + go->Path() : std::string()) +
-                             ": the object has no Image to show the frames");
+        Platform::ReportDesignerError(go ? go : Owner(), "Tween '" + m_tweenData.m_id + "'", "", "the object has no Image to show the frames",
+                                      "tween an object that has an Image");
     else if (m_clips.empty())
         ReportNoSteps(m_tweenData.m_id, go);
 }

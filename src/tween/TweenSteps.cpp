@@ -1,5 +1,6 @@
 #include "tween/TweenSteps.h"
 
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "tween/TweenTargetFactory.h"
@@ -10,7 +11,7 @@ std::string ObjectId(const Platform::SceneObject* go) { return go ? go->Name() :
 
 void ReportNoSteps(const std::string& tweenId, const Platform::SceneObject* go) {
     if (QuietTweenReports::Active()) return;
-    Platform::Log::Error("Tween '" + tweenId + "'" + (go ? " on " + go->Path() : std::string()) + ": no steps to play");
+    Platform::ReportDesignerError(go, "Tween '" + tweenId + "'", "", "no steps to play", "add at least one step to m_data");
 }
 
 }  // namespace Brisolen::Tween

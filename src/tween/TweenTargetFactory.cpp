@@ -1,5 +1,6 @@
 #include "tween/TweenTargetFactory.h"
 
+#include "platform/DesignerError.h"
 #include "platform/Graphic.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -35,15 +36,15 @@ bool HasTargetElement(TargetType type, const Platform::SceneObject* go) {
 void ReportNoTarget(TargetType type, Platform::SceneObject* go, const std::string& tweenId, const char* kindName,
                     bool typeCarriesKind) {
     if (QuietTweenReports::Active()) return;
-    std::string text = "Tween '" + tweenId + "'";
-    if (!go) {
-        text += ": no scene object for its target";
-    } else if (!typeCarriesKind) {
-        text += " on " + go->Path() + ": target type " + TypeName(type) + " cannot carry " + kindName + " values";
-    } else {
-        text += " on " + go->Path() + ": the object has no " + TypeName(type) + " for its target";
-    }
-    Platform::Log::Error(text);
+    const std::string tween = "Tween '" + tweenId + "'";
+    if (!go)
+        Platform::ReportDesignerError(nullptr, tween, "", "no scene object for its target", "set the tween's target object");
+    else if (!typeCarriesKind)
+        Platform::ReportDesignerError(go, tween, "", std::string("target type ") + TypeName(type) + " cannot carry " + kindName + " values",
+                                      "choose a target type that has such values");
+    else
+        Platform::ReportDesignerError(go, tween, "", std::string("the object has no ") + TypeName(type) + " for its target",
+                                      "add one to the object, or choose another target type");
 }
 
 }  // namespace Brisolen::Tween

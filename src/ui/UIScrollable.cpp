@@ -6,6 +6,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "generic/MathExtensions.h"
+#include "platform/DesignerError.h"
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -26,7 +27,8 @@ void UIScrollable::Start() {
     m_rect = GetRect();
     m_root = ElementRectExtensions::RootOf(m_rect);
     if (!m_reference) {
-        Platform::Log::Error(Owner()->Path() + ": UIScrollable has no m_reference; the strip does not scroll");
+        Platform::ReportDesignerError(*this, "m_reference", "is not set; the strip does not scroll",
+                                      "point it at the rect that bounds the strip");
         return;
     }
     m_swipeHandler = std::make_unique<CGestureHandler>(Owner());

@@ -1,5 +1,6 @@
 #include "zarlo/ZrlCollider.h"
 
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/SaveKeys.h"
@@ -11,16 +12,20 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlCollider)
 
 void ZrlCollider::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    for (const ColliderData& c : m_colliders)
-        if (!c.m_area) Platform::Log::Error(GameObject()->Path() + ": ZrlCollider area \"" + c.m_id + "\" has no m_area");
+    for (std::size_t i = 0; i < m_colliders.size(); ++i)
+        if (!m_colliders[i].m_area)
+            Platform::ReportDesignerError(*this, "m_colliders[" + std::to_string(i) + "].m_area",
+                                          "area \"" + m_colliders[i].m_id + "\" has no m_area", "point m_area at the rect that is the area");
     if (m_hasRuntimeCollider) InitRuntimeColliders();
 }
 
 void ZrlCollider::InitRuntimeColliders() {
-    for (const RuntimeColliderData& r : m_runtimeColliders) {
+    for (std::size_t i = 0; i < m_runtimeColliders.size(); ++i) {
+        const RuntimeColliderData& r = m_runtimeColliders[i];
         if (!r.m_reference || !r.m_parent) {
-            Platform::Log::Error(GameObject()->Path() + ": ZrlCollider runtime area \"" + r.m_id +
-                                 "\" needs m_reference and m_parent");
+            Platform::ReportDesignerError(*this, "m_runtimeColliders[" + std::to_string(i) + "]",
+                                          "runtime area \"" + r.m_id + "\" needs m_reference and m_parent",
+                                          "point m_reference at the rect to copy and m_parent at where the copy hangs");
             continue;
         }
         m_colliders.push_back(r.Generate());

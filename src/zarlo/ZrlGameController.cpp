@@ -1,6 +1,7 @@
 #include "zarlo/ZrlGameController.h"
 
 #include "core/BrisEngine.h"
+#include "platform/DesignerError.h"
 #include "platform/ElementRect.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -24,7 +25,8 @@ ZrlGameController::~ZrlGameController() = default;
 void ZrlGameController::InitSceneController(Core::ISceneStarter* sceneStarter) {
     Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : nullptr;
     if (!engine) {
-        Platform::Log::Error(Platform::Component::Owner()->Path() + ": room started without an engine root; nothing is saved");
+        Platform::ReportDesignerError(*this, "", "room started without an engine root; nothing is saved",
+                                      "put {\"prefab\": \"prefabs/systems/engine\"} first in the scene's objects");
         return;
     }
     m_zrlSystem = engine->GetSystem<ZrlSystem>();
@@ -32,13 +34,14 @@ void ZrlGameController::InitSceneController(Core::ISceneStarter* sceneStarter) {
     m_persister = m_persisters ? m_persisters->GetPersister<ZrlPersister>() : nullptr;
     if (m_screenId.empty()) {
         // An empty id names no room: every visit would file a new, unreachable entry.
-        Platform::Log::Error(Platform::Component::Owner()->Path() +
-                             ": ZrlGameController.m_screenId is empty; the room is neither loaded nor saved");
+        Platform::ReportDesignerError(*this, "m_screenId", "is empty; the room is neither loaded nor saved",
+                                      "give the room's name, unique in the game");
         m_persister = nullptr;
         return;
     }
     if (!m_persister) {
-        Platform::Log::Error(Platform::Component::Owner()->Path() + ": no ZrlPersister among the systems; nothing is saved");
+        Platform::ReportDesignerError(*this, "", "no ZrlPersister among the systems; nothing is saved",
+                                      "use the shipped engine prefab, whose systems hold one");
         return;
     }
     m_persister->SetSceneData(m_screenId);
@@ -77,8 +80,10 @@ void ZrlGameController::InitObjects(Core::ISceneStarter* sceneStarter) {
         obj->Setup();
         obj->OnAwakeGame();
         if (m_objects.count(obj->ObjectId())) {
-            Platform::Log::Error("zrl object with game object name = " + obj->Platform::Component::Owner()->Name() +
-                                 " already exists");
+            Platform::ReportDesignerError(*obj, "",
+                                          "zrl object with game object name = " + obj->Platform::Component::Owner()->Name() +
+                                              " already exists",
+                                          "rename the object; make-believe objects need names unique in the room");
             continue;
         }
         m_objects.emplace(obj->ObjectId(), obj);

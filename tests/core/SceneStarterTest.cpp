@@ -44,5 +44,6 @@ TEST(SceneStarter, InitAllThenStartAllThenTick) {
     t.Step(2);
     EXPECT_EQ(calls, (std::vector<std::string>{"A.Init", "B.Init", "A.Start", "B.Start", "A.Update", "B.Update",
                                                "A.Update", "B.Update"}));
-    EXPECT_EQ(t.Log().Errors(), (std::vector<std::string>{"scene controller objects Plain is not a scene controller"}));
+    ASSERT_EQ(t.Log().Errors().size(), 1u);
+    EXPECT_EQ(t.Log().Count("SceneStarter.m_sceneControllerObjs: scene controller objects Plain is not a scene controller"), 1u);
 }

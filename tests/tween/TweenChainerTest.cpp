@@ -121,8 +121,8 @@ TEST(TweenChainerSceneFile, PlaysAndReplaysFromTheFileWhileBrokenTweensReportOnc
     // Each designer error once, naming the tween and the object, however often it is played.
     const auto errors = t.Log().Errors();
     ASSERT_EQ(errors.size(), 2u) << ::testing::PrintToString(errors);
-    EXPECT_EQ(t.Log().Count("Tween 'tw_empty' on /Canvas/Stage/Broken: no steps to play"), 1u);
-    EXPECT_EQ(t.Log().Count("Tween 'tw_no_target' on /Canvas/Stage/Broken: the object has no Text for its target"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Stage/Broken: Tween 'tw_empty': no steps to play"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Stage/Broken: Tween 'tw_no_target': the object has no Text for its target"), 1u);
 }
 
 TEST(TweenChainerSceneFile, ASeededWorldRepeatsRandomDurations) {

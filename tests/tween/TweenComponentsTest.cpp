@@ -94,8 +94,8 @@ TEST_F(ComponentsTest, DesignerErrorsAreReportedOnceByTheFirstFrameEvenWhenNothi
     scale->m_type = TargetType::OpacityGroup;  // an opacity group cannot carry a scale
     t.Step();
     EXPECT_EQ(t.Log().Errors().size(), 2u);
-    EXPECT_TRUE(t.Log().Contains("Tween 'tw_scale' on /Canvas/Cup: target type OpacityGroup cannot carry scale values"));
-    EXPECT_TRUE(t.Log().Contains("Tween 'tw_scale' on /Canvas/Cup: no steps to play"));
+    EXPECT_TRUE(t.Log().Contains("/Canvas/Cup: Tween 'tw_scale': target type OpacityGroup cannot carry scale values"));
+    EXPECT_TRUE(t.Log().Contains("/Canvas/Cup: Tween 'tw_scale': no steps to play"));
     EXPECT_EQ(obj->GetComponent<Platform::OpacityGroup>(), nullptr) << "checking adds nothing to the object";
 
     CTweenChainer chainer;

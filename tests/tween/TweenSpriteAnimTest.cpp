@@ -87,7 +87,7 @@ TEST_F(SpriteAnimTest, WithoutAnImageNothingShowsAndTheObjectIsNamed) {
     a->m_clips = anim->m_clips;
     t.Log().Clear();
     a->Setup();
-    EXPECT_TRUE(t.Log().Contains("Tween 'tw_anim' on /Canvas/Bare: the object has no Image to show the frames"));
+    EXPECT_TRUE(t.Log().Contains("/Canvas/Bare: Tween 'tw_anim': the object has no Image to show the frames"));
     a->Play();
     EXPECT_FALSE(a->UpdateTween(0.1f));
 }

@@ -132,5 +132,5 @@ TEST_F(ScrollFixture, AnAxisOtherThanXOrYIsReportedOnceAndNothingMoves) {
     t.Step(10);
     EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, 0}));
     EXPECT_EQ(t.Log().Errors().size(), 1u);
-    EXPECT_TRUE(t.Log().Contains("/Canvas/strip: CScrollable axis 2 is neither 0 (x) nor 1 (y)"));
+    EXPECT_TRUE(t.Log().Contains("/Canvas/strip: CScrollable.axis: 2 is neither 0 (x) nor 1 (y)"));
 }

@@ -101,6 +101,6 @@ TEST_F(StripFixture, WithoutReferenceItReportsAndStaysStill) {
     t.Step();
     t.Drag(c, {c.x - 400, c.y}, 20);
     EXPECT_EQ(X(), 0.f);
-    EXPECT_EQ(t.Log().Errors(),
-              (std::vector<std::string>{"/Canvas/strip: UIScrollable has no m_reference; the strip does not scroll"}));
+    ASSERT_EQ(t.Log().Errors().size(), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/strip: UIScrollable.m_reference: is not set; the strip does not scroll; "), 1u);
 }

@@ -264,8 +264,8 @@ TEST_F(CollisionFixture, AreasWithoutElementsAreReportedAndSkipped) {
         c->m_runtimeColliders = {r};
         AddCup(main);
     });
-    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider area \"ghost\" has no m_area"), 1u);
-    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider runtime area \"gen\" needs m_reference and m_parent"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider.m_colliders[0].m_area: area \"ghost\" has no m_area"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider.m_runtimeColliders[0]: runtime area \"gen\" needs m_reference and m_parent"), 1u);
     EXPECT_EQ(Collider("Table")->Colliders().size(), 2u);
     Drop("Cup");
     t.Step();

@@ -169,7 +169,7 @@ TEST(ZrlGameController, EmptyScreenIdIsReportedAndNothingIsFiled) {
         AddObject(main, "A", true);
     });
     ASSERT_TRUE(t.Start("nameless"));
-    EXPECT_EQ(t.Log().Count("m_screenId is empty; the room is neither loaded nor saved"), 1u);
+    EXPECT_EQ(t.Log().Count("ZrlGameController.m_screenId: is empty; the room is neither loaded nor saved"), 1u);
     EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "A.start"}));  // the room still plays
     t.World().Data().Delete("zrldata.txt");
     t.KeyDown(Platform::Key::S);

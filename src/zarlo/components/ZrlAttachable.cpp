@@ -1,5 +1,6 @@
 #include "zarlo/components/ZrlAttachable.h"
 
+#include "platform/DesignerError.h"
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
@@ -12,10 +13,11 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlAttachable)
 
 void ZrlAttachable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    for (const AttachEv& a : m_attachEvs)
-        if (!a.m_parent || !a.m_parentArea)
-            Platform::Log::Error(GameObject()->Path() + ": ZrlAttachable rule \"" + a.m_eventId +
-                                 "\" needs m_parent and m_parentArea; it is skipped");
+    for (std::size_t i = 0; i < m_attachEvs.size(); ++i)
+        if (!m_attachEvs[i].m_parent || !m_attachEvs[i].m_parentArea)
+            Platform::ReportDesignerError(*this, "m_attachEvs[" + std::to_string(i) + "]",
+                                          "rule \"" + m_attachEvs[i].m_eventId + "\" needs m_parent and m_parentArea; it is skipped",
+                                          "point m_parent at the new parent and m_parentArea at the rect the thing must land in");
 }
 
 bool ZrlAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

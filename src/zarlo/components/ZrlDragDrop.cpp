@@ -2,6 +2,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "generic/RectExt.h"
+#include "platform/DesignerError.h"
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
@@ -17,7 +18,8 @@ ZrlDragDrop::~ZrlDragDrop() = default;
 
 void ZrlDragDrop::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlDraggable::InitComponent(sceneStarter, gameController);
-    if (!m_dropTarget) Platform::Log::Error(GameObject()->Path() + ": ZrlDragDrop.m_dropTarget is not set");
+    if (!m_dropTarget)
+        Platform::ReportDesignerError(*this, "m_dropTarget", "is not set", "point it at the rect where the thing may be dropped");
     m_originParent = Owner()->Parent();
     m_originPos = ElementRectExtensions::Pos(Owner()->RootRect());
     m_originRectParent = Owner()->RootRect()->ParentRect();

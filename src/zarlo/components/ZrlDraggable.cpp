@@ -4,6 +4,7 @@
 
 #include "audio/SfxManager.h"
 #include "generic/ElementRectExtensions.h"
+#include "platform/DesignerError.h"
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
@@ -24,7 +25,8 @@ void ZrlDraggable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
     m_sfxManager = FindSfxManager(sceneStarter);
     m_dragTarget = Owner()->RootRect();
     if (m_isUsingBorder && !m_border)
-        Platform::Log::Error(GameObject()->Path() + ": ZrlDraggable.m_isUsingBorder is set but m_border is not");
+        Platform::ReportDesignerError(*this, "m_border", "is not set but m_isUsingBorder is",
+                                      "point m_border at the rect the drag stays inside, or turn m_isUsingBorder off");
 
     Owner()->InitGestureHandler();
     UI::CGestureHandler* gestures = Owner()->Gestures();

@@ -1,6 +1,7 @@
 #include "zarlo/components/ZrlTappable.h"
 
 #include "audio/SfxManager.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
@@ -17,7 +18,9 @@ void ZrlTappable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControll
     m_tapArea.Resize();
     const int count = static_cast<int>(m_tapData.size());
     m_idx = m_startIdx < count ? m_startIdx : count - 1;
-    if (count == 0) Platform::Log::Error(GameObject()->Path() + ": ZrlTappable.m_tapData is empty; taps do nothing");
+    if (count == 0)
+        Platform::ReportDesignerError(*this, "m_tapData", "is empty; taps do nothing",
+                                      "add a step such as {\"m_senderId\": \"lamp\", \"m_eventId\": \"ev_lamp\"}");
     Owner()->InitGestureHandler();
     Owner()->Gestures()->SetTappable();
     Owner()->Gestures()->OnTapListeners.Add([this](Platform::Vector2 pos) { OnTap(pos); });

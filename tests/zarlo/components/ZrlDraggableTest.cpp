@@ -279,8 +279,8 @@ TEST_F(DragRoom, MissingBorderOrDropTargetIsReported) {
         SceneObject* plate = AddRoomObject(main, "Plate", {-300.f, 0.f}, {40.f, 40.f});
         plate->AddComponent<ZrlDragDrop>();
     });
-    EXPECT_EQ(t.Log().Count("/Canvas/Main/Cup: ZrlDraggable.m_isUsingBorder is set but m_border is not"), 1u);
-    EXPECT_EQ(t.Log().Count("/Canvas/Main/Plate: ZrlDragDrop.m_dropTarget is not set"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Cup: ZrlDraggable.m_border: is not set but m_isUsingBorder is"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Plate: ZrlDragDrop.m_dropTarget: is not set"), 1u);
     Grab(Screen("Cup"));
     MoveBy({500.f, 0.f});
     Release();

@@ -195,7 +195,7 @@ TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
 // same hook, and sticking it again swaps the keys back.
 TEST_F(StickFixture, AttachAndStickReplaceEachOthersKey) {
     Open({true, 0.f, {0.f, 0.f}});
-    EXPECT_EQ(t.Log().Count("ZrlAttachable rule \"ev_broken\" needs m_parent and m_parentArea"), 1u);
+    EXPECT_EQ(t.Log().Count("ZrlAttachable.m_attachEvs[1]: rule \"ev_broken\" needs m_parent and m_parentArea"), 1u);
     DragCupTo(OverTheTable());
     t.StepSeconds(0.3f);
     ASSERT_TRUE(Has(SaveKeys::ColliderArea));

@@ -73,7 +73,7 @@ struct TapFixture : ::testing::Test {
 
 TEST_F(TapFixture, CyclePlaysTheNextStepAndSavesIt) {
     Open({});
-    EXPECT_EQ(t.Log().Count("ZrlTappable.m_tapData is empty"), 1u);
+    EXPECT_EQ(t.Log().Count("ZrlTappable.m_tapData: is empty"), 1u);
     EXPECT_EQ(Lamp()->CurrentIndex(), 0);
     Strings saved;
     Strings solved;
