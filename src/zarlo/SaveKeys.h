@@ -28,6 +28,14 @@ struct SaveKeys {
     // + id: one pair per released item.
     inline static const std::string PoolableRelease{"pool_release"};
     inline static const std::string TappableIndex{"tap_idx"};
+    // + id: what the child made. One pair per shown copy (its picture id, oldest first).
+    inline static const std::string CloneableShown{"clone_shown"};
+    // + id: the shown dots of a canvas, "x,y,RRGGBBAA" each (position in the canvas area,
+    // whole units), joined by ';', in pool order; and the next dot to use.
+    inline static const std::string CanvasDots{"canvas_dots"};
+    inline static const std::string CanvasIndex{"canvas_idx"};
+    // + id: the stamps, "x,y" each (position in the stamp area, whole units), joined by ';'.
+    inline static const std::string RendererStamps{"render_stamps"};
 };
 
 }  // namespace Brisolen::Zarlo

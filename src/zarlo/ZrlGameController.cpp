@@ -10,9 +10,12 @@
 #include "scene/ComponentRegistry.h"
 #include "zarlo/GamePersisters.h"
 #include "zarlo/ZrlCollisionController.h"
+#include "zarlo/ZrlDestructionController.h"
+#include "zarlo/ZrlDrawingController.h"
+#include "zarlo/ZrlGroundController.h"
+#include "zarlo/ZrlLayerController.h"
 #include "zarlo/ZrlObject.h"
 #include "zarlo/ZrlPersister.h"
-#include "zarlo/ZrlRoomControllers.h"
 #include "zarlo/ZrlSystem.h"
 
 namespace Brisolen::Zarlo {

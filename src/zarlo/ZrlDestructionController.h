@@ -1,0 +1,29 @@
+#pragma once
+// The room's destruction controller: notices swallowed objects that can come back and drives
+// their comeback, then reports them to the other controllers.
+#include "core/OrderedSet.h"
+#include "zarlo/IGameController.h"
+
+namespace Brisolen::Zarlo {
+
+class IRespawnable;
+
+class ZrlDestructionController final : public IComponentController {
+public:
+    explicit ZrlDestructionController(IGameController* gc) : m_gameController(gc) {}
+
+    void BeginInteraction(ZrlObject*) override {}
+    void ProcessInteraction(ZrlObject*) override {}
+    // Keeps every respawnable, in retention order.
+    void RetainComponent(IComponent* comp) override;
+    void OnProcessedComponent(IComponent*) override {}
+    void UpdateController(float dt) override;
+    void OnStartGame() override {}
+    void OnExitGame() override {}
+
+private:
+    Core::OrderedSet<IRespawnable*> m_destroyables;
+    IGameController* m_gameController;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,60 @@
+#pragma once
+// A sheet to paint on: a fixed pool of dot images, made once at room start, of which each
+// painted point shows one. When the pool is used up it starts again from the first dot
+// (recyclable) or keeps moving the last one to the newest point. What is painted is saved in
+// the owner's record (SaveKeys::CanvasDots, SaveKeys::CanvasIndex) when a stroke ends.
+#include <vector>
+
+#include "platform/Math.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class Image;
+}
+
+namespace Brisolen::Zarlo {
+
+class ZrlCanvas final : public ZrlComponentBase, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlCanvas)
+public:
+    Platform::ElementRect* m_canvasArea = nullptr;  // the surface; dots become its children
+    Platform::Image* m_reference = nullptr;         // the dot template, itself dot 0
+    Platform::Vector2 m_size{10.f, 10.f};           // of every dot, canvas units
+    int m_maxCapacity = 0;                          // dots in the pool
+    bool m_isRecycleable = false;                   // start again from the first dot when used up
+
+    // Makes the dot pool; reports a canvas that cannot have dots.
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // Shows the saved painting again (the record is loaded by now).
+    void OnStartGame() override;
+    // One dot at a world position, unless a dot of the pool is already there.
+    void Draw(Platform::Vector2 pos, const Platform::Color& color);
+    void UpdateComponent(float) override {}
+    // Writes the painting into the owner's record when something was painted since last time.
+    void StoreDots();
+
+    const std::vector<Platform::Image*>& Dots() const { return m_renderers; }
+    int CurrentIndex() const { return m_curIdx; }
+    Platform::ElementRect* Area() const { return m_canvasArea; }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_canvasArea", m_canvasArea);
+        v("m_reference", m_reference);
+        v("m_size", m_size);
+        v("m_maxCapacity", m_maxCapacity);
+        v("m_isRecycleable", m_isRecycleable);
+    }
+
+private:
+    void CreateRenderer(Platform::Image* img);
+    bool CanDraw(Platform::Vector2 pos) const;
+    void Place(Platform::Image* dot, const Platform::Color& color) const;
+
+    std::vector<Platform::Image*> m_renderers;  // the pool, in creation order
+    int m_curIdx = 0;                           // the next dot to use
+    int m_shown = 0;                            // dots shown so far (they are always the first ones)
+    bool m_changed = false;                     // painted since the last StoreDots
+};
+
+}  // namespace Brisolen::Zarlo

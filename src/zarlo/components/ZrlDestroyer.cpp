@@ -1,0 +1,70 @@
+#include "zarlo/components/ZrlDestroyer.h"
+
+#include "generic/ElementRectExtensions.h"
+#include "platform/ElementRect.h"
+#include "scene/ComponentRegistry.h"
+#include "tween/CTweenMove.h"
+#include "tween/CTweenScale.h"
+#include "zarlo/CollisionData.h"
+#include "zarlo/ICollider.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlDestroyer)
+
+ZrlDestroyer::ZrlDestroyer() = default;
+ZrlDestroyer::~ZrlDestroyer() = default;
+
+void ZrlDestroyer::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    m_tweener = std::make_unique<Tween::CTweenChainer>(Tween::TweenerType::Simultaneous);
+}
+
+bool ZrlDestroyer::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    ZrlComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    const auto* collision = dynamic_cast<const CollisionSenderEv*>(&ev);
+    if (!collision || !collision->m_data.m_collider) return false;
+    for (const DestroyerEv& d : m_destroyEvs)
+        if (d.Matches(ev, scope, false)) {
+            Destruct(collision->m_data.m_collider->Owner(), d);
+            return true;
+        }
+    return false;
+}
+
+void ZrlDestroyer::Destruct(ZrlObject* target, const DestroyerEv& destroyerEv) {
+    target->IsInAction = true;
+    Platform::ElementRect* rt = target->RootRect();
+    Platform::ElementRect* into = Owner()->RootRect();
+    rt->SetParent(into, true);
+    std::vector<Tween::ITween*> tweens;
+    if (destroyerEv.m_destroyTweenId.empty()) {
+        const Platform::Vector2 to = ElementRectExtensions::AnchorFromSize(into, destroyerEv.m_anchorFromCenter);
+        m_ownTweens.push_back(std::make_unique<Tween::CTweenMove>(rt->Owner(), to, m_destroyTime, m_destroyEase,
+                                                                  Tween::TargetType::ElementRect));
+        tweens.push_back(m_ownTweens.back().get());
+        m_ownTweens.push_back(std::make_unique<Tween::CTweenScale>(rt->Owner(), Platform::Vector2{0.f, 0.f}, m_destroyTime, 0.f,
+                                                                   m_destroyEase, Tween::TargetType::ElementRect));
+        tweens.push_back(m_ownTweens.back().get());
+    } else {
+        tweens = target->Tweener()->GetExistingTweens(destroyerEv.m_destroyTweenId);
+    }
+    const DestroyerEv rule = destroyerEv;  // the completion may come after m_destroyEvs has changed
+    m_tweener->PlayOnly(tweens, [this, target, rule] { OnTargetDestroyed(target, rule); });
+}
+
+void ZrlDestroyer::OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destroyerEv) {
+    target->IsInAction = false;
+    target->IsDestroyed = true;
+    BroadcastEvent(destroyerEv.m_onDestroyedEv);
+}
+
+void ZrlDestroyer::UpdateComponent(float dt) {
+    if (!m_tweener->IsPlaying()) return;
+    // Built-in shrinks are dropped once nothing plays, never while the player may use them.
+    if (!m_tweener->Update(dt)) m_ownTweens.clear();
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,70 @@
+#pragma once
+// Swallows what is dropped into it (a bin, a mouth): on a matching collision event it pulls
+// the dropped object under itself and shrinks it away (or plays the object's own tweens of the
+// rule's id), then marks it destroyed and raises the rule's event. A respawnable or a pool
+// brings the object back.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Math.h"
+#include "tween/CTweenChainer.h"
+#include "tween/Easing.h"
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+// A swallow rule.
+struct DestroyerEv : BaseReceiverEv {
+    Platform::Vector2 m_anchorFromCenter{0.f, 0.f};  // where the object goes: fractions of the destroyer's size from its centre
+    std::string m_destroyTweenId;  // the object's own tweens to play instead of the built-in shrink
+    BaseSenderEv m_onDestroyedEv;  // raised once the object is gone
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_anchorFromCenter", m_anchorFromCenter);
+        v("m_destroyTweenId", m_destroyTweenId);
+        v("m_onDestroyedEv", m_onDestroyedEv);
+    }
+};
+
+class ZrlDestroyer final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlDestroyer)
+public:
+    static constexpr float m_destroyTime = 0.3f;  // seconds of the built-in shrink
+    static constexpr Tween::Easing m_destroyEase = Tween::Easing::InOutQuad;
+
+    ZrlDestroyer();
+    ~ZrlDestroyer() override;
+
+    std::vector<DestroyerEv> m_destroyEvs;  // in priority order; only collision events count
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // True when a rule swallowed the colliding object.
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Advances the swallowing animations.
+    void UpdateComponent(float dt) override;
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const DestroyerEv& d : m_destroyEvs) out.push_back(&d);
+        return true;
+    }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_destroyEvs", m_destroyEvs);
+    }
+
+private:
+    void Destruct(ZrlObject* target, const DestroyerEv& destroyerEv);
+    void OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destroyerEv);
+
+    std::unique_ptr<Tween::CTweenChainer> m_tweener;
+    std::vector<std::unique_ptr<Tween::ITween>> m_ownTweens;  // built-in shrinks still running
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,87 @@
+#include "zarlo/components/ZrlGravityable.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "generic/ElementRectExtensions.h"
+#include "platform/ElementRect.h"
+#include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/ZrlObject.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlGravityable)
+
+using Ext = ElementRectExtensions;
+
+float ZrlGravityable::FrameSteps(float dt) {
+    const float steps = dt * 60.f;
+    return std::abs(steps - 1.f) < 1e-3f ? 1.f : steps;
+}
+
+void ZrlGravityable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentBase::InitComponent(sceneStarter, gameController);
+    m_groundArea = Owner()->RootRect();
+    if (m_useOtherArea) {
+        if (m_otherArea.m_reference && m_otherArea.m_parent)
+            m_groundArea = m_otherArea.Generate().m_area;
+        else
+            Platform::Log::Error(GameObject()->Path() +
+                                 ": ZrlGravityable.m_otherArea needs m_reference and m_parent; the whole object touches the ground");
+    }
+    m_speed = m_initialSpeed;
+}
+
+Platform::ElementRect* ZrlGravityable::GroundedArea() const { return Owner()->RootRect(); }
+
+Platform::Rect ZrlGravityable::GroundBound() const { return Ext::RectAgainstRoot(m_groundArea); }
+
+void ZrlGravityable::SetShouldFall(bool fall) {
+    m_shouldFall = fall;
+    if (fall) return;
+    m_speed = m_initialSpeed;
+    m_beganLanded = false;
+}
+
+void ZrlGravityable::OnFalling(float dt) {
+    m_speed += m_gravitySpeed * FrameSteps(dt);
+    Ext::AddPosY(GroundedArea(), -m_speed * dt);
+}
+
+void ZrlGravityable::SetBeganLanded(bool landed) {
+    m_beganLanded = landed;
+    if (!landed) return;
+    Platform::ElementRect* rt = GroundedArea();
+    if (Ext::IsOutOfHeight(rt, {0.f, -m_minDistanceFromBottom})) {
+        m_shouldBounce = true;
+        m_posY = Ext::AnchoredPosFromRoot(rt, {0.f, -1.f}, {0.f, m_minDistanceFromBottom}).y;
+        m_speed = std::min(-kPushUpFactor * (m_posY - Ext::Y(rt)), -m_minSpeedToPushUp);
+    } else if (m_speed >= m_minSpeedToBounce) {
+        m_shouldBounce = true;
+        m_speed = -m_speed / kBounceDivider;
+        m_posY = Ext::Y(rt);
+    }
+}
+
+bool ZrlGravityable::HasGrounded(float dt) {
+    Platform::ElementRect* rt = GroundedArea();
+    const bool bouncing = m_shouldBounce;
+    if (bouncing) {
+        m_speed += m_gravitySpeed * FrameSteps(dt);
+        float y = Ext::Y(rt) - m_speed * dt;
+        if (m_speed > 0.f && y <= m_posY) {
+            y = m_posY;
+            m_speed = 0.f;
+            m_shouldBounce = false;
+        }
+        Ext::SetY(rt, y);
+    }
+    if (Ext::IsOutOfWidth(rt)) {
+        Ext::AddPosX(rt, (Ext::X(rt) <= 0.f ? 1.f : -1.f) * m_backSpeed * dt);
+        return false;
+    }
+    return !bouncing;
+}
+
+}  // namespace Brisolen::Zarlo

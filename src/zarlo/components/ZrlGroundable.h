@@ -1,0 +1,21 @@
+#pragma once
+// A floor, a shelf or a table top: its area catches falling things.
+#include "zarlo/IGroundable.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlGroundable final : public ZrlComponentBase, public IGroundable {
+    BRISOLEN_COMPONENT(ZrlGroundable)
+public:
+    Platform::ElementRect* m_groundArea = nullptr;  // the catching surface
+
+    // Reports a missing area (nothing lands on it then).
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // The area's rectangle in root space meets the thing's ground part; touching counts.
+    bool IsGrounded(const IGravityable& gravityable) const override;
+
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_groundArea", m_groundArea); }
+};
+
+}  // namespace Brisolen::Zarlo

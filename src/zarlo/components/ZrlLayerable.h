@@ -1,0 +1,26 @@
+#pragma once
+// Keeps a thing in the room's depth order: things whose layer area ends lower on screen are
+// drawn in front. The layer controller orders them.
+#include "zarlo/ILayerable.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlLayerable final : public ZrlComponentBase, public ILayerable {
+    BRISOLEN_COMPONENT(ZrlLayerable)
+public:
+    Platform::ElementRect* m_layerableArea = nullptr;  // whose height places the thing's feet
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    Platform::ElementRect* LayerArea() const override { return m_layerArea; }
+    // The owner's anchored y less half the layer area's height.
+    float Pivot() const override;
+    void SortLayer() override;
+
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_layerableArea", m_layerableArea); }
+
+private:
+    Platform::ElementRect* m_layerArea = nullptr;
+};
+
+}  // namespace Brisolen::Zarlo

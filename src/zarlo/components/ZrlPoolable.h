@@ -1,0 +1,89 @@
+#pragma once
+// A hidden stock of objects handed out one per event (balls from a box): each request shows
+// the next item still in the stock; an item a destroyer swallows goes back into the stock at
+// once. Which items are out is saved ("pool_release" + the component id, one pair per item).
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/OriginState.h"
+
+namespace Brisolen::Zarlo {
+
+// An event that hands out one item.
+struct PoolableEv : BaseReceiverEv {};
+
+struct PoolableSenderEv : BaseSenderEv {
+    PoolableSenderEv() = default;
+    explicit PoolableSenderEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
+};
+
+// One item of the stock.
+struct PoolItemData {
+    ZrlObject* m_item = nullptr;
+    BaseSenderEv m_onReleaseEv;  // raised when the item is handed out
+
+    // Records where the item starts.
+    void InitPoolItem();
+    // Shows the item and marks it handed out.
+    void Release();
+    // Puts it back where it started, full size, shown or hidden.
+    void Retain(bool showOnStart);
+    bool IsReleased() const { return m_isReleased; }
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_item", m_item);
+        v("m_onReleaseEv", m_onReleaseEv);
+    }
+
+private:
+    OriginState m_origin;
+    bool m_isReleased = false;
+};
+
+class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlPoolable)
+public:
+    std::vector<PoolableEv> m_poolEvs;  // each match hands out one item
+    std::vector<PoolItemData> m_items;  // the stock, in hand-out order
+    bool m_hasRetainEv = false;
+    PoolableSenderEv m_retainEv;        // raised when an item returns to the stock
+    bool m_hasRunOutEv = false;
+    PoolableSenderEv m_runOutEv;        // raised when a request finds nothing left
+    bool m_showOnStart = false;         // items are shown while in the stock
+
+    // Records every item's start and shows or hides it; reports items that are not objects
+    // of the room (they are left out).
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Hands the saved items out again, without events.
+    void OnLoaded() override;
+    // Hands out the first item still in the stock; true when there was one.
+    bool ReleaseItem();
+    // Takes swallowed items back into the stock.
+    void UpdateComponent(float dt) override;
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        for (const PoolableEv& p : m_poolEvs) out.push_back(&p);
+        return true;
+    }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_poolEvs", m_poolEvs);
+        v("m_items", m_items);
+        v("m_hasRetainEv", m_hasRetainEv);
+        v("m_retainEv", m_retainEv);
+        v("m_hasRunOutEv", m_hasRunOutEv);
+        v("m_runOutEv", m_runOutEv);
+        v("m_showOnStart", m_showOnStart);
+    }
+
+private:
+    std::string Key() const;
+};
+
+}  // namespace Brisolen::Zarlo

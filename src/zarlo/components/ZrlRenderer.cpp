@@ -1,0 +1,69 @@
+#include "zarlo/components/ZrlRenderer.h"
+
+#include "generic/ElementRectExtensions.h"
+#include "platform/ElementRect.h"
+#include "platform/Graphic.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/World.h"
+#include "scene/ComponentRegistry.h"
+#include "ui/CGestureHandler.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlObject.h"
+#include "zarlo/components/SavedMarks.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlRenderer)
+
+using Ext = ElementRectExtensions;
+
+void ZrlRenderer::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    Owner()->InitGestureHandler();
+    Owner()->Gestures()->SetTappable();
+    Owner()->Gestures()->OnTapListeners.Add([this](Platform::Vector2 pos) { OnTap(pos); });
+    if (!m_reference || !m_parentArea) {
+        Platform::Log::Error(GameObject()->Path() + ": ZrlRenderer needs m_reference and m_parentArea; taps stamp nothing");
+        return;
+    }
+    m_reference->Owner()->SetActive(false);
+}
+
+Platform::SceneObject* ZrlRenderer::MakeStamp() {
+    Platform::SceneObject* ref = m_reference->Owner();
+    Platform::SceneObject* stamp = Platform::World::Current()->Instantiate(*ref, ref->Parent(), false);
+    stamp->SetActive(true);
+    stamp->SetName("renderer");
+    m_stamps.push_back(stamp);
+    return stamp;
+}
+
+void ZrlRenderer::OnTap(Platform::Vector2 pos) {
+    if (!IsActive() || !m_reference || !m_parentArea) return;
+    Platform::ElementRect* rt = MakeStamp()->GetRect();
+    rt->SetWorldPosition(pos);
+    rt->SetParent(m_parentArea, true);
+    Ext::SetDefaultScale(rt);
+    SaveObjectData& data = Owner()->ObjectData();
+    std::string text;
+    data.TryGetString(SaveKeys::RendererStamps + ComponentId(), text);
+    AppendMark(text, Ext::Pos(rt));
+    data.InsertPair(KVData(SaveKeys::RendererStamps + ComponentId(), text));
+    if (m_hasRenderedEv) BroadcastEvent(m_onRenderedEv);
+}
+
+void ZrlRenderer::OnLoaded() {
+    ZrlComponentActive::OnLoaded();
+    if (!m_reference || !m_parentArea) return;
+    std::string text;
+    if (!Owner()->ObjectData().TryGetString(SaveKeys::RendererStamps + ComponentId(), text)) return;
+    for (const SavedMark& m : ParseMarks(text)) {
+        Platform::ElementRect* rt = MakeStamp()->GetRect();
+        rt->SetParent(m_parentArea, false);
+        Ext::SetPos(rt, m.pos);
+        Ext::SetDefaultScale(rt);
+    }
+}
+
+}  // namespace Brisolen::Zarlo

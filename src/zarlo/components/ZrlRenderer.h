@@ -1,0 +1,52 @@
+#pragma once
+// A stamp: every tap on its object leaves a copy of a picture at the tapped point, inside the
+// stamp area. The stamps stay, and are saved in the owner's record (SaveKeys::RendererStamps).
+#include <vector>
+
+#include "platform/Math.h"
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Platform {
+class Image;
+}
+
+namespace Brisolen::Zarlo {
+
+class ZrlRenderer final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlRenderer)
+public:
+    Platform::Image* m_reference = nullptr;         // the stamp's picture (hidden itself)
+    Platform::ElementRect* m_parentArea = nullptr;  // where stamps are placed
+    bool m_hasRenderedEv = false;
+    BaseSenderEv m_onRenderedEv;                    // raised after each stamp
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // Puts the saved stamps back.
+    void OnLoaded() override;
+
+    // The stamps, oldest first.
+    const std::vector<Platform::SceneObject*>& Stamps() const { return m_stamps; }
+
+    // Only its activators: taps come through the gesture handler.
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
+        ListActivators(out);
+        return true;
+    }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_reference", m_reference);
+        v("m_parentArea", m_parentArea);
+        v("m_hasRenderedEv", m_hasRenderedEv);
+        v("m_onRenderedEv", m_onRenderedEv);
+    }
+
+private:
+    void OnTap(Platform::Vector2 pos);
+    Platform::SceneObject* MakeStamp();
+
+    std::vector<Platform::SceneObject*> m_stamps;
+};
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,53 @@
+#pragma once
+// Brings a swallowed object back: after m_respawnTime seconds it reappears where it started
+// (or at m_respawnPos) and grows to full size, with a bouncing end, over a third of that time.
+// The destruction controller drives it.
+#include <memory>
+#include <string>
+
+#include "zarlo/IRespawnable.h"
+#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/OriginState.h"
+
+namespace Brisolen::Tween {
+class ITween;
+}
+
+namespace Brisolen::Zarlo {
+
+class ZrlRespawnable final : public ZrlComponentBase, public IRespawnable {
+    BRISOLEN_COMPONENT(ZrlRespawnable)
+public:
+    ZrlRespawnable();
+    ~ZrlRespawnable() override;
+
+    float m_respawnTime = 0.f;          // seconds before it comes back; the growth lasts a third of it
+    bool m_hasRespawnPos = false;       // reappear at m_respawnPos instead of the start
+    Platform::Vector2 m_respawnPos{0.f, 0.f};  // anchored position
+    bool m_hasRespawnTween = false;     // also play the object's own tweens of m_respawnTweenId
+    std::string m_respawnTweenId;
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // Puts the object back at its start, shrunk to nothing, and starts the comeback.
+    void Reinit() override;
+    bool HasRespawned() const override { return m_hasRespawned; }
+    void SetHasRespawned(bool respawned) override { m_hasRespawned = respawned; }
+    bool Respawn(float dt) override;
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_respawnTime", m_respawnTime);
+        v("m_hasRespawnPos", m_hasRespawnPos);
+        v("m_respawnPos", m_respawnPos);
+        v("m_hasRespawnTween", m_hasRespawnTween);
+        v("m_respawnTweenId", m_respawnTweenId);
+    }
+
+private:
+    void CacheInitialState() { m_origin.Capture(*Owner()); }
+
+    std::unique_ptr<Tween::ITween> m_tween;  // the running growth
+    OriginState m_origin;
+    bool m_hasRespawned = false;
+};
+
+}  // namespace Brisolen::Zarlo
