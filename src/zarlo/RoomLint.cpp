@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "generic/ComparisonType.h"
+#include "zarlo/DestroyerLint.h"
 #include "zarlo/EventRecordCollector.h"
 #include "zarlo/IComponent.h"
 #include "zarlo/IDataCheck.h"
@@ -151,7 +152,9 @@ std::string RoomLintFinding::Text() const {
 std::vector<RoomLintFinding> LintRoom(const std::vector<Platform::SceneObject*>& roots) {
     Linter linter;
     for (Platform::SceneObject* root : roots) linter.Walk(root, kNoObject);
-    return linter.Finish();
+    std::vector<RoomLintFinding> findings = linter.Finish();
+    for (RoomLintFinding& f : LintDestroyerTweens(roots)) findings.push_back(std::move(f));
+    return findings;
 }
 
 std::vector<RoomLintFinding> LintRoom(const Platform::ObjectList& scene) {

@@ -28,7 +28,8 @@ struct RoomLintFinding {
     std::string Text() const;
 };
 
-// Findings in a tree order: duplicate ids first, then receivers, then senders, then data.
+// Findings in a tree order: duplicate ids first, then receivers, then senders, then data, then
+// destroyer rules naming tweens that do not exist (DestroyerLint.h).
 std::vector<RoomLintFinding> LintRoom(const std::vector<Platform::SceneObject*>& roots);
 std::vector<RoomLintFinding> LintRoom(const Platform::ObjectList& scene);
 

@@ -1,0 +1,15 @@
+#pragma once
+// A check of a room for brisolen-tool validate: a destroyer's swallow rule that names tweens
+// to play (m_destroyTweenId) where no tween of anything in the room has that id would leave
+// the swallowed object stuck, busy, for the rest of the visit.
+#include <vector>
+
+#include "platform/SceneObject.h"
+#include "zarlo/RoomLint.h"
+
+namespace Brisolen::Zarlo {
+
+// Errors, in tree order.
+std::vector<RoomLintFinding> LintDestroyerTweens(const std::vector<Platform::SceneObject*>& roots);
+
+}  // namespace Brisolen::Zarlo
