@@ -66,6 +66,14 @@ bool RoomWorld::Start(const std::string& room) {
     return Controller() != nullptr;
 }
 
+void RoomWorld::LeaveAndComeBack(const std::string& via) {
+    const std::string room = World().Scenes().ActiveSceneName();
+    Controller()->ToScene(via);
+    Step(2);
+    Controller()->ToScene(room);
+    Step(2);
+}
+
 Brisolen::Zarlo::ZrlGameController* RoomWorld::Controller() const {
     for (auto& o : const_cast<RoomWorld*>(this)->World().Scenes().ActiveScene().Objects())
         if (SceneObject* gc = o->Find("GameController")) return gc->GetComponent<Brisolen::Zarlo::ZrlGameController>();

@@ -28,6 +28,10 @@ public:
     // Loads the scene "boot" (the engine root), then the room. True when the room is running.
     bool Start(const std::string& room);
 
+    // Leaves the running room for another registered one (a save, as through a door) and
+    // comes back to it, stepping the frames the scene loads take.
+    void LeaveAndComeBack(const std::string& via);
+
     Brisolen::Zarlo::ZrlGameController* Controller() const;
     Brisolen::Zarlo::ZrlPersister* Persister() const;
     // The current room's main screen.

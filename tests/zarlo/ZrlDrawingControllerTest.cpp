@@ -80,12 +80,6 @@ struct Playroom : DragRoom {
         Grab(Screen("Crayon"));
         MoveBy(p - TipOnScreen());
     }
-    void LeaveAndComeBack() {
-        t.Controller()->ToScene("hall");
-        t.Step(2);
-        t.Controller()->ToScene("room");
-        t.Step(2);
-    }
 };
 
 // Screen point of canvas point (x, y): the canvas is the screen's size, centred.
@@ -169,7 +163,7 @@ TEST_F(Playroom, PaintingAndStampsComeBack) {
     MoveBy({30.f, -20.f});
     Release();
     t.Tap(At(450.f, 280.f));
-    LeaveAndComeBack();
+    t.LeaveAndComeBack("hall");
     ASSERT_EQ(ShownDots("Paper"), 3);
     EXPECT_EQ(DotAt("Paper", 0), At(-100.f, 50.f));
     EXPECT_EQ(DotAt("Paper", 2), At(-40.f, 30.f));

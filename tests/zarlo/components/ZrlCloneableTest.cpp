@@ -78,10 +78,7 @@ TEST_F(Album, ShowsAtMostItsCopiesAndUndoesTheLastFirst) {
 TEST_F(Album, ShownCopiesComeBackOnTheNextVisit) {
     Send("ev_moon");
     Send("ev_star");
-    t.Controller()->ToScene("hall");
-    t.Step(2);
-    t.Controller()->ToScene("room");
-    t.Step(2);
+    t.LeaveAndComeBack("hall");
     EXPECT_EQ(Shown(), ")*");
     Send("ev_undo");
     EXPECT_EQ(Shown(), ")");

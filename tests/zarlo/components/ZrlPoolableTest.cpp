@@ -61,10 +61,7 @@ struct BallBox : DragRoom {
         return Obj("Box")->ObjectData().GetStrings(SaveKeys::PoolableRelease + "1");
     }
     void LeaveAndComeBack() {
-        t.Controller()->ToScene("hall");
-        t.Step(2);
-        t.Controller()->ToScene("room");
-        t.Step(2);
+        t.LeaveAndComeBack("hall");
         heard.clear();
     }
 };
