@@ -8,7 +8,6 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
-#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
@@ -34,12 +33,16 @@ bool Approximately(float a, float b) {
 
 void ZrlCanvas::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentBase::InitComponent(sceneStarter, gameController);
-    if (!m_canvasArea || !m_reference || m_maxCapacity <= 0) {
-        Platform::Log::Error(GameObject()->Path() + ": ZrlCanvas has no dots (it needs m_canvasArea, m_reference and m_maxCapacity above 0); nothing is painted on it");
-        return;
-    }
+    if (!LogDataProblems(*this, *this)) return;
     m_renderers.reserve(static_cast<std::size_t>(m_maxCapacity));
     for (int i = 0; i < m_maxCapacity; ++i) CreateRenderer(m_reference);
+}
+
+void ZrlCanvas::CheckData(std::vector<DataProblem>& out) const {
+    const char* fix = "the canvas has no dots: nothing is painted on it";
+    if (!m_canvasArea) out.push_back({"m_canvasArea", "is not set", fix});
+    if (!m_reference) out.push_back({"m_reference", "is not set", fix});
+    if (m_maxCapacity <= 0) out.push_back({"m_maxCapacity", "is " + std::to_string(m_maxCapacity) + ", not above 0", fix});
 }
 
 void ZrlCanvas::CreateRenderer(Platform::Image* img) {

@@ -7,6 +7,7 @@
 
 #include "platform/Math.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Platform {
@@ -15,7 +16,7 @@ class Image;
 
 namespace Brisolen::Zarlo {
 
-class ZrlCanvas final : public ZrlComponentBase, public IUpdateableComponent {
+class ZrlCanvas final : public ZrlComponentBase, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCanvas)
 public:
     Platform::ElementRect* m_canvasArea = nullptr;  // the surface; dots become its children
@@ -26,6 +27,7 @@ public:
 
     // Makes the dot pool; reports a canvas that cannot have dots.
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
     // Shows the saved painting again (the record is loaded by now).
     void OnStartGame() override;
     // One dot at a world position, unless a dot of the pool is already there.

@@ -1,8 +1,9 @@
 #include "zarlo/components/ZrlCloneable.h"
 
+#include <algorithm>
+
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
-#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
@@ -16,16 +17,11 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlCloneable)
 void ZrlCloneable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     for (const SpriteData& s : m_spriteData) m_sprites.emplace(s.m_id, s.m_sprite);
-    if (!m_reference) {
-        if (m_maxCount > 0) Platform::Log::Error(GameObject()->Path() + ": ZrlCloneable.m_reference is not set; nothing is shown");
-        return;
-    }
-    if (m_maxCount > 1 && !m_cloneArea) {
-        Platform::Log::Error(GameObject()->Path() + ": ZrlCloneable.m_cloneArea is not set; only the reference is shown");
-        m_maxCount = 1;
-    }
+    LogDataProblems(*this, *this);
+    if (!m_reference) return;
+    const int count = m_cloneArea ? m_maxCount : std::min(m_maxCount, 1);
     Platform::SceneObject* ref = m_reference->Owner();
-    for (int i = 0; i < m_maxCount; ++i) {
+    for (int i = 0; i < count; ++i) {
         Platform::Image* copy = m_reference;
         if (i > 0) {
             Platform::SceneObject* go = Platform::World::Current()->Instantiate(*ref, m_cloneArea->Owner(), false);
@@ -35,6 +31,11 @@ void ZrlCloneable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
         copy->Owner()->SetActive(false);
         m_items.push_back(copy);
     }
+}
+
+void ZrlCloneable::CheckData(std::vector<DataProblem>& out) const {
+    if (m_maxCount > 0 && !m_reference) out.push_back({"m_reference", "is not set", "nothing is shown"});
+    if (m_maxCount > 1 && m_reference && !m_cloneArea) out.push_back({"m_cloneArea", "is not set", "only the reference itself is shown"});
 }
 
 bool ZrlCloneable::ShowNext(const std::string& spriteId) {

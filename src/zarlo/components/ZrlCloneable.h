@@ -10,6 +10,7 @@
 #include "generic/SpriteData.h"
 #include "zarlo/Events.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Platform {
@@ -29,7 +30,7 @@ struct CloneableEv : BaseReceiverEv {
     }
 };
 
-class ZrlCloneable final : public ZrlComponentActive {
+class ZrlCloneable final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCloneable)
 public:
     Platform::Image* m_reference = nullptr;           // the first copy and the template of the others
@@ -40,6 +41,7 @@ public:
     std::vector<BaseReceiverEv> m_undoEvs;            // each hides the copy shown last
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
     // A clone rule first; only when none matched, every matching undo rule hides one.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // Shows the saved copies again.

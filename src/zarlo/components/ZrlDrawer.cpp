@@ -1,6 +1,5 @@
 #include "zarlo/components/ZrlDrawer.h"
 
-#include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 
 namespace Brisolen::Zarlo {
@@ -9,7 +8,11 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlDrawer)
 
 void ZrlDrawer::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentBase::InitComponent(sceneStarter, gameController);
-    if (!m_drawArea) Platform::Log::Error(GameObject()->Path() + ": ZrlDrawer.m_drawArea is not set; it paints nothing");
+    LogDataProblems(*this, *this);
+}
+
+void ZrlDrawer::CheckData(std::vector<DataProblem>& out) const {
+    if (!m_drawArea) out.push_back({"m_drawArea", "is not set", "it paints nothing"});
 }
 
 }  // namespace Brisolen::Zarlo

@@ -5,7 +5,6 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
-#include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/ZrlObject.h"
 
@@ -23,14 +22,13 @@ float ZrlGravityable::FrameSteps(float dt) {
 void ZrlGravityable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentBase::InitComponent(sceneStarter, gameController);
     m_groundArea = Owner()->RootRect();
-    if (m_useOtherArea) {
-        if (m_otherArea.m_reference && m_otherArea.m_parent)
-            m_groundArea = m_otherArea.Generate().m_area;
-        else
-            Platform::Log::Error(GameObject()->Path() +
-                                 ": ZrlGravityable.m_otherArea needs m_reference and m_parent; the whole object touches the ground");
-    }
+    if (m_useOtherArea && LogDataProblems(*this, *this)) m_groundArea = m_otherArea.Generate().m_area;
     m_speed = m_initialSpeed;
+}
+
+void ZrlGravityable::CheckData(std::vector<DataProblem>& out) const {
+    if (m_useOtherArea && (!m_otherArea.m_reference || !m_otherArea.m_parent))
+        out.push_back({"m_otherArea", "needs m_reference and m_parent", "the whole object must touch the ground"});
 }
 
 Platform::ElementRect* ZrlGravityable::GroundedArea() const { return Owner()->RootRect(); }

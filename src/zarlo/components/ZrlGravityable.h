@@ -5,12 +5,13 @@
 // screen, and slides back inside the screen's width before it counts as settled. The ground
 // controller drives it.
 #include "zarlo/ColliderData.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/IGravityable.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 
-class ZrlGravityable final : public ZrlComponentBase, public IGravityable {
+class ZrlGravityable final : public ZrlComponentBase, public IGravityable, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlGravityable)
 public:
     // Speeds in canvas units per second, positive downwards; distances in canvas units.
@@ -27,6 +28,7 @@ public:
     RuntimeColliderData m_otherArea;  // recipe of that part
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
 
     Platform::ElementRect* GroundedArea() const override;
     Platform::Rect GroundBound() const override;

@@ -2,7 +2,6 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "generic/RectExt.h"
-#include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/IGravityable.h"
 
@@ -12,8 +11,11 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlGroundable)
 
 void ZrlGroundable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentBase::InitComponent(sceneStarter, gameController);
-    if (!m_groundArea)
-        Platform::Log::Error(GameObject()->Path() + ": ZrlGroundable.m_groundArea is not set; nothing lands on it");
+    LogDataProblems(*this, *this);
+}
+
+void ZrlGroundable::CheckData(std::vector<DataProblem>& out) const {
+    if (!m_groundArea) out.push_back({"m_groundArea", "is not set", "nothing lands on it"});
 }
 
 bool ZrlGroundable::IsGrounded(const IGravityable& gravityable) const {

@@ -1,17 +1,19 @@
 #pragma once
 // A floor, a shelf or a table top: its area catches falling things.
+#include "zarlo/IDataCheck.h"
 #include "zarlo/IGroundable.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 
-class ZrlGroundable final : public ZrlComponentBase, public IGroundable {
+class ZrlGroundable final : public ZrlComponentBase, public IGroundable, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlGroundable)
 public:
     Platform::ElementRect* m_groundArea = nullptr;  // the catching surface
 
     // Reports a missing area (nothing lands on it then).
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
     // The area's rectangle in root space meets the thing's ground part; touching counts.
     bool IsGrounded(const IGravityable& gravityable) const override;
 

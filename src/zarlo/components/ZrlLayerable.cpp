@@ -2,7 +2,6 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
-#include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/ZrlObject.h"
 
@@ -12,11 +11,11 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlLayerable)
 
 void ZrlLayerable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentBase::InitComponent(sceneStarter, gameController);
-    m_layerArea = m_layerableArea;
-    if (!m_layerArea) {
-        Platform::Log::Error(GameObject()->Path() + ": ZrlLayerable.m_layerableArea is not set; the whole object is used");
-        m_layerArea = Owner()->RootRect();
-    }
+    m_layerArea = LogDataProblems(*this, *this) ? m_layerableArea : Owner()->RootRect();
+}
+
+void ZrlLayerable::CheckData(std::vector<DataProblem>& out) const {
+    if (!m_layerableArea) out.push_back({"m_layerableArea", "is not set", "the whole object places its feet"});
 }
 
 float ZrlLayerable::Pivot() const {

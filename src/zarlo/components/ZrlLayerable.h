@@ -1,17 +1,19 @@
 #pragma once
 // Keeps a thing in the room's depth order: things whose layer area ends lower on screen are
 // drawn in front. The layer controller orders them.
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ILayerable.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 
-class ZrlLayerable final : public ZrlComponentBase, public ILayerable {
+class ZrlLayerable final : public ZrlComponentBase, public ILayerable, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlLayerable)
 public:
     Platform::ElementRect* m_layerableArea = nullptr;  // whose height places the thing's feet
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
     Platform::ElementRect* LayerArea() const override { return m_layerArea; }
     // The owner's anchored y less half the layer area's height.
     float Pivot() const override;

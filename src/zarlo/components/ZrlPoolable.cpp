@@ -4,7 +4,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "generic/StringExt.h"
-#include "platform/Log.h"
+#include "platform/DesignerError.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/IGameController.h"
@@ -37,11 +37,13 @@ std::string ZrlPoolable::Key() const { return SaveKeys::PoolableRelease + Compon
 
 void ZrlPoolable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    LogDataProblems(*this, *this);
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         ZrlObject* item = m_items[i].m_item;
-        if (item && gameController && gameController->GetObjectById(item->ObjectId()) == item) continue;
-        Platform::Log::Error(GameObject()->Path() + ": ZrlPoolable.m_items[" + std::to_string(i) +
-                             "].m_item is not an object of the room; it is left out of the stock");
+        if (!item || (gameController && gameController->GetObjectById(item->ObjectId()) == item)) continue;
+        Platform::ReportDesignerError(*this, "m_items[" + std::to_string(i) + "].m_item",
+                                      "is not an object of the room (it lies outside the room's main screen)",
+                                      "the item is left out of the stock");
         m_items[i].m_item = nullptr;
     }
     std::erase_if(m_items, [](const PoolItemData& p) { return p.m_item == nullptr; });
@@ -49,6 +51,12 @@ void ZrlPoolable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControll
         p.InitPoolItem();
         Show(*p.m_item, m_showOnStart);
     }
+}
+
+void ZrlPoolable::CheckData(std::vector<DataProblem>& out) const {
+    for (std::size_t i = 0; i < m_items.size(); ++i)
+        if (!m_items[i].m_item)
+            out.push_back({"m_items[" + std::to_string(i) + "].m_item", "is not set", "the item is left out of the stock"});
 }
 
 bool ZrlPoolable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

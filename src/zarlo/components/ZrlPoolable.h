@@ -6,6 +6,7 @@
 
 #include "zarlo/Events.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
 #include "zarlo/components/OriginState.h"
 
@@ -43,7 +44,7 @@ private:
     bool m_isReleased = false;
 };
 
-class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent {
+class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlPoolable)
 public:
     std::vector<PoolableEv> m_poolEvs;  // each match hands out one item
@@ -57,6 +58,7 @@ public:
     // Records every item's start and shows or hides it; reports items that are not objects
     // of the room (they are left out).
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // Hands the saved items out again, without events.
     void OnLoaded() override;

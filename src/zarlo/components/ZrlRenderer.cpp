@@ -3,7 +3,6 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
-#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
@@ -23,11 +22,12 @@ void ZrlRenderer::InitComponent(Core::ISceneStarter* sceneStarter, IGameControll
     Owner()->InitGestureHandler();
     Owner()->Gestures()->SetTappable();
     Owner()->Gestures()->OnTapListeners.Add([this](Platform::Vector2 pos) { OnTap(pos); });
-    if (!m_reference || !m_parentArea) {
-        Platform::Log::Error(GameObject()->Path() + ": ZrlRenderer needs m_reference and m_parentArea; taps stamp nothing");
-        return;
-    }
-    m_reference->Owner()->SetActive(false);
+    if (LogDataProblems(*this, *this)) m_reference->Owner()->SetActive(false);
+}
+
+void ZrlRenderer::CheckData(std::vector<DataProblem>& out) const {
+    if (!m_reference) out.push_back({"m_reference", "is not set", "taps stamp nothing"});
+    if (!m_parentArea) out.push_back({"m_parentArea", "is not set", "taps stamp nothing"});
 }
 
 Platform::SceneObject* ZrlRenderer::MakeStamp() {

@@ -5,6 +5,7 @@
 
 #include "platform/Math.h"
 #include "zarlo/Events.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Platform {
@@ -13,7 +14,7 @@ class Image;
 
 namespace Brisolen::Zarlo {
 
-class ZrlRenderer final : public ZrlComponentActive {
+class ZrlRenderer final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlRenderer)
 public:
     Platform::Image* m_reference = nullptr;         // the stamp's picture (hidden itself)
@@ -22,6 +23,7 @@ public:
     BaseSenderEv m_onRenderedEv;                    // raised after each stamp
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    void CheckData(std::vector<DataProblem>& out) const override;
     // Puts the saved stamps back.
     void OnLoaded() override;
 
