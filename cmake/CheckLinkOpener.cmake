@@ -1,0 +1,21 @@
+# Fails when code outside the platform layer calls the platform's link opener directly: every
+# link out of the game goes through the parental gate (src/monetization/ParentalGate.cpp).
+# Usage: cmake -DSRC=<src dir> -P CheckLinkOpener.cmake
+set(errors "")
+file(GLOB_RECURSE files ${SRC}/*.h ${SRC}/*.cpp)
+foreach(f ${files})
+  file(RELATIVE_PATH rel ${SRC} ${f})
+  if(rel MATCHES "^platform/" OR rel STREQUAL "monetization/ParentalGate.cpp")
+    continue()
+  endif()
+  file(STRINGS ${f} lines REGEX "OpenUrl[ \t]*\\(")
+  foreach(line ${lines})
+    string(STRIP "${line}" line)
+    if(NOT line MATCHES "^//")
+      string(APPEND errors "${rel}: ${line}\n")
+    endif()
+  endforeach()
+endforeach()
+if(errors)
+  message(FATAL_ERROR "links opened without the parental gate:\n${errors}")
+endif()

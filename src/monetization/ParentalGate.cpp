@@ -1,0 +1,131 @@
+#include "monetization/ParentalGate.h"
+
+#include "generic/MathExtensions.h"
+#include "platform/Graphic.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "platform/Services.h"
+#include "platform/World.h"
+#include "scene/ComponentRegistry.h"
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Monetization::ParentalGate)
+
+namespace Brisolen::Monetization {
+
+namespace {
+
+constexpr const char* kGateName = "ParentalGate";
+
+// The current language's text of a gate text id.
+std::string Localized(const std::string& id) { return id; }
+
+// "gate_question" with "{a}" and "{b}" replaced by the numbers' words ("number_7").
+std::string Question(int a, int b) {
+    std::string q = Localized("gate_question");
+    auto put = [&q](const char* mark, int n) {
+        const auto at = q.find(mark);
+        if (at != std::string::npos) q.replace(at, 3, Localized("number_" + std::to_string(n)));
+    };
+    put("{a}", a);
+    put("{b}", b);
+    return q;
+}
+
+}  // namespace
+
+ParentalGate* ParentalGate::Find() {
+    Platform::World* w = Platform::World::Current();
+    if (!w) return nullptr;
+    if (Platform::SceneObject* root = w->Scenes().Kept().FindRoot(kGateName))
+        if (!root->IsDestroyed()) return root->GetComponent<ParentalGate>();
+    return nullptr;
+}
+
+bool ParentalGate::OpenLink(const std::string& url) {
+    ParentalGate* gate = Find();
+    if (!gate) {
+        Platform::World* w = Platform::World::Current();
+        Platform::SceneObject* prefab = w ? w->GetResources().LoadPrefab(kPrefab) : nullptr;
+        if (prefab && prefab->GetComponent<ParentalGate>()) {
+            Platform::SceneObject* root = w->Instantiate(*prefab, nullptr);
+            root->SetName(kGateName);
+            w->Scenes().KeepAcrossLoads(root);
+            gate = root->GetComponent<ParentalGate>();
+        }
+    }
+    if (!gate) {
+        Platform::Log::Error(std::string("no parental gate (") + kPrefab + "): the link is not opened: " + url);
+        return false;
+    }
+    return gate->Ask(url);
+}
+
+void ParentalGate::Awake() {
+    m_tweener.Add(Owner(), true);
+    Owner()->SetActive(false);
+}
+
+bool ParentalGate::IsLocked() const {
+    Platform::World* w = Platform::World::Current();
+    return w && w->Now() < m_lockedUntil;
+}
+
+bool ParentalGate::Ask(const std::string& url) {
+    if (IsAsking() || IsLocked()) return false;
+    Random rand = MathExtensions::GetRandom();
+    m_a = rand.Next(2, 10);
+    m_b = rand.Next(2, 10);
+    m_url = url;
+    m_typed.clear();
+    Refresh();
+    m_tweener.Stop();  // a hide still playing must not switch the gate off after this
+    Owner()->SetActive(true);
+    m_tweener.PlayExistingTween("tw_show");
+    return true;
+}
+
+void ParentalGate::Close() {
+    m_url.clear();
+    m_typed.clear();
+    m_tweener.Stop();
+    if (!m_tweener.PlayExistingTween("tw_hide", [this] { Owner()->SetActive(false); })) Owner()->SetActive(false);
+}
+
+void ParentalGate::Refresh() {
+    if (m_question) m_question->SetText(Question(m_a, m_b));
+    if (m_answer) m_answer->SetText(m_typed);
+}
+
+void ParentalGate::OnPromptButton(const std::string& action, Platform::ElementRect*) {
+    if (!IsAsking()) return;
+    if (action.size() == 1 && action[0] >= '0' && action[0] <= '9') {
+        if (m_typed.size() < kMaxDigits) m_typed += action;
+        Refresh();
+    } else if (action == "back") {
+        if (!m_typed.empty()) m_typed.pop_back();
+        Refresh();
+    } else if (action == "close") {
+        Close();
+    } else if (action == "ok") {
+        if (m_typed.empty()) return;
+        if (std::stoi(m_typed) == Answer()) {
+            const std::string url = m_url;
+            m_wrong = 0;
+            Close();
+            Platform::OpenUrl(url);
+        } else {
+            if (++m_wrong >= kMaxWrong) {
+                m_wrong = 0;
+                m_lockedUntil = Platform::World::Current()->Now() + kLockSeconds;
+            }
+            Close();
+        }
+    } else {
+        Platform::Log::Error(Owner()->Path() + ": PromptButton.m_action \"" + action +
+                             "\": the parental gate knows 0 to 9, back, ok and close");
+    }
+}
+
+void ParentalGate::Update(float dt) { m_tweener.Update(dt); }
+
+}  // namespace Brisolen::Monetization

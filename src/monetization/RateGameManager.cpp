@@ -1,0 +1,83 @@
+#include "monetization/RateGameManager.h"
+
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/BrisEngine.h"
+#include "monetization/ParentalGate.h"
+#include "monetization/RatePersister.h"
+#include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/GamePersisters.h"
+#include "zarlo/ZrlSystem.h"
+
+BRISOLEN_REGISTER_COMPONENT(RateGameSystem::RateGameManager)
+
+namespace RateGameSystem {
+
+using Brisolen::Core::BrisEngine;
+
+void RateGameManager::VisitFields(Platform::FieldVisitor& v) {
+    v("m_viewObj", m_viewObj);
+    v("m_buttonClose", m_buttonClose);
+    v("m_buttonYes", m_buttonYes);
+    v("m_buttonNo", m_buttonNo);
+    v("m_showCounter", m_showCounter);
+    v("m_checkCounterOnChangeScene", m_checkCounterOnChangeScene);
+    v("m_rateGameUrlIOS", m_rateGameUrlIOS);
+    v("m_rateGameUrlAndroid", m_rateGameUrlAndroid);
+    v("m_rateGameUrlAmazon", m_rateGameUrlAmazon);
+}
+
+void RateGameManager::StartSystem(BrisEngine* engine) {
+    auto* system = engine->GetSystem<Brisolen::Zarlo::ZrlSystem>();
+    if (auto* audio = engine->GetSystem<Brisolen::Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Brisolen::Audio::SfxManager>();
+    if (auto* persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>())
+        m_persister = persisters->GetPersister<Brisolen::Zarlo::RatePersister>();
+    if (!m_persister) Platform::Log::Error(Owner()->Path() + ": RateGameManager: no RatePersister among the persisters");
+    for (Platform::SceneObject* b : {m_buttonClose, m_buttonYes, m_buttonNo})
+        if (b) m_buttonPressTweener.Add(b, true);
+    if (m_viewObj) m_visibilityTweener.Add(m_viewObj, true);
+    else Platform::Log::Error(Owner()->Path() + ": RateGameManager.m_viewObj is not set");
+    m_url = system && system->IsAmazon ? m_rateGameUrlAmazon : m_rateGameUrlAndroid;
+}
+
+void RateGameManager::UpdateSystem(float dt) {
+    m_buttonPressTweener.Update(dt);
+    m_visibilityTweener.Update(dt);
+}
+
+bool RateGameManager::IsExceedCounter() const { return m_persister && m_persister->RateGameCount() >= m_showCounter; }
+
+bool RateGameManager::IsStopShowRate() const { return m_persister && m_persister->StopRateGame(); }
+
+void RateGameManager::AddCount() {
+    if (m_persister) m_persister->SetRateGameCount(m_persister->RateGameCount() + 1);
+}
+
+void RateGameManager::Show(bool checkCounter) {
+    if (!m_persister || !m_viewObj || m_persister->StopRateGame()) return;
+    if (checkCounter && m_persister->RateGameCount() < m_showCounter) return;
+    m_persister->SetRateGameCount(0);
+    m_viewObj->SetActive(true);
+    m_visibilityTweener.PlayExistingTween("tw_show");
+}
+
+void RateGameManager::Hide() {
+    if (m_viewObj) m_viewObj->SetActive(false);
+    m_visibilityTweener.PlayExistingTween("tw_hide");
+}
+
+void RateGameManager::OnButtonPress(const std::string& buttonName) {
+    if (m_sfxManager) m_sfxManager->PlaySound("pop", 1, 0.f, false);
+    auto answered = [this, buttonName] {
+        Hide();
+        if (buttonName == "ok" || buttonName == "no") {
+            if (m_persister) m_persister->SetStopRateGame(true);
+        }
+        if (buttonName == "ok") Brisolen::Monetization::ParentalGate::OpenLink(m_url);
+    };
+    // A button without its press tween answers at once rather than leaving the prompt stuck.
+    if (!m_buttonPressTweener.PlayExistingTween("onpress" + buttonName, answered)) answered();
+}
+
+}  // namespace RateGameSystem
