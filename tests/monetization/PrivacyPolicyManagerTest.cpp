@@ -1,0 +1,68 @@
+#include "monetization/PrivacyPolicyManager.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "monetization/ParentalGate.h"
+#include "monetization/PrivacyPolicyPersister.h"
+#include "platform/Graphic.h"
+#include "PromptWorld.h"
+
+using PrivacyPolicy::PrivacyPolicyManager;
+
+namespace {
+
+struct Privacy : ::testing::Test {
+    std::string data = Testing::MakeTempFolder("privacy-data");
+    ~Privacy() override {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+    static Platform::SceneObject* Prompt(Testing::PromptWorld& w) { return w.Find("PrivacyPrompt", ""); }
+    static void Tap(Testing::PromptWorld& w, const char* button) {
+        w.t.Tap(w.Find("PrivacyPrompt", std::string("Content/Panel/") + button)->GetRect());
+    }
+    std::string File() const {
+        std::ifstream in(std::filesystem::path(data) / "privacypolicy.txt");
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+};
+
+TEST_F(Privacy, PressesAreIgnoredUntilItHasAppearedAndAcceptanceIsKeptEvenWhenClosedWhileItFades) {
+    {
+        Testing::PromptWorld w(data);
+        auto* manager = w.System<PrivacyPolicyManager>();
+        ASSERT_TRUE(Prompt(w)->ActiveSelf());
+        Tap(w, "Accept");  // still waiting to appear
+        EXPECT_TRUE(manager->IsLocked());
+        w.t.StepSeconds(manager->m_appearDelay + 0.1f);
+        Tap(w, "Accept");  // appearing
+        EXPECT_TRUE(Prompt(w)->ActiveSelf());
+        w.t.StepSeconds(0.4f);
+        ASSERT_FALSE(manager->IsLocked());
+        Tap(w, "Privacy");  // asks the gate, which covers the prompt; nothing opens without an answer
+        auto* gate = Brisolen::Monetization::ParentalGate::Find();
+        ASSERT_TRUE(gate && gate->IsAsking());
+        w.t.StepSeconds(0.3f);
+        w.t.Tap(gate->Owner()->Find("Close")->GetRect());
+        w.t.StepSeconds(0.3f);
+        EXPECT_TRUE(w.t.World().OpenedUrls().empty());
+        Tap(w, "Accept");
+        EXPECT_NE(File().find("\"m_firstStart\":false"), std::string::npos) << File();
+        EXPECT_TRUE(manager->IsLocked());  // the world ends here, in the middle of its fade
+    }
+    Testing::PromptWorld again(data);
+    EXPECT_FALSE(Prompt(again)->ActiveSelf());
+}
+
+TEST_F(Privacy, WithTheMakeBelieveSystemOffItNeverShowsAndStaysUnaccepted) {
+    Testing::PromptWorld w(data, false);
+    EXPECT_FALSE(Prompt(w)->ActiveSelf());
+    w.t.StepSeconds(3.f);
+    EXPECT_FALSE(Prompt(w)->ActiveSelf());
+    EXPECT_NE(File().find("\"m_firstStart\":true"), std::string::npos) << File();
+}
+
+}  // namespace
