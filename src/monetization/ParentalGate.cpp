@@ -2,6 +2,7 @@
 
 #include "generic/MathExtensions.h"
 #include "platform/Graphic.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
@@ -121,8 +122,8 @@ void ParentalGate::OnPromptButton(const std::string& action, Platform::ElementRe
             Close();
         }
     } else {
-        Platform::Log::Error(Owner()->Path() + ": PromptButton.m_action \"" + action +
-                             "\": the parental gate knows 0 to 9, back, ok and close");
+        Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the gate's",
+                                      "use 0 to 9, back, ok or close");
     }
 }
 

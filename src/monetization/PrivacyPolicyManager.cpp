@@ -4,6 +4,7 @@
 #include "monetization/ParentalGate.h"
 #include "monetization/PrivacyPolicyPersister.h"
 #include "platform/Graphic.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/GamePersisters.h"
@@ -17,7 +18,9 @@ void PrivacyPolicyManager::StartSystem(Brisolen::Core::BrisEngine* engine) {
     auto* system = engine->GetSystem<Brisolen::Zarlo::ZrlSystem>();
     if (auto* persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>())
         m_persister = persisters->GetPersister<PrivacyPolicyPersister>();
-    if (!m_persister) Platform::Log::Error(Owner()->Path() + ": PrivacyPolicyManager: no PrivacyPolicyPersister among the persisters");
+    if (!m_persister)
+        Platform::ReportDesignerError(*this, "", "no PrivacyPolicyPersister among the persisters",
+                                      "add one below the GamePersisters system");
     if (!m_persister || !m_persister->FirstStart() || !system || !system->m_active) {
         Owner()->SetActive(false);
         return;
@@ -88,8 +91,8 @@ void PrivacyPolicyManager::OnPromptButton(const std::string& action, Platform::E
     else if (action == "tos") TOSClick(button);
     else if (action == "accept") AcceptClick(button);
     else
-        Platform::Log::Error(Owner()->Path() + ": PromptButton.m_action \"" + action +
-                             "\": the privacy prompt knows pp, tos and accept");
+        Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the prompt's",
+                                      "use pp, tos or accept");
 }
 
 }  // namespace PrivacyPolicy

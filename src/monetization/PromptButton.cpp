@@ -1,6 +1,7 @@
 #include "monetization/PromptButton.h"
 
 #include "generic/PointerTriggerExt.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/PointerEvents.h"
 #include "scene/ComponentRegistry.h"
@@ -26,8 +27,8 @@ void PromptButton::Awake() {
         PointerTriggerExt::AddPointerTriggerListener(trigger, type, [this, call, type](const Platform::PointerEventData&) {
             if (IPromptButtonHandler* h = Handler()) call(*h);
             else if (type == PointerEventType::PointerClick)
-                Platform::Log::Error(Owner()->Path() + ": PromptButton.m_action \"" + m_action +
-                                     "\": no prompt above the button handles it");
+                Platform::ReportDesignerError(*this, "m_action", "no prompt above the button handles \"" + m_action + "\"",
+                                              "place the button below a prompt (the gate, the rate or the privacy prompt)");
         }, this);
     };
     on(PointerEventType::PointerDown, [this](IPromptButtonHandler& h) { h.OnPromptButtonDown(Owner()->GetRect()); });

@@ -5,6 +5,7 @@
 #include "core/BrisEngine.h"
 #include "monetization/ParentalGate.h"
 #include "monetization/RatePersister.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/GamePersisters.h"
@@ -33,11 +34,12 @@ void RateGameManager::StartSystem(BrisEngine* engine) {
     if (auto* audio = engine->GetSystem<Brisolen::Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Brisolen::Audio::SfxManager>();
     if (auto* persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>())
         m_persister = persisters->GetPersister<Brisolen::Zarlo::RatePersister>();
-    if (!m_persister) Platform::Log::Error(Owner()->Path() + ": RateGameManager: no RatePersister among the persisters");
+    if (!m_persister)
+        Platform::ReportDesignerError(*this, "", "no RatePersister among the persisters", "add one below the GamePersisters system");
     for (Platform::SceneObject* b : {m_buttonClose, m_buttonYes, m_buttonNo})
         if (b) m_buttonPressTweener.Add(b, true);
     if (m_viewObj) m_visibilityTweener.Add(m_viewObj, true);
-    else Platform::Log::Error(Owner()->Path() + ": RateGameManager.m_viewObj is not set");
+    else Platform::ReportDesignerError(*this, "m_viewObj", "is not set", "point it at the prompt's view object");
     m_url = system && system->IsAmazon ? m_rateGameUrlAmazon : m_rateGameUrlAndroid;
 }
 

@@ -5,6 +5,7 @@
 #include "core/BrisEngine.h"
 #include "core/ISceneController.h"
 #include "monetization/RateGameManager.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 
@@ -24,7 +25,8 @@ void ZrlRateGameComponent::InitComponent(Core::ISceneStarter* sceneStarter, IGam
     Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : Core::BrisEngine::Instance();
     m_system = engine ? engine->GetSystem<RateGameSystem::RateGameManager>() : nullptr;
     if (!m_system)
-        Platform::Log::Error(GameObject()->Path() + ": " + TypeName() + ": no RateGameManager among the engine's systems");
+        Platform::ReportDesignerError(*this, "", "no RateGameManager among the engine's systems",
+                                      "add the rate prompt to the engine root's system templates");
 }
 
 bool ZrlRateGameCounter::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
