@@ -12,6 +12,18 @@ bool IsSpace(int c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || 
 
 std::map<std::string, std::string> CJson::Deserialize(const std::string& json) {
     std::map<std::string, std::string> table;
+    for (auto& [key, value] : ReadPairs(json)) {
+        if (!table.emplace(key, std::move(value)).second) {
+            Platform::Log::Error("CJson: the key \"" + key + "\" occurs twice; nothing was read");
+            table.clear();
+            break;
+        }
+    }
+    return table;
+}
+
+std::vector<std::pair<std::string, std::string>> CJson::ReadPairs(const std::string& json) {
+    std::vector<std::pair<std::string, std::string>> pairs;
     m_jsonReader.clear();
     m_jsonReader.str(json);
     auto& in = m_jsonReader;
@@ -35,15 +47,10 @@ std::map<std::string, std::string> CJson::Deserialize(const std::string& json) {
         if (in.get() != KvSeparator) continue;
         skipSpace();
         in.get();
-        std::string value = collectToQuote();
-        if (!table.emplace(key, std::move(value)).second) {
-            Platform::Log::Error("CJson: the key \"" + key + "\" occurs twice; nothing was read");
-            table.clear();
-            break;
-        }
+        pairs.emplace_back(std::move(key), collectToQuote());
     }
     m_jsonReader.str(std::string());
-    return table;
+    return pairs;
 }
 
 }  // namespace Brisolen::Serialization

@@ -5,6 +5,8 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Brisolen::Serialization {
 
@@ -13,6 +15,9 @@ public:
     // The pairs of the object. A key that occurs twice fails the whole read: the result is then
     // empty and the error is logged.
     std::map<std::string, std::string> Deserialize(const std::string& json);
+    // Every pair in file order, repeated keys included (for readers that treat repeats
+    // themselves).
+    std::vector<std::pair<std::string, std::string>> ReadPairs(const std::string& json);
 
 private:
     std::istringstream m_jsonReader;

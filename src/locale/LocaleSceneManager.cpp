@@ -1,0 +1,52 @@
+#include "locale/LocaleSceneManager.h"
+
+#include "core/BrisEngine.h"
+#include "generic/StringExt.h"
+#include "locale/LocaleCode.h"
+#include "locale/LocalizationManager.h"
+#include "platform/Log.h"
+#include "platform/Services.h"
+#include "scene/ComponentRegistry.h"
+
+namespace Brisolen::Locale {
+
+void LocaleSceneManager::StartSceneController(Core::ISceneStarter* sceneStarter) {
+    Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : nullptr;
+    m_localeManager = engine ? engine->GetSystem<LocalizationManager>() : nullptr;
+    if (!m_localeManager) {
+        Platform::Log::Error("LocaleSceneManager on " + Owner()->Path() +
+                             ": the engine has no LocalizationManager; the texts stay as written");
+        return;
+    }
+    m_localeManager->SetListener(this);
+    if (!m_root)
+        Platform::Log::Error("LocaleSceneManager.m_root on " + Owner()->Path() + ": names no object; no text is localised");
+    else
+        for (ILocaleText* t : m_root->GetComponentsInChildren<ILocaleText>(true)) m_localeTexts.Add(t);
+    SetLocaleTexts();
+}
+
+void LocaleSceneManager::OnChangeLanguage(const std::string&) { SetLocaleTexts(); }
+
+void LocaleSceneManager::SetLocaleTexts() {
+    if (!m_localeManager) return;
+    const bool shape = StringExt::IsEqual(m_localeManager->Lang(), CodeOf(LocaleCode::ar));
+    for (ILocaleText* t : m_localeTexts) {
+        std::string text = m_localeManager->GetLocalizedText(t->LocId());
+        t->SetLocText(shape ? Platform::ArabicShaper::Shape(text) : text);
+    }
+}
+
+void LocaleSceneManager::Show(bool flag) {
+    if (m_localeManager) m_localeManager->Show(flag);
+}
+
+void LocaleSceneManager::OnDestroy() {
+    // A scene torn down without a scene change (a test, the tool) must not leave itself behind.
+    if (LocalizationManager::IsAlive(m_localeManager) && m_localeManager->Listener() == this)
+        m_localeManager->SetListener(nullptr);
+}
+
+}  // namespace Brisolen::Locale
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Locale::LocaleSceneManager)

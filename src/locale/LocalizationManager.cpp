@@ -1,0 +1,70 @@
+#include "locale/LocalizationManager.h"
+
+#include <set>
+
+#include "locale/LocaleConstant.h"
+#include "platform/Log.h"
+#include "platform/Resources.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/CJson.h"
+
+namespace Brisolen::Locale {
+
+namespace {
+std::set<const LocalizationManager*>& Alive() {
+    static std::set<const LocalizationManager*> alive;
+    return alive;
+}
+}  // namespace
+
+LocalizationManager::LocalizationManager() { Alive().insert(this); }
+LocalizationManager::~LocalizationManager() { Alive().erase(this); }
+bool LocalizationManager::IsAlive(const LocalizationManager* manager) { return manager && Alive().count(manager); }
+
+void LocalizationManager::InitSystem() {
+    Serialization::CJson reader;
+    for (const LocaleLangData& lang : m_languages) {
+        const std::string code = CodeOf(lang.m_code);
+        const std::string path = TablePath(code);
+        if (m_localizedTexts.count(code)) continue;  // listed twice: loaded once
+        const std::optional<std::string> text = Platform::Resources::Get().LoadText(path);
+        if (!text) {
+            Platform::Log::Error("LocalizationManager: no language table " + path + "; the language \"" + code +
+                                 "\" is skipped");
+            continue;
+        }
+        TextTable table;
+        std::set<std::string> reported;
+        for (auto& [id, value] : reader.ReadPairs(*text))
+            if (!table.emplace(id, std::move(value)).second && reported.insert(id).second)
+                Platform::Log::Error("LocalizationManager: " + path + ": the text id \"" + id +
+                                     "\" occurs more than once; its first text is kept");
+        m_localizedTexts.emplace(code, std::move(table));
+    }
+}
+
+void LocalizationManager::SetLang(std::string code) {
+    m_lang = std::move(code);
+    m_isLangSet = true;
+    if (m_listener) m_listener->OnChangeLanguage(m_lang);
+}
+
+const LocalizationManager::TextTable* LocalizationManager::Table(const std::string& code) const {
+    auto it = m_localizedTexts.find(code);
+    return it == m_localizedTexts.end() ? nullptr : &it->second;
+}
+
+std::string LocalizationManager::GetLocalizedText(std::string_view textId) const {
+    if (textId.empty()) return LocaleConstant::NotFoundLocaleText;
+    const TextTable* current = Table(m_isLangSet ? m_lang : m_defaultLanguage);
+    if (!current) return LocaleConstant::NotFoundLocaleText;
+    const std::string id(textId);
+    if (auto it = current->find(id); it != current->end()) return it->second;
+    if (const TextTable* fallback = Table(m_defaultLanguage))
+        if (auto it = fallback->find(id); it != fallback->end()) return it->second;
+    return LocaleConstant::NotFoundLocaleText;
+}
+
+}  // namespace Brisolen::Locale
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Locale::LocalizationManager)
