@@ -1,0 +1,55 @@
+#pragma once
+// The scene controller of a menu-like scene: at initialisation it makes the view manager from
+// its fields and sets up the listed screens and navigators (the default screen is shown); it
+// advances the transitions every frame.
+//
+//   screens->ShowScreen("settings", true);   // false when nothing changed
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ISceneController.h"
+#include "platform/Component.h"
+#include "tween/TweenPlayer.h"
+#include "ui/CViewManager.h"
+#include "ui/ViewComponent.h"
+#include "ui/ViewNavigatorData.h"
+
+namespace Brisolen::UI {
+
+class CScreenManager final : public Platform::Component, public Core::ISceneController {
+    BRISOLEN_COMPONENT(CScreenManager)
+public:
+    // Simultaneous: a hide and a show run together; StepByStep: one after the other.
+    Tween::TweenerType m_transitionType = Tween::TweenerType::Simultaneous;
+    // The scene's screens and navigators.
+    std::vector<ViewComponent*> m_viewComponents;
+    // Several screens may be shown on top of each other.
+    bool m_isStackable = false;
+    // Tween ids played on a screen to show and to hide it (letter case aside).
+    std::string m_onShowTweenId = "onshowscreen";
+    std::string m_onHideTweenId = "onhidescreen";
+
+    void InitSceneController(Core::ISceneStarter* sceneStarter) override;
+    void StartSceneController(Core::ISceneStarter*) override {}
+    void UpdateSceneController(float dt) override;
+
+    bool ShowScreen(const std::string& screenId, bool flag);
+    bool ShowScreen(const ViewNavigatorData& navData) { return ShowScreen(navData.m_viewId, navData.m_flag); }
+    void AddScreenListener(IViewListener* listener);
+    // None before initialisation.
+    CViewManager* ViewManager() const { return m_viewManager.get(); }
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_transitionType", m_transitionType);
+        v("m_viewComponents", m_viewComponents);
+        v("m_isStackable", m_isStackable);
+        v("m_onShowTweenId", m_onShowTweenId);
+        v("m_onHideTweenId", m_onHideTweenId);
+    }
+
+private:
+    std::unique_ptr<CViewManager> m_viewManager;
+};
+
+}  // namespace Brisolen::UI

@@ -1,0 +1,27 @@
+#pragma once
+// What a screen navigator does when tapped: show or hide one screen, then play a sound.
+#include <string>
+#include <utility>
+
+#include "audio/SfxData.h"
+
+namespace Brisolen::UI {
+
+struct ViewNavigatorData {
+    std::string m_viewId;  // the screen to switch, matched exactly
+    bool m_flag = true;    // true shows it, false hides it
+    Audio::SfxData m_sfx;  // played only after a switch that happened
+
+    ViewNavigatorData() = default;
+    ViewNavigatorData(std::string id, bool flag, Audio::SfxData sfx)
+        : m_viewId(std::move(id)), m_flag(flag), m_sfx(std::move(sfx)) {}
+
+    template <class V>
+    void Fields(V& v) {
+        v("m_viewId", m_viewId);
+        v("m_flag", m_flag);
+        v("m_sfx", m_sfx);
+    }
+};
+
+}  // namespace Brisolen::UI
