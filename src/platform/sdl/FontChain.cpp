@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/Log.h"
 #include "platform/sdl/SdlInit.h"
@@ -28,10 +29,21 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
 }
 
 const std::vector<std::string>& FontChain::DefaultFiles() {
-    static const std::vector<std::string> files{
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf",
-    };
+    // Andika, a face made for beginning readers, draws Latin and Cyrillic; Noto Sans Arabic
+    // places the vowel marks of shaped Arabic on their letters (DejaVu Sans shifts them one
+    // letter off); DejaVu Sans covers the remaining symbols; Droid Sans Fallback Chinese and
+    // Japanese. Files that are not installed are left out of the chain.
+    static const std::vector<std::string> files = [] {
+        std::vector<std::string> found;
+        for (const char* f : {"/usr/share/fonts/truetype/andika/Andika-Regular.ttf",
+                              "/usr/share/fonts/truetype/noto/NotoSansArabic-Regular.ttf",
+                              "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                              "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf"}) {
+            std::error_code ec;
+            if (std::filesystem::exists(f, ec)) found.emplace_back(f);
+        }
+        return found;
+    }();
     return files;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A chain of fonts: each character is drawn with the first font of the chain that has a glyph
-// for it (DejaVu Sans for Latin, Cyrillic and Arabic, then Droid Sans Fallback for Chinese and
-// Japanese). Sizes are in pixels.
+// for it (Andika for Latin and Cyrillic, Noto Sans Arabic, DejaVu Sans, then Droid Sans
+// Fallback for Chinese and Japanese). Sizes are in pixels.
 #include <map>
 #include <string>
 #include <string_view>
