@@ -1,5 +1,7 @@
 #include "Options.h"
 
+#include "locale/LocaleCode.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +43,7 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 const char* Usage() {
     return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
            "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--seed N]\n"
-           "                [--help] [--version]\n"
+           "                [--lang CODE] [--help] [--version]\n"
            "\n"
            "Opens a window with the menu scene. Without a display, or with --headless, runs the demo\n"
            "tour (content/scripts/demo.txt), writes its screenshots and prints where they are.\n"
@@ -60,12 +62,14 @@ const char* Usage() {
            "  --no-ads            show no advertising\n"
            "  --seed N            every random choice follows from N (0 to 2^64-1), so a run\n"
            "                      repeats: the same seed gives the same screenshots and save\n"
+           "  --lang CODE         play this run in a language, over the saved one and without\n"
+           "                      saving it: en es it nl de ch jp fr ru pt sv ar\n"
            "  --help              this text\n"
            "  --version           the version\n"
            "\n"
            "Script steps, one a line ('#' starts a comment):\n"
            "  tap @path | press @path SECONDS | drag @from @to SECONDS | wait SECONDS | key NAME\n"
-           "  scene NAME | screenshot FILE.png\n"
+           "  scene NAME | screenshot FILE.png | lang CODE\n"
            "Paths name elements from the scene root, e.g. @/Canvas/Room/Cup.\n";
 }
 
@@ -102,6 +106,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseInt(v.c_str(), 0, 100000000, o.frames)) { error = "--frames wants a whole number, not " + v; return false; }
+        } else if (a == "--lang") {
+            if (!value(o.lang)) return false;
+            if (!Brisolen::Locale::ParseLocaleCode(o.lang)) {
+                error = "--lang wants one of " + Brisolen::Locale::AllLocaleCodes() + ", not " + o.lang;
+                return false;
+            }
         } else if (a == "--seed") {
             if (!value(v)) return false;
             std::uint64_t seed = 0;

@@ -19,7 +19,8 @@ struct Options {
     std::string screenshots;    // empty: <data folder>/screenshots
     std::string scene;          // empty: the first scene of the build list
     bool noAds = false;
-    std::optional<std::uint64_t> seed;  // given: every random draw follows from it (repeatable runs)
+    std::optional<std::uint64_t> seed;
+    std::string lang;           // given: the language code of this run (not saved)  // given: every random draw follows from it (repeatable runs)
     bool help = false;
     bool version = false;
 };

@@ -13,7 +13,10 @@
 #include <sstream>
 
 #include "Options.h"
+#include "core/BrisEngine.h"
 #include "generic/MathExtensions.h"
+#include "locale/LocaleCode.h"
+#include "locale/LocalizationManager.h"
 #include "platform/Audio.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -76,6 +79,12 @@ public:
             std::cerr << "nestwick: the start scene could not be loaded" << (scene.empty() ? "" : ": " + scene) << "\n";
             return 1;
         }
+        // After the start-up has applied the saved language, so the run's language wins; it is
+        // never written to the play state.
+        if (std::string why; !m_options.lang.empty() && !SetLanguage(m_options.lang, why)) {
+            std::cerr << "nestwick: --lang: " << why << "\n";
+            return 1;
+        }
 
         std::string script = m_options.script;
         if (script.empty() && m_headless && m_options.frames < 0) {
@@ -99,6 +108,22 @@ public:
     }
 
 private:
+    // Switches the engine's localisation to a language code; the running scene's texts follow.
+    static bool SetLanguage(const std::string& code, std::string& why) {
+        if (!Brisolen::Locale::ParseLocaleCode(code)) {
+            why = "unknown language code " + code + " (one of " + Brisolen::Locale::AllLocaleCodes() + ")";
+            return false;
+        }
+        Brisolen::Core::BrisEngine* engine = Brisolen::Core::BrisEngine::Instance();
+        auto* locale = engine ? engine->GetSystem<Brisolen::Locale::LocalizationManager>() : nullptr;
+        if (!locale) {
+            why = "the engine has no LocalizationManager to switch to " + code;
+            return false;
+        }
+        locale->SetLang(code);
+        return true;
+    }
+
     void Frame() {
         if (m_headless) {
             Http::Advance();
@@ -144,6 +169,7 @@ private:
         hooks.step = [this] { Frame(); };
         hooks.screenshot = [this](const std::string& name) { return Screenshot(name); };
         hooks.dt = kFixedStep;
+        hooks.lang = [](const std::string& code, std::string& why) { return SetLanguage(code, why); };
         ScriptRunner runner(*m_world, hooks);
         if (!runner.Run(script, error)) {
             std::cerr << "nestwick: " << error << "\n";

@@ -104,6 +104,10 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
             if (args != 1 || !IsScreenshotName(w[1])) return fail("expected: screenshot FILE.png (a plain file name)");
             step.kind = ScriptStep::Kind::Screenshot;
             step.target = w[1];
+        } else if (cmd == "lang") {
+            if (args != 1) return fail("expected: lang CODE");
+            step.kind = ScriptStep::Kind::Lang;
+            step.target = w[1];
         } else {
             return fail("unknown step: " + cmd);
         }
@@ -181,6 +185,13 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
                 if (!m_hooks.screenshot || !m_hooks.screenshot(s.target)) return fail("screenshot could not be written: " + s.target);
                 m_screenshots.push_back(s.target);
                 break;
+            case ScriptStep::Kind::Lang: {
+                if (!m_hooks.lang) return fail("this run cannot switch languages");
+                std::string why;
+                if (!m_hooks.lang(s.target, why)) return fail(why);
+                Frames(1);
+                break;
+            }
         }
     }
     return true;

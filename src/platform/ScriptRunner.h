@@ -9,6 +9,7 @@
 //   key S                     the key goes down (one frame)
 //   scene NAME                load a scene (a platform scene load: nothing is saved)
 //   screenshot FILE.png       write the current frame
+//   lang CODE                 switch the language of the run (through the runner's hook)
 //
 // Paths name elements from the scene root: "@/Canvas/Room/Cup" (the first name is a root
 // object of the active scene or of the objects kept across loads). A step that names no
@@ -25,10 +26,10 @@ namespace Platform {
 class World;
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Drag, Wait, Key, Scene, Screenshot };
+    enum class Kind { Tap, Press, Drag, Wait, Key, Scene, Screenshot, Lang };
     Kind kind = Kind::Wait;
     int line = 0;          // 1-based line in the script file
-    std::string target;    // element path, scene name or screenshot file
+    std::string target;    // element path, scene name, screenshot file or language code
     std::string target2;   // drag destination
     float seconds = 0.f;
     Key key = Key::Unknown;
@@ -55,6 +56,9 @@ public:
         std::function<bool(const std::string& file)> screenshot;
         // Seconds of one frame, to turn the steps' seconds into frames.
         float dt = 1.f / 60.f;
+        // Switches the language to the code; false with a message in error when it cannot.
+        // Without it, a lang step fails.
+        std::function<bool(const std::string& code, std::string& error)> lang;
     };
 
     ScriptRunner(World& world, Hooks hooks) : m_world(world), m_hooks(std::move(hooks)) {}

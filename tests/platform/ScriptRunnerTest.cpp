@@ -32,7 +32,8 @@ TEST(ParseScriptTest, ABadLineIsNamedByFileAndNumber) {
     const char* bad[] = {
         "jump @/A",             "tap Canvas/A",          "press @/A",          "press @/A soon",
         "drag @/A @/B",         "wait -1",               "key Hyper",          "screenshot ../x.png",
-        "screenshot shot.jpg",  "scene",                 "tap @/A @/B",
+        "screenshot shot.jpg",  "scene",                 "tap @/A @/B",        "lang",
+        "lang fr de",
     };
     for (const char* line : bad) {
         Script s;
@@ -117,6 +118,25 @@ TEST_F(RunFixture, WaitKeySceneAndScreenshotSteps) {
     EXPECT_EQ(shots, std::vector<std::string>{"k.png"});
     EXPECT_FALSE(Run("scene attic\n", error));
     EXPECT_EQ(error, "run.txt:1: scene could not be loaded: attic");
+}
+
+TEST_F(RunFixture, ALangStepGoesThroughTheHookAndStopsTheRunWhenItFails) {
+    std::string error;
+    EXPECT_FALSE(Run("lang fr\n", error));  // this runner has no hook
+    EXPECT_EQ(error, "run.txt:1: this run cannot switch languages");
+    std::vector<std::string> asked;
+    ScriptRunner::Hooks hooks{[this] { t.Step(); }, {}, t.Dt()};
+    hooks.lang = [&](const std::string& code, std::string& why) {
+        asked.push_back(code);
+        why = "no language " + code;
+        return code != "xx";
+    };
+    ScriptRunner withLang(t.World(), hooks);
+    Script s;
+    ASSERT_TRUE(ParseScript("lang ar\nlang xx\nlang fr\n", "run.txt", s, error)) << error;
+    EXPECT_FALSE(withLang.Run(s, error));
+    EXPECT_EQ(error, "run.txt:2: no language xx");
+    EXPECT_EQ(asked, (std::vector<std::string>{"ar", "xx"}));
 }
 
 }  // namespace

@@ -319,7 +319,7 @@ TEST_F(RendererFixture, TurnedRenditionsArePixelForPixelTheSame) {
 
 TEST(FontChainTest, MissingGlyphsFallBackPerCharacterToTheNextFont) {
     const auto& files = FontChain::DefaultFiles();
-    FontChain chain(files), latinOnly({files[0]}), cjkOnly({files[1]});
+    FontChain chain(files), latinOnly({files.front()}), cjkOnly({files.back()});
     ASSERT_TRUE(chain.Ok());
     ASSERT_TRUE(cjkOnly.Ok());
     auto pixels = [](FontChain& c, const char* s) {
