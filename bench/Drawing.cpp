@@ -59,16 +59,21 @@ void BM_Draw2000Images(benchmark::State& state) {
     // The sprites' textures are made by the first frames (a few SVG sizes a frame); with the
     // software renderer, the renditions of tinted, rescaled and turned sprites follow a frame
     // behind. Measured is a still scene's steady state.
+    // Renditions are made a few a frame: warm up until three frames in a row make none.
     double slowestWarmUpMs = 0.0;
-    for (int frame = 0; frame < 8; ++frame) {
+    int warmUpFrames = 0;
+    for (int still = 0; warmUpFrames < 8 || (still < 3 && warmUpFrames < 2000); ++warmUpFrames) {
+        const std::size_t made = renderer->Copies() ? renderer->Copies()->MadeCount() : 0;
         const auto start = std::chrono::steady_clock::now();
         renderer->Render(t.World());
         slowestWarmUpMs = std::max(slowestWarmUpMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        still = renderer->Copies() && renderer->Copies()->MadeCount() != made ? 0 : still + 1;
     }
     for (auto _ : state) renderer->Render(t.World());
     state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn"] = renderer->LastDrawCount();
     state.counters["warm_up_frame_ms"] = slowestWarmUpMs;  // the slowest frame making textures or renditions
+    state.counters["warm_up_frames"] = warmUpFrames;        // frames until no more renditions were made
     state.counters["renditions_MiB"] = renderer->Copies() ? static_cast<double>(renderer->Copies()->Bytes()) / (1 << 20) : 0.0;
 }
 BENCHMARK(BM_Draw2000Images)->ArgName("rotated")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -94,10 +94,11 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     if (it->second != m_lru.begin()) m_lru.splice(m_lru.begin(), m_lru, it->second);
     e.lastUsed = m_frame;
     if (e.texture) return &e;
-    if (e.failed || e.noted == m_frame) return nullptr;
+    if (e.failed || e.noted == m_frame || m_madeThisFrame >= kMadePerFrame) return nullptr;
     const std::size_t estimate = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
     if (m_bytes + estimate > m_budget && m_lru.back().lastUsed >= m_frame - 1) return nullptr;  // full of what is drawn
     e.failed = true;  // until made
+    ++m_madeThisFrame;  // a failed attempt costs as much
     SDL_Surface* flat = Flat(source, key.width, key.height, tint, key.format);
     if (!flat) return nullptr;
     bool ok = false;
@@ -112,6 +113,7 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     SDL_FreeSurface(flat);
     if (!ok) return nullptr;
     e.failed = false;
+    ++m_made;
     if (key.turn) ++m_turned;
     const std::size_t bytes = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;
     m_bytes += bytes;
@@ -143,6 +145,7 @@ void SoftwareCopies::Evict() {
         Entry& old = m_lru.back();
         if (old.texture) SDL_DestroyTexture(old.texture);
         if (old.texture && old.key.turn) --m_turned;
+        if (old.texture) --m_made;
         m_bytes -= old.bytes;
         m_map.erase(old.key);
         m_lru.pop_back();

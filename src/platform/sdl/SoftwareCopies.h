@@ -40,6 +40,9 @@ public:
     static constexpr std::size_t kByteBudget = std::size_t{64} << 20;
     // Bytes a noted (not yet made) key is counted as.
     static constexpr std::size_t kNoteBytes = 128;
+    // Renditions made per frame at most; the rest are drawn the ordinary way and made in the
+    // frames after, so a busy scene's first frames are not one long stall.
+    static constexpr int kMadePerFrame = 24;
 
     // A fresh id for a source's pixels.
     static std::uint64_t NewSourceId();
@@ -74,12 +77,17 @@ public:
     // Ends a frame. A rendition is not made when it would push out one drawn in this frame
     // or the one before: a scene that needs more than the budget keeps what it has and draws
     // the rest the ordinary way, instead of remaking renditions every frame.
-    void EndFrame() { ++m_frame; }
+    void EndFrame() {
+        ++m_frame;
+        m_madeThisFrame = 0;
+    }
 
     std::size_t Bytes() const { return m_bytes; }
     std::size_t Count() const { return m_map.size(); }
     // Turned renditions made and kept (for tests and statistics).
     std::size_t TurnedCount() const { return m_turned; }
+    // Renditions made and kept, turned or not.
+    std::size_t MadeCount() const { return m_made; }
 
 private:
     struct Key {
@@ -118,6 +126,8 @@ private:
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_map;
     std::size_t m_bytes = 0;
     std::size_t m_turned = 0;
+    std::size_t m_made = 0;
+    int m_madeThisFrame = 0;
     long long m_frame = 0;
 };
 

@@ -288,6 +288,28 @@ TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
     EXPECT_LE(worst, 3);
 }
 
+TEST_F(RendererFixture, RenditionsAreMadeAFewAFrame) {
+    // 60 differently tinted copies of one sprite: each needs a rendition of its own. They
+    // are made at most kMadePerFrame a frame, from the second frame on, until all are there.
+    const std::string dot = WriteSvg("dot", "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#f0c040\"/>", 16, 16);
+    Sprite* sprite = t.World().GetResources().LoadSprite(dot);
+    ASSERT_NE(sprite, nullptr);
+    constexpr int kCount = 60;
+    for (int i = 0; i < kCount; ++i)
+        Box(canvas, {static_cast<float>(i % 10) * 30.f - 140.f, static_cast<float>(i / 10) * 30.f - 80.f}, {16, 16},
+            {1.f, static_cast<float>(i) / kCount, 0.5f, 1.f})
+            ->sprite = sprite;
+    const SoftwareCopies& copies = *renderer->Copies();
+    std::size_t before = 0;
+    for (int frame = 1; frame <= 6; ++frame) {
+        Capture();
+        EXPECT_LE(copies.MadeCount() - before, static_cast<std::size_t>(SoftwareCopies::kMadePerFrame)) << frame;
+        if (frame == 1) EXPECT_EQ(copies.MadeCount(), 0u);
+        before = copies.MadeCount();
+    }
+    EXPECT_EQ(copies.MadeCount(), static_cast<std::size_t>(kCount));
+}
+
 TEST_F(RendererFixture, TurnedRenditionsArePixelForPixelTheSame) {
     // Untinted sprites turned, mirrored and pivoted off-centre, some drawn a pixel narrower
     // than their raster (the turn's scale is a hair under 1): a turned rendition must draw
