@@ -41,6 +41,11 @@ SdlAudioBackend::~SdlAudioBackend() {
 bool SdlAudioBackend::LoadClip(AudioClip& clip) {
     Mix_Chunk* chunk = Mix_LoadWAV(clip.filePath.c_str());
     if (!chunk) return false;
+    // The mixer keeps the buffer its conversion worked in, many times the sound's size (a
+    // mono 22 kHz clip's is 16 times the file): give the rest back. The chunk frees its buffer
+    // with SDL_free, which matches SDL_realloc.
+    if (chunk->allocated && chunk->abuf && chunk->alen > 0)
+        if (auto* fitted = static_cast<Uint8*>(SDL_realloc(chunk->abuf, chunk->alen))) chunk->abuf = fitted;
     const double bytesPerSecond = static_cast<double>(m_frequency) * m_outputChannels * m_bytesPerSample;
     clip.duration = bytesPerSecond > 0 ? static_cast<float>(chunk->alen / bytesPerSecond) : 0.f;
     clip.backendData = std::shared_ptr<void>(chunk, [](void* c) { Mix_FreeChunk(static_cast<Mix_Chunk*>(c)); });

@@ -239,7 +239,9 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     const SDL_FRect at{static_cast<float>(kMargin), static_cast<float>(kMargin), static_cast<float>(boxW), static_cast<float>(boxH)};
     for (const Uint8 g : {Uint8{0}, Uint8{255}}) {
         if (!ok) break;
-        std::vector<std::uint32_t> theirs, ours;
+        // The two passes' buffers are done with: reused, so a big rendition needs no more.
+        std::vector<std::uint32_t>& theirs = read[0];
+        std::vector<std::uint32_t>& ours = read[1];
         ok = drawn(g, theirs, [&] { return SDL_RenderCopyExF(m_renderer, passes[0], nullptr, &dst, angle, &centre, flips) == 0; }) &&
              drawn(g, ours, [&] { return SDL_RenderCopyF(m_renderer, result, nullptr, &at) == 0; }) && theirs == ours;
     }
