@@ -1,0 +1,70 @@
+#pragma once
+// A ring of sprites circling the centre of its own scene object, spaced evenly at half m_area's
+// width, with an optional fading trail. A start event shows the ring and sets it turning; it
+// turns until a stop event hides it again ("PARTICLE DONE" is logged then).
+#include <vector>
+
+#include "generic/Random.h"
+#include "platform/Math.h"
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlCircularParticle;
+
+class ZrlCircularParticleController final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlCircularParticleController)
+public:
+    std::vector<Platform::Sprite*> m_sprites;     // picked at random for each particle
+    std::vector<Platform::Color> m_colors;        // optional tint per sprite index (white: none)
+    Platform::SceneObject* m_template = nullptr;  // the particle image; in the scene it becomes particle 0
+    BaseReceiverEv m_onStartParticleEv;
+    BaseReceiverEv m_onStopParticleEv;
+    Platform::ElementRect* m_area = nullptr;      // none: the controller's own; half its width is the radius
+    int m_total = 0;                              // number of particles
+    float m_nativeSizeRatio = 0.f;                // above 0: size = sprite's natural size x this
+    float m_speed = 0.f;                          // radians per second; 0 means 3
+    float m_shadowInterval = 0.f;                 // seconds between trail images; 0 or less: no trail
+    int m_shadowTotal = 0;                        // trail images per particle
+    float m_shadowHideSpeed = 0.f;                // trail opacity lost per second; 0 means 1
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void UpdateComponent(float dt) override;
+
+    void OnParticleStart();
+    void OnParticleStop();
+    const std::vector<ZrlCircularParticle*>& GetParticles() const { return m_particles; }
+    bool IsAnimated() const { return m_isAnimated; }
+    bool IsUsingShadowEffect() const { return m_isUsingShadowEffect; }
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_sprites", m_sprites);
+        v("m_colors", m_colors);
+        v("m_template", m_template);
+        v("m_onStartParticleEv", m_onStartParticleEv);
+        v("m_onStopParticleEv", m_onStopParticleEv);
+        v("m_area", m_area);
+        v("m_total", m_total);
+        v("m_nativeSizeRatio", m_nativeSizeRatio);
+        v("m_speed", m_speed);
+        v("m_shadowInterval", m_shadowInterval);
+        v("m_shadowTotal", m_shadowTotal);
+        v("m_shadowHideSpeed", m_shadowHideSpeed);
+    }
+
+private:
+    std::vector<ZrlCircularParticle*> m_particles;  // in creation order
+    Random m_rand{0};
+    bool m_isAnimated = false;
+    bool m_isUsingShadowEffect = false;
+    int m_totalColor = -1;               // number of colours, -1 without any
+    Platform::Image* m_image = nullptr;  // the particle image being set up
+};
+
+}  // namespace Brisolen::Zarlo

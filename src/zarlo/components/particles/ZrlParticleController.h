@@ -1,0 +1,133 @@
+#pragma once
+// Plays a particle effect of one kind (confetti, dust, splash, spread, twinkle, fallen leaf,
+// fireflies) on its own scene object: the particles are made once from a template image at
+// room start and reused by every cycle. A start event shows the object and lets every particle
+// wait a random delay, appear, move in its kind's way and fade; without looping each particle
+// then stops, and when the last has, "PARTICLE DONE" is logged and the object hidden again.
+// Looping particles start over until a stop event, after which they finish and stop.
+// Particle positions are anchored positions inside the controller's element rect, canvas
+// units, y up; m_area's size bounds where they appear.
+#include <vector>
+
+#include "generic/Random.h"
+#include "platform/Math.h"
+#include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlParticle;
+
+class ZrlParticleController final : public ZrlComponentActive, public IUpdateableComponent {
+    BRISOLEN_COMPONENT(ZrlParticleController)
+public:
+    // Stored in scene files by number.
+    enum class ParticleType {
+        Confetti = 0,
+        Dust = 1,
+        Splash = 2,
+        Spread = 3,
+        Twinkle = 4,
+        FallenLeaf = 5,
+        FireFlies = 6,
+        Circular = 7,  // played by ZrlCircularParticleController, not by this one
+    };
+
+    // A whole-number range [min, max) of a kind's delay or speed; (0, 0) keeps the kind's own.
+    struct ParticleRangeCustomization {
+        int min = 0;
+        int max = 0;
+
+        ParticleRangeCustomization() = default;
+        ParticleRangeCustomization(int minRange, int maxRange) : min(minRange), max(maxRange) {}
+        bool IsUnset() const { return min == 0 && max == 0; }
+
+        template <class V>
+        void Fields(V& v) {
+            v("min", min);
+            v("max", max);
+        }
+    };
+
+    // Re-picks every particle's sprite from indexes m_limitStart to m_limitEnd, both included.
+    struct LimitSpriteSelectionEv : BaseReceiverEv {
+        int m_limitStart = 0;
+        int m_limitEnd = 0;
+
+        template <class V>
+        void Fields(V& v) {
+            BaseReceiverEv::Fields(v);
+            v("m_limitStart", m_limitStart);
+            v("m_limitEnd", m_limitEnd);
+        }
+    };
+
+    ParticleType m_type = ParticleType::Confetti;
+    std::vector<Platform::Sprite*> m_sprites;       // picked at random for each particle
+    std::vector<Platform::Color> m_colors;          // optional tint per sprite index (white: none)
+    Platform::SceneObject* m_template = nullptr;    // the particle image; in the scene it becomes particle 0
+    BaseReceiverEv m_onStartParticleEv;
+    BaseReceiverEv m_onStopParticleEv;              // looping particles finish and stop
+    std::vector<LimitSpriteSelectionEv> m_limitSpriteSelectionEvs;
+    Platform::ElementRect* m_area = nullptr;        // none: the controller's own element rect
+    bool m_isLoop = false;                          // particles start over after they fade
+    int m_total = 0;                                // number of particles
+    float m_nativeSizeRatio = 0.f;                  // above 0: size = sprite's natural size x this
+    ParticleRangeCustomization m_showDelay;         // hundredths of a second
+    ParticleRangeCustomization m_speedXRange;       // the kind's first speed range
+    ParticleRangeCustomization m_speedYRange;       // the kind's second speed range
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // When active and playing, advances every particle in creation order.
+    void UpdateComponent(float dt) override;
+
+    // Shows the object and starts a cycle on every particle (also when one is running).
+    void OnParticleStart();
+    // Counts one particle's end of cycle; the last one ends the cycle.
+    void OnParticleStop();
+    const std::vector<ZrlParticle*>& GetParticles() const { return m_particles; }
+
+    bool IsAnimated() const { return m_isAnimated; }
+    bool IsLooping() const { return m_isLoop; }
+    int TotalDone() const { return m_totalDone; }
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_type", m_type);
+        v("m_sprites", m_sprites);
+        v("m_colors", m_colors);
+        v("m_template", m_template);
+        v("m_onStartParticleEv", m_onStartParticleEv);
+        v("m_onStopParticleEv", m_onStopParticleEv);
+        v("m_limitSpriteSelectionEvs", m_limitSpriteSelectionEvs);
+        v("m_area", m_area);
+        v("m_isLoop", m_isLoop);
+        v("m_total", m_total);
+        v("m_nativeSizeRatio", m_nativeSizeRatio);
+        v("m_showDelay", m_showDelay);
+        v("m_speedXRange", m_speedXRange);
+        v("m_speedYRange", m_speedYRange);
+    }
+
+private:
+    void ParticlesDone();
+    // The particle component of m_type added to obj (or the one of that kind already there).
+    ZrlParticle* AddParticleScript(Platform::SceneObject* obj);
+    void SetImage(int min, int max);
+
+    int m_totalDone = 0;                  // particles finished in the current cycle
+    std::vector<ZrlParticle*> m_particles;  // in creation order
+    Random m_rand{0};
+    bool m_isAnimated = false;
+    bool m_isRestartLoop = false;         // the designer's m_isLoop, restored at every start
+    int m_totalColor = -1;                // number of colours, -1 without any
+    Platform::Image* m_image = nullptr;   // the particle image being set up
+};
+
+const Platform::EnumInfo& EnumInfoOf(ZrlParticleController::ParticleType);
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,44 @@
+#include "zarlo/components/particles/ZrlParticleSelector.h"
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/components/particles/ZrlParticleController.h"
+
+namespace Brisolen::Zarlo {
+
+BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlParticleSelector)
+
+void ZrlParticleSelector::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
+    ZrlComponentActive::InitComponent(sceneStarter, gameController);
+    bool any = false;
+    for (ZrlParticleController* c : m_particleControllers) any = any || c != nullptr;
+    if (!any) Platform::Log::Error(GameObject()->Path() + ": ZrlParticleSelector.m_particleControllers is empty; its events start nothing");
+}
+
+bool ZrlParticleSelector::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
+    ZrlComponentActive::OnReceiveEvent(ev, scope);
+    if (!IsActive()) return false;
+    for (const BaseReceiverEv& select : m_selectParticleControllerEvs) {
+        if (!select.Matches(ev, scope, false)) continue;
+        if (const int index = GetIndex(); index >= 0) m_particleControllers[static_cast<std::size_t>(index)]->OnParticleStart();
+        return true;
+    }
+    return false;
+}
+
+int ZrlParticleSelector::GetIndex() const {
+    for (std::size_t i = 0; i < m_particleControllers.size(); ++i) {
+        const ZrlParticleController* c = m_particleControllers[i];
+        if (c && !c->GameObject()->ActiveSelf()) return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool ZrlParticleSelector::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
+    ListActivators(out);
+    for (const BaseReceiverEv& select : m_selectParticleControllerEvs) out.push_back(&select);
+    return true;
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,36 @@
+#pragma once
+// Starts one of several particle controllers per event: the first that is idle (its scene
+// object hidden). When every one of them is playing, the event starts nothing.
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Brisolen::Zarlo {
+
+class ZrlParticleController;
+
+class ZrlParticleSelector final : public ZrlComponentActive {
+    BRISOLEN_COMPONENT(ZrlParticleSelector)
+public:
+    std::vector<ZrlParticleController*> m_particleControllers;  // in order of preference
+    std::vector<BaseReceiverEv> m_selectParticleControllerEvs;
+
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    void OnParticleControllerDone() {}
+
+    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_particleControllers", m_particleControllers);
+        v("m_selectParticleControllerEvs", m_selectParticleControllerEvs);
+    }
+
+private:
+    // The first idle controller, or -1.
+    int GetIndex() const;
+};
+
+}  // namespace Brisolen::Zarlo
