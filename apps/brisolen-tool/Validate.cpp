@@ -8,6 +8,8 @@
 
 #include "Commands.h"
 #include "ToolWorld.h"
+#include "core/BrisEngine.h"
+#include "locale/LocaleLint.h"
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "scene/SceneFile.h"
@@ -114,9 +116,17 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         if (Scene::ReadScene(file, text, objects, &errors)) {
             findings = Zarlo::LintRoom(objects);
             PlayFirstFrame(tool.World(), file, text);
+            // The scene's texts against the English table of the running localisation, if any.
+            Core::BrisEngine* engine = Core::BrisEngine::Instance();
+            std::vector<Platform::SceneObject*> roots;
+            for (const auto& r : objects.Objects()) roots.push_back(r.get());
+            for (auto& f : Locale::LintLocaleTexts(roots, engine ? engine->GetSystem<Locale::LocalizationManager>() : nullptr))
+                findings.push_back(std::move(f));
         }
     } else if (kind == FileKind::Prefab) {
-        Scene::ReadPrefab(PrefabPathOf(file, contentDir), text, &errors);
+        if (auto prefab = Scene::ReadPrefab(PrefabPathOf(file, contentDir), text, &errors))
+            for (Locale::LocalizationManager* m : prefab->GetComponentsInChildren<Locale::LocalizationManager>(true))
+                for (auto& f : Locale::LintLanguageTables(*m)) findings.push_back(std::move(f));
     } else {
         Platform::SceneManager& scenes = tool.World().Scenes();
         if (scenes.LoadBuildList(fs::path(file).parent_path().string())) {
