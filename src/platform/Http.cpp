@@ -80,8 +80,9 @@ struct HttpCallbacks {
         }
         curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
         curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        const char* protocols = o.httpsOnly ? "https" : "http,https";
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, protocols);
+        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, o.maxRedirects > 0 ? 1L : 0L);
         curl_easy_setopt(easy, CURLOPT_MAXREDIRS, static_cast<long>(o.maxRedirects));
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, o.timeoutMs);
@@ -120,8 +121,13 @@ struct HttpCallbacks {
             req.m_error = curl_easy_strerror(code);
         } else if (req.m_status < 200 || req.m_status >= 300) {
             req.m_error = req.m_statusLine.empty() ? "HTTP status " + std::to_string(req.m_status) : req.m_statusLine;
-        } else if (req.m_kind == HttpRequest::Kind::Image && !DecodeImage(req.m_body, req.m_image)) {
-            req.m_error = "the downloaded image could not be decoded";
+        } else if (req.m_kind == HttpRequest::Kind::Image && !DecodeImage(req.m_body, req.m_image, req.m_options.maxImageSide)) {
+            int w = 0, h = 0;
+            const int limit = req.m_options.maxImageSide;
+            req.m_error = limit > 0 && ProbeImageSize(req.m_body, w, h) && (w > limit || h > limit)
+                              ? "the downloaded image is " + std::to_string(w) + "x" + std::to_string(h) +
+                                    " pixels, over the limit of " + std::to_string(req.m_options.maxImageSide)
+                              : "the downloaded image could not be decoded";
         }
         if (!req.m_error.empty()) req.m_body.clear();
     }

@@ -24,6 +24,8 @@ struct HttpOptions {
     std::size_t maxBodyBytes = 8u << 20;    // a longer body fails the request
     bool verifyTls = true;                  // off only for tests against a local server
     int maxRedirects = 5;
+    bool httpsOnly = false;                 // the request and every redirect: https only
+    int maxImageSide = 0;                   // images wider or taller are refused undecoded (0: any size)
 };
 
 class HttpRequest {

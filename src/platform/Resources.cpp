@@ -213,4 +213,18 @@ Sprite* Resources::AddSprite(std::unique_ptr<Sprite> sprite) {
     return m_madeSprites.back().get();
 }
 
+Sprite* Resources::FileSprite(const std::string& filePath) {
+    if (auto it = m_fileSprites.find(filePath); it != m_fileSprites.end()) return it->second.get();
+    std::error_code ec;
+    if (!fs::is_regular_file(filePath, ec)) return nullptr;
+    auto s = std::make_unique<Sprite>();
+    s->name = fs::path(filePath).stem().string();
+    s->path = filePath;
+    s->filePath = filePath;
+    s->size = ReadImageSize(filePath, false);
+    Sprite* raw = s.get();
+    m_fileSprites[filePath] = std::move(s);
+    return raw;
+}
+
 }  // namespace Platform

@@ -54,6 +54,9 @@ public:
     std::vector<AudioClip*> LoadAllAudioClips(const std::string& folder);
     // A sprite made in code (generated textures); owned by the resources.
     Sprite* AddSprite(std::unique_ptr<Sprite> sprite);
+    // A sprite of a PNG file outside the content folders (images the game downloaded into its
+    // data folder), made once per file; none when the file is missing.
+    Sprite* FileSprite(const std::string& filePath);
     // Templates list (prefabs and other objects that are never placed).
     ObjectList& Templates() { return m_templates; }
 
@@ -64,6 +67,7 @@ private:
     IAudioBackend* m_audio = nullptr;
     std::map<std::string, std::unique_ptr<Sprite>> m_sprites;
     std::vector<std::unique_ptr<Sprite>> m_madeSprites;
+    std::map<std::string, std::unique_ptr<Sprite>> m_fileSprites;
     std::map<std::string, std::unique_ptr<AudioClip>> m_clips;
     std::map<std::string, std::optional<std::string>> m_texts;
     std::map<std::string, SceneObject*> m_prefabs;

@@ -16,8 +16,12 @@ struct DecodedImage {
     bool Empty() const { return width <= 0 || height <= 0; }
 };
 
-// Decodes image file bytes; false (and out left empty) when they are not an image.
-bool DecodeImage(const std::string& bytes, DecodedImage& out);
+// Decodes image file bytes; false (and out left empty) when they are not an image. With
+// maxSide above 0, only a PNG, JPEG, GIF or BMP whose header gives both sides within maxSide
+// pixels is decoded (checked before any pixel is unpacked).
+bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide = 0);
+// Width and height from a PNG, JPEG, GIF or BMP header; false for anything else.
+bool ProbeImageSize(const std::string& bytes, int& width, int& height);
 // The image as PNG file bytes (8-bit RGBA, fast to write rather than smallest); empty on failure.
 std::string EncodePng(const DecodedImage& image);
 // The same from rows fetched one at a time: readRow(y, row) fills row with the width x 4

@@ -1,0 +1,52 @@
+#pragma once
+// The cross-promotion popup: one larger app icon at a time with a close button, faded in
+// (0.2 s). Closing it, or tapping its icon, moves on to the next app for the next time.
+#include <optional>
+
+#include "generic/Timer.h"
+#include "monetization/CrossPromoIcon.h"
+#include "monetization/ICrossPromoView.h"
+#include "monetization/PromptButton.h"
+#include "platform/Component.h"
+#include "tween/CTweenChainer.h"
+
+namespace CrossPromo {
+
+class CrossPromoPopup final : public Platform::Component, public ICrossPromoView, public Brisolen::Monetization::IPromptButtonHandler {
+    BRISOLEN_COMPONENT(CrossPromoPopup)
+public:
+    PopupIcon* m_icon = nullptr;
+    Platform::ElementRect* m_closeButton = nullptr;  // a PromptButton "close"
+    float m_scaleSize = 1.f;                         // 0 counts as 1
+
+    bool IsVisible() const override { return Owner()->ActiveSelf(); }
+    void InitView(CrossPromoPersister* persister, bool hideAdText) override;
+    void Show(int delay) override;
+    void Hide() override;
+    void UpdateView(float dt) override;
+    void OnIconPress() override { OnClose(); }
+    void OnClose();
+    void RefreshIcon();
+    int IndexPopup() const { return m_indexPopup; }
+
+    void OnPromptButton(const std::string& action, Platform::ElementRect*) override {
+        if (action == "close") OnClose();
+    }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_icon", m_icon);
+        v("m_closeButton", m_closeButton);
+        v("m_scaleSize", m_scaleSize);
+    }
+
+private:
+    void ShowNow();
+
+    CrossPromoPersister* m_persister = nullptr;
+    std::optional<Brisolen::Chrono::Timer> m_timer;
+    Platform::OpacityGroup* m_opacityGroup = nullptr;
+    Brisolen::Tween::CTweenChainer m_tweens;
+    Brisolen::Tween::ITween* m_tweenShow = nullptr;
+    int m_indexPopup = 0;
+};
+
+}  // namespace CrossPromo
