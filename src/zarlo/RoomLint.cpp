@@ -7,6 +7,7 @@
 #include "zarlo/EventRecordCollector.h"
 #include "zarlo/IComponent.h"
 #include "zarlo/IDataCheck.h"
+#include "zarlo/IRaisedEvents.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlObject.h"
 
@@ -90,6 +91,12 @@ private:
             }
             const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
             if (collider) m_objects[owner].hasCollider = true;
+            if (auto* raised = dynamic_cast<const IRaisedEvents*>(c.get())) {
+                std::vector<RaisedEvent> events;
+                raised->ListRaisedEvents(events);
+                found.senders.clear();
+                for (RaisedEvent& e : events) found.senders.push_back({std::move(e.field), std::move(e.ev)});
+            }
             for (auto& s : found.senders)
                 if (s.record.IsSendable())
                     m_senders.push_back({{owner, go->Path(), type + "." + s.field}, s.record, collider});

@@ -57,3 +57,16 @@ void ZrlRandomNumber::CheckData(std::vector<DataProblem>& out) const {
 }
 
 }  // namespace Brisolen::Zarlo
+
+namespace Brisolen::Zarlo {
+
+void ZrlRandomNumber::ListRaisedEvents(std::vector<RaisedEvent>& out) const {
+    if (m_randomOnStart)
+        AppendNumbered(out, "m_randomOnStart", BaseSenderEv(GameObject()->Name(), "ev_startrandom"), m_minNumber, m_maxNumber);
+    for (std::size_t i = 0; i < m_randomNumberEvs.size(); ++i) {
+        const RandomNumberSenderEv& r = m_randomNumberEvs[i].m_onRandomNumberEv;
+        AppendNumbered(out, "m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv", r, r.m_minNumber, r.m_maxNumber);
+    }
+}
+
+}  // namespace Brisolen::Zarlo

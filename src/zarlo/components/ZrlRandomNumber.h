@@ -7,11 +7,12 @@
 
 #include "zarlo/Events.h"
 #include "zarlo/IDataCheck.h"
+#include "zarlo/IRaisedEvents.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 
-class ZrlRandomNumber final : public ZrlComponentActive, public IDataCheck {
+class ZrlRandomNumber final : public ZrlComponentActive, public IDataCheck, public IRaisedEvents {
     BRISOLEN_COMPONENT(ZrlRandomNumber)
 public:
     // The answer: its ids, and the range of the number appended to its event id.
@@ -50,6 +51,7 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
     void CheckData(std::vector<DataProblem>& out) const override;
+    void ListRaisedEvents(std::vector<RaisedEvent>& out) const override;
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
         ListActivators(out);
         for (const RandomNumberEvent& r : m_randomNumberEvs) out.push_back(&r);

@@ -11,6 +11,7 @@
 #include "ui/SwipeEventData.h"
 #include "zarlo/Events.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IRaisedEvents.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Platform {
@@ -21,7 +22,7 @@ class Sprite;
 
 namespace Brisolen::Zarlo {
 
-class ZrlSelection final : public ZrlComponentActive, public IUpdateableComponent {
+class ZrlSelection final : public ZrlComponentActive, public IUpdateableComponent, public IRaisedEvents {
     BRISOLEN_COMPONENT(ZrlSelection)
 public:
     UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;  // the scroll axis
@@ -41,6 +42,10 @@ public:
 
     const std::vector<Platform::ElementRect*>& Items() const { return m_items; }
 
+    // The selection event with each item's number.
+    void ListRaisedEvents(std::vector<RaisedEvent>& out) const override {
+        if (m_hasSelectedEv) AppendNumbered(out, "m_onSelectedEv", m_onSelectedEv, 1, static_cast<int>(m_sprites.size()));
+    }
     // Only its activators: taps and swipes come through the gesture handler.
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
         ListActivators(out);
