@@ -30,11 +30,7 @@ void LocaleSceneManager::OnChangeLanguage(const std::string&) { SetLocaleTexts()
 
 void LocaleSceneManager::SetLocaleTexts() {
     if (!m_localeManager) return;
-    const bool shape = StringExt::IsEqual(m_localeManager->Lang(), CodeOf(LocaleCode::ar));
-    for (ILocaleText* t : m_localeTexts) {
-        std::string text = m_localeManager->GetLocalizedText(t->LocId());
-        t->SetLocText(shape ? Platform::ArabicShaper::Shape(text) : text);
-    }
+    for (ILocaleText* t : m_localeTexts) t->SetLocText(m_localeManager->GetDisplayText(t->LocId()));
 }
 
 void LocaleSceneManager::Show(bool flag) {

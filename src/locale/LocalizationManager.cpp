@@ -2,9 +2,13 @@
 
 #include <set>
 
+#include "generic/StringExt.h"
+#include "locale/ILocaleText.h"
+#include "locale/LocaleCode.h"
 #include "locale/LocaleConstant.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Services.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/CJson.h"
 
@@ -63,6 +67,15 @@ std::string LocalizationManager::GetLocalizedText(std::string_view textId) const
     if (const TextTable* fallback = Table(m_defaultLanguage))
         if (auto it = fallback->find(id); it != fallback->end()) return it->second;
     return LocaleConstant::NotFoundLocaleText;
+}
+
+std::string LocalizationManager::ForDisplay(std::string text) const {
+    return StringExt::IsEqual(m_lang, CodeOf(LocaleCode::ar)) ? Platform::ArabicShaper::Shape(text) : text;
+}
+
+void LocalizationManager::FillTexts(Platform::SceneObject* root) const {
+    if (!root) return;
+    for (ILocaleText* t : root->GetComponentsInChildren<ILocaleText>(true)) t->SetLocText(GetDisplayText(t->LocId()));
 }
 
 }  // namespace Brisolen::Locale

@@ -57,6 +57,13 @@ public:
     void SetListener(ILocaleListener* listener) { m_listener = listener; }
 
     std::string GetLocalizedText(std::string_view textId) const;
+    // A text as it is drawn in the current language: shaped (joined, right to left) in Arabic.
+    std::string ForDisplay(std::string text) const;
+    // GetLocalizedText, ready to draw.
+    std::string GetDisplayText(std::string_view textId) const { return ForDisplay(GetLocalizedText(textId)); }
+    // Fills every localised text below root (inactive ones included), for texts that live
+    // outside the scenes, such as the prompts of the engine's systems.
+    void FillTexts(Platform::SceneObject* root) const;
     // The table of a language code, or none when it was not loaded.
     const TextTable* Table(const std::string& code) const;
     // The resource path of a language's table.

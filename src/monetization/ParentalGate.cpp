@@ -1,6 +1,8 @@
 #include "monetization/ParentalGate.h"
 
+#include "core/BrisEngine.h"
 #include "generic/MathExtensions.h"
+#include "locale/LocalizationManager.h"
 #include "platform/Graphic.h"
 #include "platform/DesignerError.h"
 #include "platform/Log.h"
@@ -17,19 +19,22 @@ namespace {
 
 constexpr const char* kGateName = "ParentalGate";
 
-// The current language's text of a gate text id.
-std::string Localized(const std::string& id) { return id; }
+Brisolen::Locale::LocalizationManager* Texts() {
+    Brisolen::Core::BrisEngine* engine = Brisolen::Core::BrisEngine::Instance();
+    return engine ? engine->GetSystem<Brisolen::Locale::LocalizationManager>() : nullptr;
+}
 
-// "gate_question" with "{a}" and "{b}" replaced by the numbers' words ("number_7").
-std::string Question(int a, int b) {
-    std::string q = Localized("gate_question");
-    auto put = [&q](const char* mark, int n) {
+// "gate_question" with "{a}" and "{b}" replaced by the numbers' words ("number_7"), put
+// together in reading order and then made ready to draw (Arabic is shaped as a whole).
+std::string Question(const Brisolen::Locale::LocalizationManager& texts, int a, int b) {
+    std::string q = texts.GetLocalizedText("gate_question");
+    auto put = [&](const char* mark, int n) {
         const auto at = q.find(mark);
-        if (at != std::string::npos) q.replace(at, 3, Localized("number_" + std::to_string(n)));
+        if (at != std::string::npos) q.replace(at, 3, texts.GetLocalizedText("number_" + std::to_string(n)));
     };
     put("{a}", a);
     put("{b}", b);
-    return q;
+    return texts.ForDisplay(q);
 }
 
 }  // namespace
@@ -78,6 +83,7 @@ bool ParentalGate::Ask(const std::string& url) {
     m_b = rand.Next(2, 10);
     m_url = url;
     m_typed.clear();
+    if (const auto* texts = Texts()) texts->FillTexts(Owner());
     Refresh();
     m_tweener.Stop();  // a hide still playing must not switch the gate off after this
     Owner()->SetActive(true);
@@ -93,7 +99,15 @@ void ParentalGate::Close() {
 }
 
 void ParentalGate::Refresh() {
-    if (m_question) m_question->SetText(Question(m_a, m_b));
+    if (m_question) {
+        if (const auto* texts = Texts()) {
+            m_question->SetText(Question(*texts, m_a, m_b));
+        } else if (!m_reportedNoTexts) {
+            m_reportedNoTexts = true;
+            Platform::ReportDesignerError(*this, "m_question", "no LocalizationManager among the engine's systems: the question cannot be written in words",
+                                          "add the localisation system to the engine root's system templates");
+        }
+    }
     if (m_answer) m_answer->SetText(m_typed);
 }
 

@@ -63,6 +63,7 @@ private:
     std::string m_typed;   // digits typed
     int m_a = 0, m_b = 0;  // the question's numbers
     int m_wrong = 0;       // wrong answers in a row
+    bool m_reportedNoTexts = false;
     double m_lockedUntil = -1.0;
     Tween::CTweenChainer m_tweener;
 };

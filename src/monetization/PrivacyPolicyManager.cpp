@@ -1,6 +1,7 @@
 #include "monetization/PrivacyPolicyManager.h"
 
 #include "core/BrisEngine.h"
+#include "locale/LocalizationManager.h"
 #include "monetization/ParentalGate.h"
 #include "monetization/PrivacyPolicyPersister.h"
 #include "platform/Graphic.h"
@@ -26,6 +27,7 @@ void PrivacyPolicyManager::StartSystem(Brisolen::Core::BrisEngine* engine) {
         return;
     }
     Owner()->SetActive(true);
+    if (auto* texts = engine->GetSystem<Brisolen::Locale::LocalizationManager>()) texts->FillTexts(Owner());
     if (m_content) m_content->SetAlpha(0.f);
     m_appearTimer.emplace(m_appearDelay);
     m_lockButton = true;

@@ -3,6 +3,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/BrisEngine.h"
+#include "locale/LocalizationManager.h"
 #include "monetization/ParentalGate.h"
 #include "monetization/RatePersister.h"
 #include "platform/DesignerError.h"
@@ -60,6 +61,7 @@ void RateGameManager::Show(bool checkCounter) {
     if (!m_persister || !m_viewObj || m_persister->StopRateGame()) return;
     if (checkCounter && m_persister->RateGameCount() < m_showCounter) return;
     m_persister->SetRateGameCount(0);
+    if (auto* texts = BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) texts->FillTexts(m_viewObj);
     m_viewObj->SetActive(true);
     m_visibilityTweener.PlayExistingTween("tw_show");
 }

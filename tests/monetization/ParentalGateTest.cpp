@@ -5,15 +5,23 @@
 #include "platform/Graphic.h"
 #include "platform/World.h"
 #include "scene/SceneFile.h"
+#include "PromptWorld.h"
 #include "support/TestWorld.h"
+
+#include <filesystem>
 
 using Brisolen::Monetization::ParentalGate;
 
 namespace {
 
 struct Gate : ::testing::Test {
-    Testing::TestWorld t{{.contentRoot = BRISOLEN_SOURCE_DIR "/content", .seed = 7}};
-    Gate() { Brisolen::Scene::Install(t.World()); }
+    std::string data = Testing::MakeTempFolder("gate-data");
+    Testing::PromptWorld w{data};
+    Testing::TestWorld& t = w.t;
+    ~Gate() override {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
 
     ParentalGate& Ask(const std::string& url) {
         EXPECT_TRUE(ParentalGate::OpenLink(url));
@@ -40,6 +48,8 @@ TEST_F(Gate, OnlyTheRightProductOpensTheLinkAndTheQuestionIsWrittenInWords) {
     EXPECT_TRUE(gate.Owner()->ActiveInHierarchy());
     const std::string question = gate.m_question->GetText();
     EXPECT_EQ(question.find_first_of("0123456789"), std::string::npos) << question;
+    EXPECT_EQ(question.rfind("What is ", 0), 0u) << question;
+    EXPECT_EQ(gate.Owner()->Find("Panel/Title")->GetComponent<Platform::Text>()->GetText(), "Ask a grown-up");
     Press("9");
     Press("back");
     EXPECT_EQ(gate.m_answer->GetText(), "");

@@ -30,6 +30,7 @@ struct PromptWorld {
               {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
               {"type": "BrisEngine", "m_systemTemplates": [
               {"prefab": "prefabs/test/persisters"}, {"prefab": "prefabs/test/zrl"}, {"prefab": "prefabs/systems/audio_system"},
+              {"prefab": "prefabs/systems/locale_system"},
               {"prefab": "prefabs/prompts/rate_prompt"}, {"prefab": "prefabs/prompts/privacy_prompt"}]}]}]})");
         t.World().Scenes().SetBuildList({"room"});
         t.World().LoadSceneNow("room");
