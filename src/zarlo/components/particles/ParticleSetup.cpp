@@ -5,29 +5,25 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
-#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/World.h"
 
 namespace Brisolen::Zarlo {
 
-bool ParticleSetup::CanMake(const std::string& path, const char* typeName, const std::vector<Platform::Sprite*>& sprites,
-                            Platform::SceneObject* particleTemplate) {
-    const std::string prefix = path + ": " + typeName;
-    if (sprites.empty()) {
-        Platform::Log::Error(prefix + ".m_sprites is empty; no particles are made");
-        return false;
-    }
-    if (!particleTemplate) {
-        Platform::Log::Error(prefix + ".m_template is not set; no particles are made");
-        return false;
-    }
-    if (!particleTemplate->GetComponent<Platform::Image>()) {
-        Platform::Log::Error(prefix + ".m_template has no Image; no particles are made");
-        return false;
-    }
-    return true;
+void ParticleSetup::CheckData(const std::vector<Platform::Sprite*>& sprites, const Platform::SceneObject* particleTemplate, int total,
+                              std::vector<DataProblem>& out) {
+    const std::string none = "no particles are made";
+    if (sprites.empty()) out.push_back({"m_sprites", "is empty", none + "; give at least one sprite"});
+    if (!particleTemplate) out.push_back({"m_template", "is not set", none + "; point it at the particle image"});
+    else if (!particleTemplate->GetComponent<Platform::Image>()) out.push_back({"m_template", "has no Image", none + "; give the template an Image"});
+    if (total < 1) out.push_back({"m_total", "is " + std::to_string(total), none + "; set how many particles to make"});
+}
+
+bool ParticleSetup::CanMake(const std::vector<Platform::Sprite*>& sprites, const Platform::SceneObject* particleTemplate, int total) {
+    std::vector<DataProblem> problems;
+    CheckData(sprites, particleTemplate, total, problems);
+    return problems.empty();
 }
 
 std::vector<Platform::SceneObject*> ParticleSetup::MakeObjects(Platform::SceneObject* particleTemplate, Platform::SceneObject* parent,

@@ -6,6 +6,7 @@
 
 #include "generic/Random.h"
 #include "platform/Math.h"
+#include "zarlo/IDataCheck.h"
 
 namespace Platform {
 class Image;
@@ -17,10 +18,12 @@ namespace Brisolen::Zarlo {
 
 class ParticleSetup {
 public:
-    // Logs, once, why a controller at path (its type name given) cannot make particles: no
-    // sprites, no template or a template without an image. True when it can.
-    static bool CanMake(const std::string& path, const char* typeName, const std::vector<Platform::Sprite*>& sprites,
-                        Platform::SceneObject* particleTemplate);
+    // Appends why a controller with these fields would make no particles: no sprites, no
+    // template, a template without an image, fewer than one particle.
+    static void CheckData(const std::vector<Platform::Sprite*>& sprites, const Platform::SceneObject* particleTemplate, int total,
+                          std::vector<DataProblem>& out);
+    // Whether particles can be made from these (the same rules as CheckData).
+    static bool CanMake(const std::vector<Platform::Sprite*>& sprites, const Platform::SceneObject* particleTemplate, int total);
     // count particle objects under parent, named "particle" + index: the template itself for
     // index 0 when it lives in the scene, otherwise copies of it, all made before any of them
     // is set up (so that none inherits particle 0's sprite or tint). They keep their local

@@ -32,13 +32,11 @@ void ZrlCircularParticleController::InitComponent(Core::ISceneStarter* sceneStar
     if (!m_isUsingShadowEffect) m_shadowTotal = 0;
     m_totalColor = m_colors.empty() ? -1 : static_cast<int>(m_colors.size());
     Platform::SceneObject* own = GameObject();
-    const std::string path = own->Path();
-    if (ParticleSetup::CanMake(path, kTypeName, m_sprites, m_template)) {
-        if (m_total < 1)
-            Platform::Log::Error(path + ": ZrlCircularParticleController.m_total is " + std::to_string(m_total) + "; no particles are made");
+    LogDataProblems(*this, *this);
+    if (ParticleSetup::CanMake(m_sprites, m_template, m_total)) {
         const float radius = m_area->RectSize().x / 2.f;
         const int count = static_cast<int>(m_sprites.size());
-        m_particles.reserve(static_cast<std::size_t>(m_total > 0 ? m_total : 0));
+        m_particles.reserve(static_cast<std::size_t>(m_total));
         const std::vector<Platform::SceneObject*> objects = ParticleSetup::MakeObjects(m_template, own, m_total);
         for (int i = 0; i < m_total; ++i) {
             Platform::SceneObject* obj = objects[static_cast<std::size_t>(i)];

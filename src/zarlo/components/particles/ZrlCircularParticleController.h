@@ -8,13 +8,15 @@
 #include "platform/Math.h"
 #include "zarlo/Events.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
+#include "zarlo/components/particles/ParticleSetup.h"
 
 namespace Brisolen::Zarlo {
 
 class ZrlCircularParticle;
 
-class ZrlCircularParticleController final : public ZrlComponentActive, public IUpdateableComponent {
+class ZrlCircularParticleController final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCircularParticleController)
 public:
     std::vector<Platform::Sprite*> m_sprites;     // picked at random for each particle
@@ -41,21 +43,24 @@ public:
     bool IsUsingShadowEffect() const { return m_isUsingShadowEffect; }
 
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+    void CheckData(std::vector<DataProblem>& out) const override {
+        ParticleSetup::CheckData(m_sprites, m_template, m_total, out);
+    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_sprites", m_sprites);
-        v("m_colors", m_colors);
-        v("m_template", m_template);
-        v("m_onStartParticleEv", m_onStartParticleEv);
-        v("m_onStopParticleEv", m_onStopParticleEv);
-        v("m_area", m_area);
-        v("m_total", m_total);
-        v("m_nativeSizeRatio", m_nativeSizeRatio);
-        v("m_speed", m_speed);
-        v("m_shadowInterval", m_shadowInterval);
-        v("m_shadowTotal", m_shadowTotal);
-        v("m_shadowHideSpeed", m_shadowHideSpeed);
+        v("m_sprites", m_sprites, "sprites picked at random for the particles");
+        v("m_colors", m_colors, "optional tint per sprite index; white leaves the template's colour");
+        v("m_template", m_template, "the particle image; one in the scene becomes particle 0, a prefab is copied");
+        v("m_onStartParticleEv", m_onStartParticleEv, "shows the ring and sets it turning");
+        v("m_onStopParticleEv", m_onStopParticleEv, "hides the ring");
+        v("m_area", m_area, "half its width is the ring's radius; unset: the controller's own element");
+        v("m_total", m_total, "number of particles, evenly spaced round the ring");
+        v("m_nativeSizeRatio", m_nativeSizeRatio, "above 0: particle size is the sprite's natural size times this");
+        v("m_speed", m_speed, "radians a second; 0 means 3");
+        v("m_shadowInterval", m_shadowInterval, "seconds between trail images; 0 or less: no trail");
+        v("m_shadowTotal", m_shadowTotal, "trail images per particle");
+        v("m_shadowHideSpeed", m_shadowHideSpeed, "trail opacity lost a second; 0 means 1");
     }
 
 private:

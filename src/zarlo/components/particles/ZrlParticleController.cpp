@@ -45,19 +45,10 @@ void ZrlParticleController::InitComponent(Core::ISceneStarter* sceneStarter, IGa
     m_totalColor = m_colors.empty() ? -1 : static_cast<int>(m_colors.size());
     m_isRestartLoop = m_isLoop;
     Platform::SceneObject* own = GameObject();
-    const std::string path = own->Path();
-    if (m_type == ParticleType::Circular) {
-        Platform::Log::Error(path + ": ZrlParticleController.m_type is Circular, which ZrlCircularParticleController plays; no particles are made");
-    } else if (ParticleSetup::CanMake(path, kTypeName, m_sprites, m_template)) {
+    LogDataProblems(*this, *this);
+    if (m_type != ParticleType::Circular && ParticleSetup::CanMake(m_sprites, m_template, m_total)) {
         const int count = static_cast<int>(m_sprites.size());
-        for (const LimitSpriteSelectionEv& limit : m_limitSpriteSelectionEvs)
-            if (limit.m_limitStart < 0 || limit.m_limitEnd >= count || limit.m_limitStart > limit.m_limitEnd)
-                Platform::Log::Error(path + ": ZrlParticleController.m_limitSpriteSelectionEvs \"" + limit.m_eventId + "\": sprites " +
-                                     std::to_string(limit.m_limitStart) + " to " + std::to_string(limit.m_limitEnd) +
-                                     " are not all in the list of " + std::to_string(count) + "; the nearest ones in it are used");
-        if (m_total < 1)
-            Platform::Log::Error(path + ": ZrlParticleController.m_total is " + std::to_string(m_total) + "; no particles are made");
-        m_particles.reserve(static_cast<std::size_t>(m_total > 0 ? m_total : 0));
+        m_particles.reserve(static_cast<std::size_t>(m_total));
         for (Platform::SceneObject* obj : ParticleSetup::MakeObjects(m_template, own, m_total)) {
             ZrlParticle* particle = AddParticleScript(obj);
             m_image = obj->GetComponent<Platform::Image>();
@@ -135,6 +126,22 @@ void ZrlParticleController::OnParticleStop() {
 void ZrlParticleController::ParticlesDone() {
     Platform::Log::Info("PARTICLE DONE");
     GameObject()->SetActive(false);
+}
+
+void ZrlParticleController::CheckData(std::vector<DataProblem>& out) const {
+    if (m_type == ParticleType::Circular)
+        out.push_back({"m_type", "is Circular, which ZrlCircularParticleController plays",
+                       "no particles are made; rings take that controller"});
+    ParticleSetup::CheckData(m_sprites, m_template, m_total, out);
+    const int count = static_cast<int>(m_sprites.size());
+    for (std::size_t i = 0; i < m_limitSpriteSelectionEvs.size(); ++i) {
+        const LimitSpriteSelectionEv& limit = m_limitSpriteSelectionEvs[i];
+        if (count == 0 || (limit.m_limitStart >= 0 && limit.m_limitEnd < count && limit.m_limitStart <= limit.m_limitEnd)) continue;
+        out.push_back({"m_limitSpriteSelectionEvs[" + std::to_string(i) + "]",
+                       "sprites " + std::to_string(limit.m_limitStart) + " to " + std::to_string(limit.m_limitEnd) +
+                           " are not all in the list of " + std::to_string(count),
+                       "the nearest ones in it are used"});
+    }
 }
 
 bool ZrlParticleController::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {

@@ -13,13 +13,14 @@
 #include "platform/Math.h"
 #include "zarlo/Events.h"
 #include "zarlo/IComponent.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 
 class ZrlParticle;
 
-class ZrlParticleController final : public ZrlComponentActive, public IUpdateableComponent {
+class ZrlParticleController final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlParticleController)
 public:
     // Stored in scene files by number.
@@ -45,8 +46,8 @@ public:
 
         template <class V>
         void Fields(V& v) {
-            v("min", min);
-            v("max", max);
+            v("min", min, "lowest whole number drawn");
+            v("max", max, "drawn numbers stay below it");
         }
     };
 
@@ -58,8 +59,8 @@ public:
         template <class V>
         void Fields(V& v) {
             BaseReceiverEv::Fields(v);
-            v("m_limitStart", m_limitStart);
-            v("m_limitEnd", m_limitEnd);
+            v("m_limitStart", m_limitStart, "first sprite index of the range");
+            v("m_limitEnd", m_limitEnd, "last sprite index of the range, included");
         }
     };
 
@@ -94,23 +95,24 @@ public:
     int TotalDone() const { return m_totalDone; }
 
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+    void CheckData(std::vector<DataProblem>& out) const override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_type", m_type);
-        v("m_sprites", m_sprites);
-        v("m_colors", m_colors);
-        v("m_template", m_template);
-        v("m_onStartParticleEv", m_onStartParticleEv);
-        v("m_onStopParticleEv", m_onStopParticleEv);
-        v("m_limitSpriteSelectionEvs", m_limitSpriteSelectionEvs);
-        v("m_area", m_area);
-        v("m_isLoop", m_isLoop);
-        v("m_total", m_total);
-        v("m_nativeSizeRatio", m_nativeSizeRatio);
-        v("m_showDelay", m_showDelay);
-        v("m_speedXRange", m_speedXRange);
-        v("m_speedYRange", m_speedYRange);
+        v("m_type", m_type, "the kind of particle: Confetti, Dust, Splash, Spread, Twinkle, FallenLeaf or FireFlies");
+        v("m_sprites", m_sprites, "sprites picked at random for the particles");
+        v("m_colors", m_colors, "optional tint per sprite index; white leaves the template's colour");
+        v("m_template", m_template, "the particle image; one in the scene becomes particle 0, a prefab is copied");
+        v("m_onStartParticleEv", m_onStartParticleEv, "starts a cycle (again, when one is running)");
+        v("m_onStopParticleEv", m_onStopParticleEv, "looping particles finish their cycle and stop");
+        v("m_limitSpriteSelectionEvs", m_limitSpriteSelectionEvs, "re-picks every particle's sprite from m_limitStart to m_limitEnd, both included");
+        v("m_area", m_area, "the element whose size bounds the particles; unset: the controller's own");
+        v("m_isLoop", m_isLoop, "particles start over after they fade, until the stop event");
+        v("m_total", m_total, "number of particles, made once at room start");
+        v("m_nativeSizeRatio", m_nativeSizeRatio, "above 0: particle size is the sprite's natural size times this");
+        v("m_showDelay", m_showDelay, "delay range in hundredths of a second; 0, 0 keeps the kind's own");
+        v("m_speedXRange", m_speedXRange, "the kind's first speed range (units a second, or hundredths of a second of flight); 0, 0 keeps its own");
+        v("m_speedYRange", m_speedYRange, "the kind's second speed range in units a second; 0, 0 keeps its own");
     }
 
 private:

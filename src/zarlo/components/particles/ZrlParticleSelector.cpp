@@ -1,6 +1,5 @@
 #include "zarlo/components/particles/ZrlParticleSelector.h"
 
-#include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
@@ -11,9 +10,13 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlParticleSelector)
 
 void ZrlParticleSelector::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    bool any = false;
-    for (ZrlParticleController* c : m_particleControllers) any = any || c != nullptr;
-    if (!any) Platform::Log::Error(GameObject()->Path() + ": ZrlParticleSelector.m_particleControllers is empty; its events start nothing");
+    LogDataProblems(*this, *this);
+}
+
+void ZrlParticleSelector::CheckData(std::vector<DataProblem>& out) const {
+    for (const ZrlParticleController* c : m_particleControllers)
+        if (c) return;
+    out.push_back({"m_particleControllers", "names no particle controller", "its events start nothing"});
 }
 
 bool ZrlParticleSelector::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

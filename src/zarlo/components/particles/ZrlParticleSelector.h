@@ -4,13 +4,14 @@
 #include <vector>
 
 #include "zarlo/Events.h"
+#include "zarlo/IDataCheck.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 
 class ZrlParticleController;
 
-class ZrlParticleSelector final : public ZrlComponentActive {
+class ZrlParticleSelector final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlParticleSelector)
 public:
     std::vector<ZrlParticleController*> m_particleControllers;  // in order of preference
@@ -21,11 +22,12 @@ public:
     void OnParticleControllerDone() {}
 
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
+    void CheckData(std::vector<DataProblem>& out) const override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_particleControllers", m_particleControllers);
-        v("m_selectParticleControllerEvs", m_selectParticleControllerEvs);
+        v("m_particleControllers", m_particleControllers, "controllers in order of preference; the first idle one starts");
+        v("m_selectParticleControllerEvs", m_selectParticleControllerEvs, "events that start the first idle controller");
     }
 
 private:

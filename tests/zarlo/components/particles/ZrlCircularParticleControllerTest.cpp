@@ -111,7 +111,7 @@ TEST(CircularParticles, TrailImageNotYetFadedIsSkippedUntilTheNextInterval) {
 TEST(CircularParticles, WithoutSpritesNothingIsMadeAndStartDoesNothing) {
     Ring ring;
     ASSERT_TRUE(ring.Open(4, 0.1f, 2, false));
-    EXPECT_EQ(ring.t.Log().Count("/Canvas/Main/Ring: ZrlCircularParticleController.m_sprites is empty"), 1u);
+    EXPECT_EQ(ring.t.Log().Count("/Canvas/Main/Ring: ZrlCircularParticleController.m_sprites: is empty"), 1u);
     ring.Send("ev_start");
     ring.t.Step(3);
     EXPECT_FALSE(ring.Fx()->ActiveSelf());

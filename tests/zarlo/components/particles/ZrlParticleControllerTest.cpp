@@ -84,11 +84,11 @@ TEST_P(UnmadeTest, IsLoggedOnceWithThePathAndStartsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Particles, UnmadeTest,
-    ::testing::Values(UnmadeCase{"NoSprites", [](ParticleRoom::Controller& c) { c.m_sprites.clear(); }, "m_sprites is empty"},
+    ::testing::Values(UnmadeCase{"NoSprites", [](ParticleRoom::Controller& c) { c.m_sprites.clear(); }, "m_sprites: is empty"},
                       UnmadeCase{"Circular", [](ParticleRoom::Controller& c) { c.m_type = ParticleType::Circular; },
-                                 "m_type is Circular"},
-                      UnmadeCase{"NoTemplate", [](ParticleRoom::Controller& c) { c.m_template = nullptr; }, "m_template is not set"},
-                      UnmadeCase{"NoParticles", [](ParticleRoom::Controller& c) { c.m_total = 0; }, "m_total is 0"}),
+                                 "m_type: is Circular"},
+                      UnmadeCase{"NoTemplate", [](ParticleRoom::Controller& c) { c.m_template = nullptr; }, "m_template: is not set"},
+                      UnmadeCase{"NoParticles", [](ParticleRoom::Controller& c) { c.m_total = 0; }, "m_total: is 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct RangeCase {
@@ -191,7 +191,7 @@ TEST(ParticleController, LimitEventRepicksSpritesFromTheRangeAndReportsOneOutsid
         beyond.m_limitEnd = 7;
         c.m_limitSpriteSelectionEvs = {last, beyond};
     }));
-    EXPECT_EQ(room.t.Log().Count("ZrlParticleController.m_limitSpriteSelectionEvs \"ev_beyond\": sprites 1 to 7"), 1u);
+    EXPECT_EQ(room.t.Log().Count("ZrlParticleController.m_limitSpriteSelectionEvs[1]: sprites 1 to 7"), 1u);
     const auto sprites = Testing::TestSprites();
     room.Send("ev_last");
     for (ZrlParticle* p : room.Particles()) EXPECT_EQ(p->Owner()->GetComponent<Platform::Image>()->GetSprite(), sprites[2]);

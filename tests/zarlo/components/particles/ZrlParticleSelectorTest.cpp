@@ -66,6 +66,6 @@ TEST(ParticleSelector, StartsTheFirstIdleControllerAndIgnoresTheEventWhenAllPlay
 TEST(ParticleSelector, WithoutControllersItIsReportedOnce) {
     SelectorRoom room;
     ASSERT_TRUE(room.Open(false));
-    EXPECT_EQ(room.t.Log().Count("/Canvas/Main/Selector: ZrlParticleSelector.m_particleControllers is empty"), 1u);
+    EXPECT_EQ(room.t.Log().Count("/Canvas/Main/Selector: ZrlParticleSelector.m_particleControllers: names no particle controller"), 1u);
     room.Pop();
 }
