@@ -19,11 +19,11 @@ namespace Brisolen::Zarlo {
 class ZrlCanvas final : public ZrlComponentBase, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCanvas)
 public:
-    Platform::ElementRect* m_canvasArea = nullptr;  // the surface; dots become its children
-    Platform::Image* m_reference = nullptr;         // the dot template, itself dot 0
-    Platform::Vector2 m_size{10.f, 10.f};           // of every dot, canvas units
-    int m_maxCapacity = 0;                          // dots in the pool
-    bool m_isRecycleable = false;                   // start again from the first dot when used up
+    Platform::ElementRect* m_canvasArea = nullptr;
+    Platform::Image* m_reference = nullptr;
+    Platform::Vector2 m_size{10.f, 10.f};
+    int m_maxCapacity = 0;
+    bool m_isRecycleable = false;
 
     // Makes the dot pool; reports a canvas that cannot have dots.
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
@@ -41,11 +41,11 @@ public:
     Platform::ElementRect* Area() const { return m_canvasArea; }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_canvasArea", m_canvasArea);
-        v("m_reference", m_reference);
-        v("m_size", m_size);
-        v("m_maxCapacity", m_maxCapacity);
-        v("m_isRecycleable", m_isRecycleable);
+        v("m_canvasArea", m_canvasArea, "the drawing surface; dots become its children");
+        v("m_reference", m_reference, "the dot template (itself the first dot); it should not catch touches");
+        v("m_size", m_size, "size of every dot, canvas units");
+        v("m_maxCapacity", m_maxCapacity, "number of dots, made once at room start");
+        v("m_isRecycleable", m_isRecycleable, "when all dots are used, start again from the first (else the last dot follows the tip)");
     }
 
 private:

@@ -21,24 +21,24 @@ class Sprite;
 namespace Brisolen::Zarlo {
 
 struct CloneableEv : BaseReceiverEv {
-    float m_maxSize = 0.f;  // kept for scene data; not read
+    float m_maxSize = 0.f;
 
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_maxSize", m_maxSize);
+        v("m_maxSize", m_maxSize, "kept for scene data; not read");
     }
 };
 
 class ZrlCloneable final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCloneable)
 public:
-    Platform::Image* m_reference = nullptr;           // the first copy and the template of the others
-    Platform::ElementRect* m_cloneArea = nullptr;     // where the other copies are placed
-    std::vector<SpriteData> m_spriteData;             // pictures by id
-    int m_maxCount = 0;                               // copies, the reference included
-    std::vector<BaseReceiverEv> m_cloneEvs;           // each shows one more copy
-    std::vector<BaseReceiverEv> m_undoEvs;            // each hides the copy shown last
+    Platform::Image* m_reference = nullptr;
+    Platform::ElementRect* m_cloneArea = nullptr;
+    std::vector<SpriteData> m_spriteData;
+    int m_maxCount = 0;
+    std::vector<BaseReceiverEv> m_cloneEvs;
+    std::vector<BaseReceiverEv> m_undoEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void CheckData(std::vector<DataProblem>& out) const override;
@@ -60,12 +60,12 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_reference", m_reference);
-        v("m_cloneArea", m_cloneArea);
-        v("m_spriteData", m_spriteData);
-        v("m_maxCount", m_maxCount);
-        v("m_cloneEvs", m_cloneEvs);
-        v("m_undoEvs", m_undoEvs);
+        v("m_reference", m_reference, "the first copy and the template of the others");
+        v("m_cloneArea", m_cloneArea, "where the other copies are placed");
+        v("m_spriteData", m_spriteData, "pictures by id: a clone event shows the picture whose id is its event id");
+        v("m_maxCount", m_maxCount, "number of copies, the reference included");
+        v("m_cloneEvs", m_cloneEvs, "events that each show one more copy");
+        v("m_undoEvs", m_undoEvs, "events that each hide the copy shown last");
     }
 
 private:

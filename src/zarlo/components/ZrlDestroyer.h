@@ -18,16 +18,16 @@ namespace Brisolen::Zarlo {
 
 // A swallow rule.
 struct DestroyerEv : BaseReceiverEv {
-    Platform::Vector2 m_anchorFromCenter{0.f, 0.f};  // where the object goes: fractions of the destroyer's size from its centre
-    std::string m_destroyTweenId;  // the object's own tweens to play instead of the built-in shrink
-    BaseSenderEv m_onDestroyedEv;  // raised once the object is gone
+    Platform::Vector2 m_anchorFromCenter{0.f, 0.f};
+    std::string m_destroyTweenId;
+    BaseSenderEv m_onDestroyedEv;
 
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_anchorFromCenter", m_anchorFromCenter);
-        v("m_destroyTweenId", m_destroyTweenId);
-        v("m_onDestroyedEv", m_onDestroyedEv);
+        v("m_anchorFromCenter", m_anchorFromCenter, "where the swallowed object goes, as fractions of the destroyer's width and height from its centre");
+        v("m_destroyTweenId", m_destroyTweenId, "the swallowed object's own tweens to play instead of the built-in shrink; empty: shrink in 0.3 s");
+        v("m_onDestroyedEv", m_onDestroyedEv, "raised once the object is gone");
     }
 };
 
@@ -40,7 +40,7 @@ public:
     ZrlDestroyer();
     ~ZrlDestroyer() override;
 
-    std::vector<DestroyerEv> m_destroyEvs;  // in priority order; only collision events count
+    std::vector<DestroyerEv> m_destroyEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     // True when a rule swallowed the colliding object.
@@ -56,7 +56,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_destroyEvs", m_destroyEvs);
+        v("m_destroyEvs", m_destroyEvs, "swallow rules in priority order; only collision events count");
     }
 
 private:

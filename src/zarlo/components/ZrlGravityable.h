@@ -24,8 +24,8 @@ public:
     static constexpr float kPushUpFactor = 7.f;          // push-up speed per unit of distance to rest
     static constexpr float kBounceDivider = 3.f;         // bounce speed = landing speed / this
 
-    bool m_useOtherArea = false;      // the ground part is generated from m_otherArea
-    RuntimeColliderData m_otherArea;  // recipe of that part
+    bool m_useOtherArea = false;
+    RuntimeColliderData m_otherArea;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void CheckData(std::vector<DataProblem>& out) const override;
@@ -47,8 +47,8 @@ public:
     static float FrameSteps(float dt);
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_useOtherArea", m_useOtherArea);
-        v("m_otherArea", m_otherArea);
+        v("m_useOtherArea", m_useOtherArea, "true: the part that must touch the ground is generated from m_otherArea; false: the whole object");
+        v("m_otherArea", m_otherArea, "recipe of the generated ground part (reference, parent, id, size factor, anchor)");
     }
 
 private:

@@ -9,7 +9,7 @@ namespace Brisolen::Zarlo {
 class ZrlGroundable final : public ZrlComponentBase, public IGroundable, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlGroundable)
 public:
-    Platform::ElementRect* m_groundArea = nullptr;  // the catching surface
+    Platform::ElementRect* m_groundArea = nullptr;
 
     // Reports a missing area (nothing lands on it then).
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
@@ -17,7 +17,7 @@ public:
     // The area's rectangle in root space meets the thing's ground part; touching counts.
     bool IsGrounded(const IGravityable& gravityable) const override;
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_groundArea", m_groundArea); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_groundArea", m_groundArea, "the surface that catches falling things (a floor, a shelf or a table top)"); }
 };
 
 }  // namespace Brisolen::Zarlo

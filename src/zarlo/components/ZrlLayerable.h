@@ -10,7 +10,7 @@ namespace Brisolen::Zarlo {
 class ZrlLayerable final : public ZrlComponentBase, public ILayerable, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlLayerable)
 public:
-    Platform::ElementRect* m_layerableArea = nullptr;  // whose height places the thing's feet
+    Platform::ElementRect* m_layerableArea = nullptr;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void CheckData(std::vector<DataProblem>& out) const override;
@@ -19,7 +19,7 @@ public:
     float Pivot() const override;
     void SortLayer() override;
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_layerableArea", m_layerableArea); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_layerableArea", m_layerableArea, "the area whose bottom edge places the object in depth order (lower is drawn in front)"); }
 
 private:
     Platform::ElementRect* m_layerArea = nullptr;

@@ -23,7 +23,7 @@ struct PoolableSenderEv : BaseSenderEv {
 // One item of the stock.
 struct PoolItemData {
     ZrlObject* m_item = nullptr;
-    BaseSenderEv m_onReleaseEv;  // raised when the item is handed out
+    BaseSenderEv m_onReleaseEv;
 
     // Records where the item starts.
     void InitPoolItem();
@@ -35,8 +35,8 @@ struct PoolItemData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_item", m_item);
-        v("m_onReleaseEv", m_onReleaseEv);
+        v("m_item", m_item, "the object handed out (an object of the room)");
+        v("m_onReleaseEv", m_onReleaseEv, "raised when this item is handed out");
     }
 
 private:
@@ -47,13 +47,13 @@ private:
 class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlPoolable)
 public:
-    std::vector<PoolableEv> m_poolEvs;  // each match hands out one item
-    std::vector<PoolItemData> m_items;  // the stock, in hand-out order
+    std::vector<PoolableEv> m_poolEvs;
+    std::vector<PoolItemData> m_items;
     bool m_hasRetainEv = false;
-    PoolableSenderEv m_retainEv;        // raised when an item returns to the stock
+    PoolableSenderEv m_retainEv;
     bool m_hasRunOutEv = false;
-    PoolableSenderEv m_runOutEv;        // raised when a request finds nothing left
-    bool m_showOnStart = false;         // items are shown while in the stock
+    PoolableSenderEv m_runOutEv;
+    bool m_showOnStart = false;
 
     // Records every item's start and shows or hides it; reports items that are not objects
     // of the room (they are left out).
@@ -75,13 +75,13 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_poolEvs", m_poolEvs);
-        v("m_items", m_items);
-        v("m_hasRetainEv", m_hasRetainEv);
-        v("m_retainEv", m_retainEv);
-        v("m_hasRunOutEv", m_hasRunOutEv);
-        v("m_runOutEv", m_runOutEv);
-        v("m_showOnStart", m_showOnStart);
+        v("m_poolEvs", m_poolEvs, "events that each hand out the next item still in the stock");
+        v("m_items", m_items, "the stock, in hand-out order");
+        v("m_hasRetainEv", m_hasRetainEv, "raise m_retainEv when an item returns to the stock");
+        v("m_retainEv", m_retainEv, "raised when a swallowed item returns to the stock");
+        v("m_hasRunOutEv", m_hasRunOutEv, "raise m_runOutEv when a request finds nothing left");
+        v("m_runOutEv", m_runOutEv, "raised when a request finds every item handed out");
+        v("m_showOnStart", m_showOnStart, "items are shown while they are in the stock");
     }
 
 private:

@@ -17,10 +17,10 @@ namespace Brisolen::Zarlo {
 class ZrlRenderer final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlRenderer)
 public:
-    Platform::Image* m_reference = nullptr;         // the stamp's picture (hidden itself)
-    Platform::ElementRect* m_parentArea = nullptr;  // where stamps are placed
+    Platform::Image* m_reference = nullptr;
+    Platform::ElementRect* m_parentArea = nullptr;
     bool m_hasRenderedEv = false;
-    BaseSenderEv m_onRenderedEv;                    // raised after each stamp
+    BaseSenderEv m_onRenderedEv;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void CheckData(std::vector<DataProblem>& out) const override;
@@ -38,10 +38,10 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_reference", m_reference);
-        v("m_parentArea", m_parentArea);
-        v("m_hasRenderedEv", m_hasRenderedEv);
-        v("m_onRenderedEv", m_onRenderedEv);
+        v("m_reference", m_reference, "the stamp's picture (hidden itself)");
+        v("m_parentArea", m_parentArea, "where stamps are placed");
+        v("m_hasRenderedEv", m_hasRenderedEv, "raise m_onRenderedEv after each stamp");
+        v("m_onRenderedEv", m_onRenderedEv, "raised after each stamp");
     }
 
 private:

@@ -21,10 +21,10 @@ public:
     ZrlRespawnable();
     ~ZrlRespawnable() override;
 
-    float m_respawnTime = 0.f;          // seconds before it comes back; the growth lasts a third of it
-    bool m_hasRespawnPos = false;       // reappear at m_respawnPos instead of the start
-    Platform::Vector2 m_respawnPos{0.f, 0.f};  // anchored position
-    bool m_hasRespawnTween = false;     // also play the object's own tweens of m_respawnTweenId
+    float m_respawnTime = 0.f;
+    bool m_hasRespawnPos = false;
+    Platform::Vector2 m_respawnPos{0.f, 0.f};
+    bool m_hasRespawnTween = false;
     std::string m_respawnTweenId;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
@@ -35,11 +35,11 @@ public:
     bool Respawn(float dt) override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_respawnTime", m_respawnTime);
-        v("m_hasRespawnPos", m_hasRespawnPos);
-        v("m_respawnPos", m_respawnPos);
-        v("m_hasRespawnTween", m_hasRespawnTween);
-        v("m_respawnTweenId", m_respawnTweenId);
+        v("m_respawnTime", m_respawnTime, "seconds before the object comes back; it then grows for a third of this");
+        v("m_hasRespawnPos", m_hasRespawnPos, "come back at m_respawnPos instead of the starting place");
+        v("m_respawnPos", m_respawnPos, "anchored position to come back at");
+        v("m_hasRespawnTween", m_hasRespawnTween, "also play the object's own tweens of m_respawnTweenId when it comes back");
+        v("m_respawnTweenId", m_respawnTweenId, "id of the tweens played when the object comes back");
     }
 
 private:
