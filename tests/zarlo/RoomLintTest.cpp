@@ -9,6 +9,7 @@
 #include "zarlo/ZrlComponentBase.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlObject.h"
+#include "zarlo/components/ZrlRandomNumber.h"
 
 using namespace Brisolen;
 using namespace Brisolen::Zarlo;
@@ -164,3 +165,25 @@ TEST(RoomLint, ColliderTriggerReachesTheOtherPartyAsInternal) {
 }
 
 }  // namespace
+
+TEST(RoomLint, NumberedEventsAreTheOnesRaisedAndUnusableDataIsWarnedOf) {
+    Room room;
+    auto* dice = room.cup->AddComponent<ZrlRandomNumber>();
+    ZrlRandomNumber::RandomNumberEvent roll;
+    roll.m_eventId = "ev_roll";
+    roll.m_onRandomNumberEv = ZrlRandomNumber::RandomNumberSenderEv(BaseSenderEv("dice", "ev_side"));
+    roll.m_onRandomNumberEv.m_minNumber = 1;
+    roll.m_onRandomNumberEv.m_maxNumber = 2;
+    dice->m_randomNumberEvs = {roll};
+    dice->m_randomOnStart = true;
+    dice->m_minNumber = 4;
+    dice->m_maxNumber = 3;  // upside down: nothing at start
+    Room::WireOf(room.cup).m_send.push_back(BaseSenderEv("Cup", "ev_roll"));
+    Room::WireOf(room.lamp).m_hear = {Hear(EventScope::Global, "ev_side2", ComparisonType::Match, "dice", ComparisonType::Match),
+                                      Hear(EventScope::Global, "ev_side3", ComparisonType::Match, "dice", ComparisonType::Match)};
+    EXPECT_EQ(Texts(room.Lint()),
+              (std::vector<std::string>{
+                  "warning /Lamp: Wire.m_hear[1]: no sender in the room raises \"ev_side3\" (Global, sender \"dice\")",
+                  "warning /Room/Cup: ZrlRandomNumber.m_randomNumberEvs[0].m_onRandomNumberEv: nobody in the room receives \"ev_side1\"",
+                  "warning /Room/Cup: ZrlRandomNumber.m_maxNumber: the maximum 3 is below the minimum 4; no start number is drawn"}));
+}

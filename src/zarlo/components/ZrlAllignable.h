@@ -22,7 +22,7 @@ public:
     float Spacing() const { return m_spacing; }
 
     void CheckData(std::vector<DataProblem>& out) const override;
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_duration", m_duration); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_duration", m_duration, "seconds of each glide to a new place in the row"); }
 
 private:
     float m_spacing = 0.f;

@@ -29,8 +29,8 @@ struct ArrayImageData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_id", m_id);
-        v("m_valueData", m_valueData);
+        v("m_id", m_id, "key of this collection of pictures");
+        v("m_valueData", m_valueData, "the collection's pictures, each under a value id");
     }
 };
 
@@ -40,7 +40,7 @@ struct SelectableEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_delta", m_delta);
+        v("m_delta", m_delta, "how far one matching event moves the position in m_ids (negative: back)");
     }
 };
 
@@ -60,8 +60,8 @@ struct SelectArrayEv {
 
     template <class V>
     void Fields(V& v) {
-        v("m_selectEvs", m_selectEvs);
-        v("m_ids", m_ids);
+        v("m_selectEvs", m_selectEvs, "rules that step the list; the first match acts");
+        v("m_ids", m_ids, "the keys to step through, in order; stepping stops at both ends");
     }
 
 private:
@@ -99,15 +99,15 @@ public:
     bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_keyEvs", m_keyEvs);
-        v("m_valueEvs", m_valueEvs);
-        v("m_selectKeyEvs", m_selectKeyEvs);
-        v("m_target", m_target);
-        v("m_keyData", m_keyData);
-        v("m_maxSize", m_maxSize);
-        v("m_defaultKeyId", m_defaultKeyId);
-        v("m_defaultValueId", m_defaultValueId);
-        v("m_onAppearAlpha", m_onAppearAlpha);
+        v("m_keyEvs", m_keyEvs, "events whose event id becomes the key");
+        v("m_valueEvs", m_valueEvs, "events whose event id becomes the value");
+        v("m_selectKeyEvs", m_selectKeyEvs, "lists of keys stepped through by events");
+        v("m_target", m_target, "the image that shows the picture");
+        v("m_keyData", m_keyData, "the table: for each key, its pictures by value id");
+        v("m_maxSize", m_maxSize, "above 0: the picture's larger side is at most this many canvas units");
+        v("m_defaultKeyId", m_defaultKeyId, "key at start");
+        v("m_defaultValueId", m_defaultValueId, "value at start");
+        v("m_onAppearAlpha", m_onAppearAlpha, "opacity (0..1) of the image after every change");
     }
 
 private:

@@ -22,8 +22,8 @@ struct TweenableData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_tweenId", m_tweenId);
-        v("m_shouldStop", m_shouldStop);
+        v("m_tweenId", m_tweenId, "id of one of the owner's tweens; empty: no tween");
+        v("m_shouldStop", m_shouldStop, "stop that tween instead of playing it");
     }
 };
 
@@ -40,9 +40,9 @@ struct AudioVisualEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_tween", m_tween);
-        v("m_sfxs", m_sfxs);
-        v("m_onDoneTweenEv", m_onDoneTweenEv);
+        v("m_tween", m_tween, "the tween to play or stop");
+        v("m_sfxs", m_sfxs, "sounds played with it, in order");
+        v("m_onDoneTweenEv", m_onDoneTweenEv, "raised when the tween completes, or at once when it is stopped");
     }
 };
 
@@ -63,8 +63,8 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_audioVisualEvs", m_audioVisualEvs);
-        v("m_onStartTweenIds", m_onStartTweenIds);
+        v("m_audioVisualEvs", m_audioVisualEvs, "events answered with a tween and sounds; the first match acts");
+        v("m_onStartTweenIds", m_onStartTweenIds, "tweens of the owner played as the room is set up");
     }
 
 private:

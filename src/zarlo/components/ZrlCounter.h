@@ -16,8 +16,8 @@ struct CounterDeltaEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_resetFirst", m_resetFirst);
-        v("m_delta", m_delta);
+        v("m_resetFirst", m_resetFirst, "set the count to 0 before adding m_delta");
+        v("m_delta", m_delta, "added to the count (may be negative)");
     }
 };
 
@@ -30,7 +30,7 @@ struct CounterMaxEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_max", m_max);
+        v("m_max", m_max, "the new maximum");
     }
 };
 
@@ -54,11 +54,11 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_deltaEvs", m_deltaEvs);
-        v("m_maxEvs", m_maxEvs);
-        v("m_hasMaxEv", m_hasMaxEv);
-        v("m_maxCounter", m_maxCounter);
-        v("m_onExceedMaxEv", m_onExceedMaxEv);
+        v("m_deltaEvs", m_deltaEvs, "events that change the count; looked at before the maximum rules");
+        v("m_maxEvs", m_maxEvs, "events that set a new maximum");
+        v("m_hasMaxEv", m_hasMaxEv, "raise m_onExceedMaxEv when the count is at or above the maximum");
+        v("m_maxCounter", m_maxCounter, "the maximum");
+        v("m_onExceedMaxEv", m_onExceedMaxEv, "raised at every change that leaves the count at or above the maximum");
     }
 
 private:

@@ -45,9 +45,9 @@ public:
 
     void CheckData(std::vector<DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_pointReferences", m_pointReferences);
-        v("m_speed", m_speed);
-        v("m_shouldLoop", m_shouldLoop);
+        v("m_pointReferences", m_pointReferences, "the path's points in order, in the space of the moving children");
+        v("m_speed", m_speed, "path speed: the share of a segment walked in a second");
+        v("m_shouldLoop", m_shouldLoop, "start again from the first point at the end of the path");
     }
 
 private:

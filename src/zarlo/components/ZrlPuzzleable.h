@@ -37,8 +37,8 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_puzzleables", m_puzzleables);
-        v("m_onSolvedEv", m_onSolvedEv);
+        v("m_puzzleables", m_puzzleables, "the pieces: objects whose first make-believe component can say it is solved (a puzzle tappable)");
+        v("m_onSolvedEv", m_onSolvedEv, "raised once, in the first frame in which every piece is solved");
     }
 
 private:

@@ -26,8 +26,8 @@ public:
         template <class V>
         void Fields(V& v) {
             BaseSenderEv::Fields(v);
-            v("m_minNumber", m_minNumber);
-            v("m_maxNumber", m_maxNumber);
+            v("m_minNumber", m_minNumber, "smallest number drawn (inclusive)");
+            v("m_maxNumber", m_maxNumber, "largest number drawn (inclusive, not below m_minNumber)");
         }
     };
 
@@ -37,7 +37,7 @@ public:
         template <class V>
         void Fields(V& v) {
             BaseReceiverEv::Fields(v);
-            v("m_onRandomNumberEv", m_onRandomNumberEv);
+            v("m_onRandomNumberEv", m_onRandomNumberEv, "the answer: its event id gets the drawn number appended");
         }
     };
 
@@ -59,10 +59,10 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_randomNumberEvs", m_randomNumberEvs);
-        v("m_randomOnStart", m_randomOnStart);
-        v("m_minNumber", m_minNumber);
-        v("m_maxNumber", m_maxNumber);
+        v("m_randomNumberEvs", m_randomNumberEvs, "events answered with a random number; the first match answers");
+        v("m_randomOnStart", m_randomOnStart, "raise \"ev_startrandom\" + a number when the room starts");
+        v("m_minNumber", m_minNumber, "smallest start number (inclusive)");
+        v("m_maxNumber", m_maxNumber, "largest start number (inclusive)");
     }
 
 private:

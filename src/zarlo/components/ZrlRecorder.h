@@ -19,9 +19,9 @@ struct RecordEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_recordIds", m_recordIds);
-        v("m_isTemporary", m_isTemporary);
-        v("m_onRecordedEv", m_onRecordedEv);
+        v("m_recordIds", m_recordIds, "the counts raised by 1 when the rule matches");
+        v("m_isTemporary", m_isTemporary, "count in the temporary record, kept until the app ends, instead of the saved one");
+        v("m_onRecordedEv", m_onRecordedEv, "raised after counting");
     }
 };
 
@@ -41,7 +41,7 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_recordEvs", m_recordEvs);
+        v("m_recordEvs", m_recordEvs, "events that count; every matching rule counts");
     }
 
 private:

@@ -66,8 +66,8 @@ public:
     const std::vector<std::unique_ptr<ScrollableCell>>& Cells() const { return m_cells; }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_axis", m_axis);
-        v("m_limit", m_limit);
+        v("m_axis", m_axis, "the axis the strip scrolls along");
+        v("m_limit", m_limit, "lowest and highest anchored coordinate of the strip on its axis");
     }
 
 private:

@@ -44,12 +44,12 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_sequences", m_sequences);
-        v("m_startTweenId", m_startTweenId);
-        v("m_doneTweenId", m_doneTweenId);
-        v("m_sequenceEvs", m_sequenceEvs);
-        v("m_hasDoneEv", m_hasDoneEv);
-        v("m_onDoneEv", m_onDoneEv);
+        v("m_sequences", m_sequences, "the step objects, in order; hidden at start, the first comes in at once");
+        v("m_startTweenId", m_startTweenId, "tween played on a step as it comes in");
+        v("m_doneTweenId", m_doneTweenId, "tween played on a step as it goes out");
+        v("m_sequenceEvs", m_sequenceEvs, "events that bring in the next step");
+        v("m_hasDoneEv", m_hasDoneEv, "raise m_onDoneEv after the last step");
+        v("m_onDoneEv", m_onDoneEv, "raised when the last step's start tween completes");
     }
 
 private:

@@ -27,11 +27,11 @@ public:
 
     void CheckData(std::vector<DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_axis", m_axis);
-        v("m_direction", m_direction);
-        v("m_spacing", m_spacing);
-        v("m_startPos", m_startPos);
-        v("m_duration", m_duration);
+        v("m_axis", m_axis, "the axis the pile grows along");
+        v("m_direction", m_direction, "+1 or -1: which way along the axis the pile grows");
+        v("m_spacing", m_spacing, "canvas units between two children, whatever the direction");
+        v("m_startPos", m_startPos, "the first child's place (anchored position)");
+        v("m_duration", m_duration, "seconds of each glide to a new place in the pile");
     }
 
 private:

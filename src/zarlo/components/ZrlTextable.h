@@ -18,7 +18,7 @@ struct TextEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_text", m_text);
+        v("m_text", m_text, "the text shown when the rule matches");
     }
 };
 
@@ -37,8 +37,8 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_textEvs", m_textEvs);
-        v("m_text", m_text);
+        v("m_textEvs", m_textEvs, "events that set a text; the first match acts");
+        v("m_text", m_text, "the text element");
     }
 
 private:

@@ -22,11 +22,11 @@ struct TrackerEv {
 
     template <class V>
     void Fields(V& v) {
-        v("m_recordId", m_recordId);
-        v("m_threshold", m_threshold);
-        v("m_isRepeatable", m_isRepeatable);
-        v("m_isTemporary", m_isTemporary);
-        v("m_onDoneEv", m_onDoneEv);
+        v("m_recordId", m_recordId, "the count to watch");
+        v("m_threshold", m_threshold, "the count at which m_onDoneEv comes");
+        v("m_isRepeatable", m_isRepeatable, "raise the event at every check from then on, not once for ever");
+        v("m_isTemporary", m_isTemporary, "read the temporary record instead of the saved one");
+        v("m_onDoneEv", m_onDoneEv, "raised when the count has reached the threshold");
     }
 };
 
@@ -48,8 +48,8 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_trackEvs", m_trackEvs);
-        v("m_shouldTrackEvs", m_shouldTrackEvs);
+        v("m_trackEvs", m_trackEvs, "the counts to watch");
+        v("m_shouldTrackEvs", m_shouldTrackEvs, "events that ask for a check besides the one at room start");
     }
 
 private:
