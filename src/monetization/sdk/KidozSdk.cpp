@@ -28,8 +28,22 @@ void Init(const std::string& publisherId, const std::string& securityToken) {
     StandInAdHost& host = Host();
     host.Sent().push_back(std::string(kNetwork) + ".init publisher=" + publisherId);  // the token is never written
     (void)securityToken;
-    if (!host.Settings(kNetwork).initFails) host.SetInitialised(kNetwork);
+    if (host.Settings(kNetwork).initFails) return;
+    host.SetInitialised(kNetwork);
+    host.Later(kNetwork, [] { InitSuccess()(""); });
 }
+
+void LoadBanner(bool autoShow, BannerPosition) {
+    StandInAdHost& host = Host();
+    host.Load(kNetwork, "banner", [&host, autoShow](bool ok) {
+        if (ok && autoShow) host.ShowBanner(kNetwork);
+    });
+}
+void ShowBanner() {
+    if (Host().IsLoaded(kNetwork, "banner")) Host().ShowBanner(kNetwork);
+}
+void HideBanner() { Host().HideBanner(); }
+bool IsBannerShowing() { return Host().IsBannerShowing(); }
 
 bool IsInitialised() { return Host().IsInitialised(kNetwork); }
 
@@ -54,6 +68,7 @@ void ShowRewarded() {
     });
 }
 
+Platform::Delegate<const std::string&>& InitSuccess() { return Host().Event(kNetwork, "initSuccess"); }
 Platform::Delegate<const std::string&>& InterstitialClosed() { return Host().Event(kNetwork, "interstitialClosed"); }
 Platform::Delegate<const std::string&>& InterstitialLoadFailed() { return Host().Event(kNetwork, "interstitialLoadFailed"); }
 Platform::Delegate<const std::string&>& RewardedDone() { return Host().Event(kNetwork, "rewardedDone"); }

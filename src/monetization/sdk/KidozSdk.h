@@ -20,7 +20,14 @@ void LoadRewardedAd(bool autoShow);
 bool GetIsRewardedLoaded();
 void ShowRewarded();
 
+enum class BannerPosition { Top, Bottom };
+void LoadBanner(bool autoShow, BannerPosition position);
+void ShowBanner();
+void HideBanner();
+bool IsBannerShowing();
+
 // The SDK's events (of the current world); the text is the error for the failures, else empty.
+Platform::Delegate<const std::string&>& InitSuccess();
 Platform::Delegate<const std::string&>& InterstitialClosed();
 Platform::Delegate<const std::string&>& InterstitialLoadFailed();
 Platform::Delegate<const std::string&>& RewardedDone();

@@ -163,6 +163,26 @@ void StandInAdHost::Close(ShowEnd how) {
     if (onEnd) onEnd(how);
 }
 
+void StandInAdHost::ShowBanner(const std::string& network) {
+    Platform::World& w = *Platform::World::Current();
+    if (!m_bannerStrip) {
+        m_bannerStrip = w.CreateObject("Banner", Owner());
+        Platform::ElementRect* r = m_bannerStrip->GetRect();
+        r->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
+        r->SetPivot({0.5f, 1.f});
+        r->SetSizeDelta({728.f, 90.f});
+        r->SetAnchoredPosition({0.f, 0.f});
+        AddImage(m_bannerStrip, BrandColour(network));
+        AddText(AddElement(w, "Network", m_bannerStrip, {0.f, 0.f}, {700.f, 80.f}), 36, {1.f, 1.f, 1.f, 1.f})
+            ->SetText(network + " test banner");
+    }
+    m_bannerStrip->SetActive(true);
+}
+
+void StandInAdHost::HideBanner() {
+    if (m_bannerStrip) m_bannerStrip->SetActive(false);
+}
+
 void StandInAdHost::BuildOverlay() {
     Platform::World& w = *Platform::World::Current();
     m_overlay = w.CreateObject("Ad", Owner());

@@ -74,6 +74,10 @@ public:
     bool Show(const std::string& network, const std::string& placement, bool rewarded,
               std::function<void(ShowEnd)> onEnd);
     bool IsShowing() const { return m_showing.active; }
+    // A banner strip along the top of the screen with the network's name (one at a time).
+    void ShowBanner(const std::string& network);
+    void HideBanner();
+    bool IsBannerShowing() const { return m_bannerStrip && m_bannerStrip->ActiveSelf(); }
     // What the ad on screen shows (the network's name), for tests.
     const std::string& ShowingNetwork() const { return m_showing.network; }
     // The close button of the ad on screen (inactive until kCloseAfter), or none.
@@ -119,6 +123,7 @@ private:
     Platform::SceneObject* m_overlay = nullptr;
     Platform::SceneObject* m_close = nullptr;
     Platform::Image* m_banner = nullptr;
+    Platform::SceneObject* m_bannerStrip = nullptr;
     Platform::Text* m_title = nullptr;
     Platform::Text* m_caption = nullptr;
 };

@@ -1,0 +1,66 @@
+#pragma once
+// Shows or hides the ad banner when its room starts (m_shouldToggleOnAwake) or on events (the
+// first matching record decides).
+#include <vector>
+
+#include "zarlo/Events.h"
+#include "zarlo/ZrlComponentBase.h"
+
+namespace Tanglepod::Zarlo {
+
+class TgpZrlSystem;
+
+struct BannerToggleEv : Brisolen::Zarlo::BaseReceiverEv {
+    bool m_flag = false;  // true shows the banner, false hides it
+
+    template <class V>
+    void Fields(V& v) {
+        BaseReceiverEv::Fields(v);
+        v("m_flag", m_flag);
+    }
+};
+
+class TgpZrlBannerToggle final : public Brisolen::Zarlo::ZrlComponentActive {
+    BRISOLEN_COMPONENT(TgpZrlBannerToggle)
+public:
+    std::vector<BannerToggleEv> m_toggleEvs;
+    bool m_shouldToggleOnAwake = false;
+    bool m_flag = false;  // with m_shouldToggleOnAwake: shown (true) or hidden at the start
+
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_toggleEvs", m_toggleEvs);
+        v("m_shouldToggleOnAwake", m_shouldToggleOnAwake);
+        v("m_flag", m_flag);
+    }
+
+private:
+    TgpZrlSystem* m_system = nullptr;
+};
+
+// Silences every sound of the effect pool on an event except the music that is playing and,
+// with m_isFiltered, the clips named in m_filteredSounds.
+class TgpZrlStopAllSfx final : public Brisolen::Zarlo::ZrlComponentActive {
+    BRISOLEN_COMPONENT(TgpZrlStopAllSfx)
+public:
+    Brisolen::Zarlo::BaseReceiverEv m_onStopAllSfx;
+    bool m_isFiltered = false;
+    std::vector<std::string> m_filteredSounds;  // spared clip names, with m_isFiltered
+
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_onStopAllSfx", m_onStopAllSfx);
+        v("m_isFiltered", m_isFiltered);
+        v("m_filteredSounds", m_filteredSounds);
+    }
+
+private:
+    void StopAllSound();
+    TgpZrlSystem* m_zrlSystem = nullptr;
+};
+
+}  // namespace Tanglepod::Zarlo

@@ -1,0 +1,75 @@
+#include "studio/TgpZrlMenu.h"
+
+#include "audio/SfxManager.h"
+#include "core/BrisEngine.h"
+#include "locale/LocalizationManager.h"
+#include "monetization/ParentalGate.h"
+#include "platform/DesignerError.h"
+#include "platform/World.h"
+#include "scene/ComponentRegistry.h"
+#include "studio/TgpZrlSystem.h"
+
+BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlMenu)
+
+namespace Tanglepod::Zarlo {
+
+void TgpZrlMenu::StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) {
+    Brisolen::Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : Brisolen::Core::BrisEngine::Instance();
+    m_zrlSystem = engine ? engine->GetSystem<TgpZrlSystem>() : nullptr;
+    if (!m_zrlSystem) {
+        Platform::ReportDesignerError(*this, "", "no TgpZrlSystem among the engine's systems", "use the studio's engine prefab");
+        return;
+    }
+    m_sfxManager = m_zrlSystem->Sfx();
+    if (m_sfxManager && !m_openingSfx.empty()) m_sfxManager->PlaySound(m_openingSfx, 1, 0.2f, false);
+    RenderSoundBtn();
+    RenderBGMBtn();
+}
+
+void TgpZrlMenu::ToGame() {
+    if (m_defaultPlayScene.empty()) {
+        Platform::ReportDesignerError(*this, "m_defaultPlayScene", "is empty", "name the first room");
+        return;
+    }
+    Platform::World::Current()->Scenes().LoadScene(m_defaultPlayScene);
+    if (m_sfxManager && !m_openingSfx.empty()) m_sfxManager->StopAudioByName(m_openingSfx, false, 0.f);
+}
+
+void TgpZrlMenu::OnMoreGames1() {
+    if (m_zrlSystem) Brisolen::Monetization::ParentalGate::OpenLink(m_zrlSystem->MoreGameLink());
+}
+
+void TgpZrlMenu::ToggleSound() {
+    if (!m_zrlSystem) return;
+    m_zrlSystem->SetSoundOn(!m_zrlSystem->IsSoundOn());
+    RenderSoundBtn();
+}
+
+void TgpZrlMenu::ToggleBGM() {
+    if (!m_zrlSystem) return;
+    m_zrlSystem->SetBGMOn(!m_zrlSystem->IsBGMOn());
+    RenderBGMBtn();
+}
+
+void TgpZrlMenu::RenderSoundBtn() {
+    if (m_soundOffBtn && m_zrlSystem) m_soundOffBtn->SetActive(!m_zrlSystem->IsSoundOn());
+}
+
+void TgpZrlMenu::RenderBGMBtn() {
+    if (m_musicOffBtn && m_zrlSystem) m_musicOffBtn->SetActive(!m_zrlSystem->IsBGMOn());
+}
+
+void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect*) {
+    if (action == "play") ToGame();
+    else if (action == "more") OnMoreGames1();
+    else if (action == "sound") ToggleSound();
+    else if (action == "music") ToggleBGM();
+    else if (action == "language") {
+        if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) locale->Show(true);
+    } else {
+        Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the menu's",
+                                      "use play, more, sound, music or language");
+    }
+}
+
+}  // namespace Tanglepod::Zarlo

@@ -1,0 +1,53 @@
+#pragma once
+// The menu scene's controller. Its buttons are PromptButtons below it with the actions "play"
+// (the first room), "more" (more games, through the parental gate), "sound" and "music" (the
+// switches, each with its own off mark) and "language" (opens the language panel).
+#include <string>
+
+#include "core/ISceneController.h"
+#include "monetization/PromptButton.h"
+#include "platform/Component.h"
+
+namespace Brisolen::Audio {
+class SfxManager;
+}
+
+namespace Tanglepod::Zarlo {
+
+class TgpZrlSystem;
+
+class TgpZrlMenu final : public Platform::Component, public Brisolen::Core::ISceneController,
+                         public Brisolen::Monetization::IPromptButtonHandler {
+    BRISOLEN_COMPONENT(TgpZrlMenu)
+public:
+    Platform::SceneObject* m_soundOffBtn = nullptr;  // shown over the sound switch while effects are off
+    Platform::SceneObject* m_musicOffBtn = nullptr;  // shown over the music switch while music is off
+    std::string m_openingSfx;                         // played once, 0.2 s after the menu starts
+    std::string m_defaultPlayScene;                   // the scene the play button opens
+
+    void InitSceneController(Brisolen::Core::ISceneStarter*) override {}
+    void StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) override;
+    void UpdateSceneController(float) override {}
+
+    void ToGame();
+    void OnMoreGames1();
+    void ToggleSound();
+    void ToggleBGM();
+
+    void OnPromptButton(const std::string& action, Platform::ElementRect*) override;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_soundOffBtn", m_soundOffBtn);
+        v("m_musicOffBtn", m_musicOffBtn);
+        v("m_openingSfx", m_openingSfx);
+        v("m_defaultPlayScene", m_defaultPlayScene);
+    }
+
+private:
+    void RenderSoundBtn();
+    void RenderBGMBtn();
+
+    Brisolen::Audio::SfxManager* m_sfxManager = nullptr;
+    TgpZrlSystem* m_zrlSystem = nullptr;
+};
+
+}  // namespace Tanglepod::Zarlo

@@ -1,0 +1,164 @@
+#include "studio/TgpZrlSystem.h"
+
+#include <exception>
+
+#include "audio/AudioSystem.h"
+#include "audio/SfxManager.h"
+#include "core/BrisEngine.h"
+#include "locale/LocalizationManager.h"
+#include "monetization/AdInterstitialManager.h"
+#include "monetization/AdMobAds.h"
+#include "monetization/AdSystem.h"
+#include "monetization/AppLovinInterstitial.h"
+#include "monetization/ChildDirected.h"
+#include "monetization/CrossPromoManager.h"
+#include "monetization/EngineAds.h"
+#include "monetization/KidozAds.h"
+#include "monetization/RateGameManager.h"
+#include "monetization/sdk/AdMobSdk.h"
+#include "monetization/sdk/AppLovinSdk.h"
+#include "monetization/sdk/EngineAdsSdk.h"
+#include "monetization/sdk/KidozSdk.h"
+#include "monetization/sdk/OnlineServices.h"
+#include "platform/Log.h"
+#include "scene/ComponentRegistry.h"
+#include "zarlo/GamePersisters.h"
+#include "zarlo/ZrlPersister.h"
+
+BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlSystem)
+
+namespace Tanglepod::Zarlo {
+
+namespace Ads = Brisolen::Monetization;
+using Platform::Log;
+
+void TgpZrlSystem::VisitFields(Platform::FieldVisitor& v) {
+    ZrlSystem::VisitFields(v);
+    v("MoreAndroid1", MoreAndroid1);
+    v("MoreIOS1", MoreIOS1);
+    v("MoreAmazon", MoreAmazon);
+    v("m_adsOn", m_adsOn);
+    v("m_childDirected", m_childDirected);
+    v("m_interstitialInterval", m_interstitialInterval);
+    v("m_kidozData", m_kidozData);
+    v("m_engineAdsAudience", m_engineAdsAudience);
+    v("m_interstitialKidoz", m_interstitialKidoz);
+    v("m_interstitialAdmobHigh", m_interstitialAdmobHigh);
+    v("m_interstitialAdmobMedium", m_interstitialAdmobMedium);
+    v("m_interstitialEngineAds", m_interstitialEngineAds);
+    v("m_interstitialAppLovin", m_interstitialAppLovin);
+    v("m_hideBannerInMenu", m_hideBannerInMenu);
+    v("m_hideBanner", m_hideBanner);
+}
+
+void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
+    ZrlSystem::StartSystem(engine);
+    m_adsSystem = engine->GetSystem<Ads::AdSystem>();
+    m_interstitialManager = m_adsSystem ? m_adsSystem->GetManager<Ads::AdInterstitialManager>() : nullptr;
+    m_persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>();
+    m_zrlPersister = m_persisters ? m_persisters->GetPersister<Brisolen::Zarlo::ZrlPersister>() : nullptr;
+    if (auto* locale = engine->GetSystem<Brisolen::Locale::LocalizationManager>())
+        locale->SetLang(m_zrlPersister && !m_zrlPersister->Language().empty() ? m_zrlPersister->Language() : "en");
+    if (auto* audio = engine->GetSystem<Brisolen::Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Brisolen::Audio::SfxManager>();
+    m_crossPromoManager = engine->GetSystem<CrossPromo::CrossPromoManager>();
+    m_rategameManager = engine->GetSystem<RateGameSystem::RateGameManager>();
+    if (m_crossPromoManager) m_crossPromoManager->SetAdsStatus(ShouldShowAds());
+    m_currentBGM = m_bgmName;
+    if (m_sfxManager) {
+        m_sfxManager->SetBGMName(m_bgmMenuName, m_bgmName);
+        if (!m_sfxManager->IsSoundPlaying(m_bgmName)) m_sfxManager->PlaySound(m_bgmName, -1, 0.f, false);
+        // After the names are known and the music player holds its clip, so each volume
+        // reaches its own players.
+        m_sfxManager->SetVolume(m_zrlPersister ? m_zrlPersister->SoundVolume() : 1.f);
+        m_sfxManager->SetBGMVolume(m_zrlPersister ? m_zrlPersister->BGMVolume() : 1.f);
+    }
+    try {
+        Ads::Sdk::OnlineServices::Initialize("production");
+    } catch (const std::exception& e) {
+        Log::Error(e.what());
+    }
+    Ads::ChildDirected::Set(m_childDirected);
+    if (ShouldShowAds()) SetUpAds();
+}
+
+void TgpZrlSystem::SetUpAds() {
+    m_engineAdsAudience.Init(IsAmazon);
+    if (!m_interstitialManager || m_interstitialManager->HasInitialized()) return;
+    m_interstitialManager->Init(m_interstitialInterval);
+    using Ads::ChildDirected;
+    if (m_kidozData.m_shouldLoad && ChildDirected::MayUse(Ads::Sdk::Kidoz::kNetwork, Ads::Sdk::Kidoz::kFitForChildren)) {
+        Ads::Sdk::Kidoz::Init(m_kidozData.m_publisherId, m_kidozData.m_securityToken);
+        Ads::Sdk::Kidoz::InitSuccess().Add([this](const std::string&) {
+            if (m_hideBanner) return;
+            Ads::Sdk::Kidoz::LoadBanner(false, Ads::Sdk::Kidoz::BannerPosition::Top);
+            ShowBanner(!(m_currentScene == 0 && m_hideBannerInMenu));
+        });
+        m_interstitialManager->Add(std::make_unique<Ads::KidozInterstitial>(m_interstitialKidoz.m_showOrder));
+    }
+    const bool admob = ChildDirected::MayUse(Ads::Sdk::AdMob::kNetwork, Ads::Sdk::AdMob::kFitForChildren);
+    if (m_interstitialAdmobHigh.m_shouldLoad && admob)
+        m_interstitialManager->Add(std::make_unique<Ads::AdMobInterstitial>(m_interstitialAdmobHigh));
+    if (m_interstitialAdmobMedium.m_shouldLoad && admob)
+        m_interstitialManager->Add(std::make_unique<Ads::AdMobInterstitial>(m_interstitialAdmobMedium));
+    if (m_interstitialAppLovin.m_shouldLoad &&
+        ChildDirected::MayUse(Ads::Sdk::AppLovin::kNetwork, Ads::Sdk::AppLovin::kFitForChildren))
+        m_interstitialManager->Add(std::make_unique<Ads::AppLovinInterstitial>(m_interstitialAppLovin));
+    if (m_interstitialEngineAds.m_shouldLoad &&
+        ChildDirected::MayUse(Ads::Sdk::EngineAds::kNetwork, Ads::Sdk::EngineAds::kFitForChildren))
+        m_interstitialManager->Add(std::make_unique<Ads::EngineAdsInterstitial>(m_interstitialEngineAds));
+}
+
+void TgpZrlSystem::OnChangeScene(int index) {
+    ZrlSystem::OnChangeScene(index);
+    m_currentScene = index;
+    bool askedForRate = false;
+    if (m_rategameManager && m_rategameManager->m_checkCounterOnChangeScene) {
+        if (m_rategameManager->IsExceedCounter()) {
+            m_rategameManager->Show(false);
+            askedForRate = true;
+        } else if (!m_rategameManager->IsStopShowRate()) {
+            m_rategameManager->AddCount();
+        }
+    }
+    if (m_sfxManager) {
+        const char* other = index == 0 ? m_bgmName : m_bgmMenuName;
+        const char* own = index == 0 ? m_bgmMenuName : m_bgmName;
+        m_sfxManager->StopAudioByName(other, false, 0.f);
+        if (!m_sfxManager->IsSoundPlaying(own)) {
+            m_sfxManager->PlaySound(own, -1, 0.f, false);
+            m_currentBGM = own;
+        }
+    }
+    if (ShouldShowAds() && !askedForRate && m_interstitialManager) m_interstitialManager->AddInterval();
+}
+
+void TgpZrlSystem::ShowBanner(bool flag) {
+    if (m_hideBanner) return;
+    if (!flag) Brisolen::Monetization::Sdk::Kidoz::HideBanner();
+    else if (ShouldShowAds()) Brisolen::Monetization::Sdk::Kidoz::ShowBanner();
+    Log::Info(flag ? "********** KIDOZ show banner" : "********** KIDOZ hide banner");
+}
+
+bool TgpZrlSystem::IsSoundOn() const { return m_sfxManager && m_sfxManager->Volume() > 0.f; }
+
+void TgpZrlSystem::SetSoundOn(bool on) {
+    if (!m_sfxManager) return;
+    m_sfxManager->SetVolume(on ? 1.f : 0.f);
+    if (m_zrlPersister) m_zrlPersister->SetSoundVolume(m_sfxManager->Volume());
+    SaveSettings();
+}
+
+bool TgpZrlSystem::IsBGMOn() const { return m_sfxManager && m_sfxManager->BGMVolume() > 0.f; }
+
+void TgpZrlSystem::SetBGMOn(bool on) {
+    if (!m_sfxManager) return;
+    m_sfxManager->SetBGMVolume(on ? 1.f : 0.f);
+    if (m_zrlPersister) m_zrlPersister->SetBGMVolume(m_sfxManager->BGMVolume());
+    SaveSettings();
+}
+
+void TgpZrlSystem::SaveSettings() {
+    if (m_zrlPersister && m_persisters) m_zrlPersister->Save(m_persisters->Serializer());
+}
+
+}  // namespace Tanglepod::Zarlo

@@ -1,0 +1,189 @@
+#include "studio/TgpZrlSystem.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "audio/SfxManager.h"
+#include "core/BrisEngine.h"
+#include "monetization/AdInterstitialManager.h"
+#include "monetization/AdSystem.h"
+#include "monetization/RateGameManager.h"
+#include "monetization/sdk/StandInAds.h"
+#include "scene/SceneFile.h"
+#include "studio/TgpZrlBannerToggle.h"
+#include "studio/TgpZrlLocale.h"
+#include "studio/TgpZrlMenu.h"
+#include "support/TestWorld.h"
+#include "zarlo/ZrlPersister.h"
+
+namespace fs = std::filesystem;
+using Brisolen::Monetization::Sdk::StandInAdHost;
+using Tanglepod::Zarlo::TgpZrlSystem;
+
+namespace {
+
+// An engine with the studio system (its designer data given per test), sound, languages, ads
+// and the rate prompt; scene 0 is the menu, scenes 1 and 2 are rooms.
+struct Studio {
+    Testing::TestWorld t;
+    TgpZrlSystem* system = nullptr;
+
+    Studio(const std::string& data, const std::string& studioFields = "") :
+        t({.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 9}) {
+        Brisolen::Scene::Install(t.World());
+        std::ofstream(fs::path(data) / "privacypolicy.txt") << R"({"m_firstStart":false})";
+        t.WriteContent("prefabs/test/persisters.prefab.json", R"({"name": "Persisters",
+            "components": [{"type": "GamePersisters"}, {"type": "ZrlPersister"}],
+            "children": [{"name": "Rate", "components": [{"type": "RatePersister"}]}]})");
+        t.WriteContent("prefabs/test/studio.prefab.json",
+                       R"({"name": "Studio", "components": [{"type": "TgpZrlSystem")" + studioFields + "}]}");
+        t.WriteContent("prefabs/test/locale.prefab.json", R"({"name": "Languages", "components": [{"type": "TgpZrlLocale",
+            "m_languages": [{"m_code": "en"}, {"m_code": "ar"}]}],
+            "children": [{"name": "Arabic", "components": [{"type": "Image"}, {"type": "PromptButton", "m_action": "ar"}]}]})");
+        const std::string scene = R"({"name": "%", "objects": [{"name": "Engine", "components": [
+            {"type": "Canvas", "sortingOrder": 10000}, {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
+            {"type": "BrisEngine", "m_systemTemplates": [{"prefab": "prefabs/test/persisters"}, {"prefab": "prefabs/test/studio"},
+              {"prefab": "prefabs/systems/audio_system"}, {"prefab": "prefabs/test/locale"}, {"prefab": "prefabs/systems/ads_system"},
+              {"prefab": "prefabs/prompts/rate_prompt"}]}]}]})";
+        for (const char* name : {"menu", "room_a", "room_b"}) {
+            std::string s = scene;
+            s.replace(s.find('%'), 1, name);
+            t.WriteContent(std::string("scenes/") + name + ".scene.json", s);
+        }
+        t.World().Scenes().SetBuildList({"menu", "room_a", "room_b"});
+        t.World().LoadSceneNow("menu");
+        t.Step();
+        system = Brisolen::Core::BrisEngine::Instance()->GetSystem<TgpZrlSystem>();
+    }
+    void Go(const char* scene) {
+        t.World().Scenes().LoadScene(scene);
+        t.StepSeconds(0.2f);
+    }
+    bool Playing(const char* clip) { return system->Sfx()->IsSoundPlaying(clip); }
+};
+
+struct StudioTest : ::testing::Test {
+    std::string data = Testing::MakeTempFolder("studio-data");
+    ~StudioTest() override {
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
+};
+
+TEST_F(StudioTest, TheMusicSwapsBetweenTheMenuAndTheRoomsAndGoesOnBetweenRooms) {
+    Studio s(data);
+    ASSERT_NE(s.system, nullptr);
+    EXPECT_TRUE(s.Playing("background_menu"));
+    EXPECT_FALSE(s.Playing("background"));
+    s.Go("room_a");
+    EXPECT_FALSE(s.Playing("background_menu"));
+    EXPECT_TRUE(s.Playing("background"));
+    EXPECT_EQ(s.system->GetCurrentBGM(), "background");
+    s.Go("room_b");
+    EXPECT_TRUE(s.Playing("background"));
+    s.Go("menu");
+    EXPECT_TRUE(s.Playing("background_menu"));
+    EXPECT_FALSE(s.Playing("background"));
+}
+
+TEST_F(StudioTest, WithAdsOffNoNetworkIsMadeTheBannerStaysAwayAndNothingIsCounted) {
+    Studio s(data);
+    auto* ads = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Monetization::AdSystem>()
+                    ->GetManager<Brisolen::Monetization::AdInterstitialManager>();
+    EXPECT_FALSE(ads->HasInitialized());
+    s.system->ShowBanner(true);
+    EXPECT_TRUE(s.t.Log().Contains("********** KIDOZ show banner"));
+    EXPECT_FALSE(StandInAdHost::Get().IsBannerShowing());
+    for (const char* scene : {"room_a", "room_b", "room_a", "room_b", "room_a"}) s.Go(scene);
+    EXPECT_FALSE(StandInAdHost::Get().IsShowing());
+}
+
+TEST_F(StudioTest, WithAdsOnTheFourthCountedChangeShowsAnAdButNotAtTheChangeThatAskedForTheRatePrompt) {
+    const std::string fields = R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_showOrder": 1, "m_shouldLoad": true},
+        "m_interstitialAppLovin": {"m_unitId": "k", "m_showOrder": 0, "m_shouldLoad": true})";
+    Studio s(data, fields);
+    EXPECT_TRUE(s.t.Log().Contains("AppLovin is not used in a child-directed app"));
+    auto* rate = Brisolen::Core::BrisEngine::Instance()->GetSystem<RateGameSystem::RateGameManager>();
+    s.t.StepSeconds(1.f);
+    // The start counts once for each; two changes make it three counted changes, and the rate
+    // prompt is made due for the next one.
+    s.Go("room_a");
+    s.Go("room_b");
+    while (!rate->IsExceedCounter()) rate->AddCount();
+    s.Go("room_a");  // would be the 4th counted change, but it shows the rate prompt instead
+    EXPECT_FALSE(StandInAdHost::Get().IsShowing());
+    s.Go("room_b");  // the 4th counted change
+    EXPECT_TRUE(StandInAdHost::Get().IsShowing());
+}
+
+TEST_F(StudioTest, SavedVolumesApplyFromTheStartAndTheSwitchesAndLanguageAreKeptAcrossARestart) {
+    {
+        Studio first(data);
+        first.system->SetSoundOn(false);
+        EXPECT_FALSE(first.system->IsSoundOn());
+        EXPECT_TRUE(first.system->IsBGMOn());
+        auto* panel = Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlLocale>();
+        panel->Show(true);
+        first.t.Step();
+        first.t.Tap(panel->Owner()->Find("Arabic")->GetRect());
+        EXPECT_EQ(panel->Lang(), "ar");
+        EXPECT_FALSE(panel->Owner()->ActiveSelf());
+    }
+    Studio again(data);
+    EXPECT_FALSE(again.system->IsSoundOn());
+    EXPECT_TRUE(again.system->IsBGMOn());
+    EXPECT_TRUE(again.Playing("background_menu"));
+    EXPECT_EQ(Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlLocale>()->Lang(), "ar");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StudioTest, TheMenuStopsItsOpeningSoundOnPlayAndEachSwitchShowsItsOwnMark) {
+    Studio s(data);
+    Platform::SceneObject* menuObj = s.t.World().CreateObject("Menu");
+    auto* menu = menuObj->AddComponent<Tanglepod::Zarlo::TgpZrlMenu>();
+    menu->m_openingSfx = "ding";
+    menu->m_defaultPlayScene = "room_a";
+    menu->m_soundOffBtn = s.t.World().CreateObject("SoundOff", menuObj);
+    menu->m_musicOffBtn = s.t.World().CreateObject("MusicOff", menuObj);
+    s.system->SetBGMOn(false);
+    menu->StartSceneController(nullptr);
+    EXPECT_TRUE(menu->m_musicOffBtn->ActiveSelf());
+    EXPECT_FALSE(menu->m_soundOffBtn->ActiveSelf());
+    menu->ToggleSound();
+    menu->ToggleSound();
+    EXPECT_FALSE(menu->m_soundOffBtn->ActiveSelf());
+    EXPECT_TRUE(menu->m_musicOffBtn->ActiveSelf());  // the music is still off
+    menu->ToGame();  // the opening sound still waits out its delay
+    s.t.StepSeconds(0.5f);
+    EXPECT_FALSE(s.Playing("ding"));
+    EXPECT_EQ(s.t.World().Scenes().ActiveSceneName(), "room_a");
+}
+
+TEST_F(StudioTest, SilencingKeepsTheMusicAndTheSparedClipsAndStopsTheRestEvenWaitingOnes) {
+    Studio s(data);
+    s.Go("room_a");
+    auto* sfx = s.system->Sfx();
+    sfx->PlaySound("tap", -1, 0.f, false);
+    sfx->PlaySound("pop", -1, 0.f, false);
+    sfx->PlaySound("ding", 1, 5.f, false);  // still waiting
+    s.t.Step();
+    ASSERT_TRUE(s.Playing("pop"));
+    Tanglepod::Zarlo::TgpZrlStopAllSfx stop;
+    stop.m_onStopAllSfx.m_eventId = "ev_quiet";
+    stop.m_isFiltered = true;
+    stop.m_filteredSounds = {"pop"};
+    stop.InitComponent(nullptr, nullptr);
+    ASSERT_TRUE(stop.OnReceiveEvent(Brisolen::Zarlo::BaseSenderEv("ev_quiet"), Brisolen::Zarlo::EventScope::Internal));
+    s.t.StepSeconds(6.f);
+    EXPECT_TRUE(s.Playing("background"));
+    EXPECT_TRUE(s.Playing("pop"));
+    EXPECT_FALSE(s.Playing("tap"));
+    EXPECT_FALSE(s.Playing("ding"));
+}
+
+}  // namespace
