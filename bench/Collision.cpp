@@ -15,17 +15,7 @@
 #include "zarlo/ZrlGameController.h"
 #include "zarlo/ZrlObject.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -76,9 +66,9 @@ void BM_CollisionFrame(benchmark::State& state) {
     for (int i = 0; i < cups; ++i) gc->ProcessComponentInteraction(world.Find("cup" + std::to_string(i))->GetComponent<ZrlObject>());
     auto* collision = gc->GetComponentController<ZrlCollisionController>();
     collision->UpdateController(1.f / 60.f);  // first frame: any one-off growth
-    const long long before = g_allocations.load();
+    const long long before = BenchSupport::AllocationCount();
     for (auto _ : state) collision->UpdateController(1.f / 60.f);
-    const long long after = g_allocations.load();
+    const long long after = BenchSupport::AllocationCount();
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
     state.counters["tasks"] = static_cast<double>(collision->TaskCount());

@@ -2,7 +2,7 @@
 // looping so that particles keep finishing and starting new cycles while measured. The
 // controllers' updates are timed alone (the room's own per-frame work around them is not),
 // after a warm-up in which every particle has been through at least one whole cycle. Heap
-// allocations during the timed frames are counted by the operator new below and reported per
+// allocations during the timed frames are counted (AllocationCount.h) and reported per
 // frame (0 is the goal). Arguments: the kind (0-6), or 7 for the seven kinds side by side.
 #include <benchmark/benchmark.h>
 
@@ -19,25 +19,7 @@
 #include "zarlo/components/particles/ZrlParticle.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
 
-namespace {
-std::size_t g_allocations = 0;
-}  // namespace
-
-// Plain malloc and free behind the counting operator new; the compiler cannot see that they pair.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -86,14 +68,14 @@ void BM_ParticleFrame(benchmark::State& state) {
     for (int frame = 0; frame < 60 * 20; ++frame)
         for (ZrlParticleController* c : controllers) c->UpdateComponent(kDt);
 
-    g_allocations = 0;
+    const long long before = BenchSupport::AllocationCount();
     std::size_t frames = 0;
     for (auto _ : state) {
         for (ZrlParticleController* c : controllers) c->UpdateComponent(kDt);
         ++frames;
     }
     state.counters["particles"] = kControllers * kParticles;
-    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
     for (ZrlParticleController* c : controllers)
         if (!c->IsAnimated()) state.SkipWithError("a controller stopped while measured");
 }

@@ -20,17 +20,7 @@
 #include "zarlo/components/ZrlGroundable.h"
 #include "zarlo/components/ZrlLayerable.h"
 
-namespace {
-std::atomic<long long> g_allocations{0};
-}  // namespace
-
-void* operator new(std::size_t n) {
-    ++g_allocations;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -87,9 +77,9 @@ void BM_FallingFrame(benchmark::State& state) {
             dropAll();
             state.ResumeTiming();
         }
-        const long long before = g_allocations.load();
+        const long long before = BenchSupport::AllocationCount();
         gc->UpdateSceneController(kDt);
-        counted += g_allocations.load() - before;
+        counted += BenchSupport::AllocationCount() - before;
         for (ZrlGravityable* g : gravity) falling += g->ShouldFall() ? 1 : 0;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
@@ -139,9 +129,9 @@ void BM_PaintingFrame(benchmark::State& state) {
     long long counted = 0;
     for (auto _ : state) {
         move();
-        const long long before = g_allocations.load();
+        const long long before = BenchSupport::AllocationCount();
         gc->UpdateSceneController(kDt);
-        counted += g_allocations.load() - before;
+        counted += BenchSupport::AllocationCount() - before;
     }
     state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
 }

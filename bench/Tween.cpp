@@ -3,8 +3,8 @@
 // traffic); 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
 // through one chainer per element; and every kind of tween over its whole life (steps
 // changing, random durations drawn, loops restarting, finishing), whose frames must allocate
-// nothing. Heap allocations during the timed loops are counted by overriding the global
-// operator new below (reported per tween update; 0 is the goal).
+// nothing. Heap allocations during the timed loops are counted (AllocationCount.h) and
+// reported per tween update; 0 is the goal.
 #include <cstdint>  // before tweeny, whose headers use the fixed-width integers without it
 #include <tweeny/tweeny.h>
 
@@ -31,25 +31,7 @@
 #include "tween/CTweenScale.h"
 #include "tween/TweenSpriteAnim.h"
 
-namespace {
-std::size_t g_allocations = 0;
-}  // namespace
-
-// Plain malloc and free behind the counting operator new; the compiler cannot see that they pair.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "AllocationCount.h"
 
 using namespace Brisolen;
 using namespace Brisolen::Tween;
@@ -97,12 +79,12 @@ void BM_FloatTweens_Brisolen(benchmark::State& state) {
             &slots.back(), TweenLerpData(0.f, 1.f, TweenData(Easing::OutQuad, TimeData(65.f)))));
         tweens.back()->UpdateTween(kDt);  // warm-up: the delay update starts the duration
     }
-    const std::size_t before = g_allocations;
+    const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state) {
         for (auto& t : tweens) t->UpdateTween(kDt);
         benchmark::DoNotOptimize(values.data());
     }
-    Report(state, count, g_allocations - before);
+    Report(state, count, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
     if (!tweens.front()->IsPlaying()) state.SkipWithError("a tween finished while measured");
 }
 BENCHMARK(BM_FloatTweens_Brisolen)->Arg(kFloatTweens)->Arg(1000)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
@@ -116,12 +98,12 @@ void BM_FloatTweens_Tweeny(benchmark::State& state) {
         tweens.push_back(tweeny::from(0.f).to(1.f).during(65000).via(tweeny::easing::quadraticOut));
         values[i] = tweens.back().step(16);  // warm-up, as above
     }
-    const std::size_t before = g_allocations;
+    const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state) {
         for (int i = 0; i < count; ++i) values[i] = tweens[i].step(16);
         benchmark::DoNotOptimize(values.data());
     }
-    Report(state, count, g_allocations - before);
+    Report(state, count, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
     if (tweens.front().progress() >= 1.f) state.SkipWithError("a tween finished while measured");
 }
 BENCHMARK(BM_FloatTweens_Tweeny)->Arg(kFloatTweens)->Arg(1000)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
@@ -176,10 +158,10 @@ void BM_MixedTweens_Direct(benchmark::State& state) {
     for (auto& t : scene.tweens) t->Play();
     for (int warm = 0; warm < 130; ++warm)  // past two pass boundaries
         for (auto& t : scene.tweens) t->UpdateTween(1.f / 60.f);
-    const std::size_t before = g_allocations;
+    const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state)
         for (auto& t : scene.tweens) t->UpdateTween(1.f / 60.f);
-    Report(state, kElements, g_allocations - before);
+    Report(state, kElements, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
 }
 BENCHMARK(BM_MixedTweens_Direct)->Unit(benchmark::kMillisecond);
 
@@ -194,10 +176,10 @@ void BM_MixedTweens_ByIdThroughChainers(benchmark::State& state) {
     }
     for (int warm = 0; warm < 130; ++warm)
         for (auto& c : chainers) c->Update(1.f / 60.f);
-    const std::size_t before = g_allocations;
+    const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state)
         for (auto& c : chainers) c->Update(1.f / 60.f);
-    Report(state, kElements, g_allocations - before);
+    Report(state, kElements, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
 }
 BENCHMARK(BM_MixedTweens_ByIdThroughChainers)->Unit(benchmark::kMillisecond);
 
@@ -254,10 +236,10 @@ void BM_AllocationsOverWholeLives(benchmark::State& state) {
     for (auto& t : tweens) all.push_back(t.get());
     for (int k = 0; k < kSets; ++k)
         all.push_back(canvas->Find("Anim" + std::to_string(k))->GetComponent<TweenSpriteAnim>());
-    const std::size_t before = g_allocations;
+    const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state)
         for (ITween* t : all) t->UpdateTween(1.f / 60.f);
-    Report(state, static_cast<int>(all.size()), g_allocations - before);
+    Report(state, static_cast<int>(all.size()), static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
     for (ITween* t : all)
         if (t->IsPlaying()) state.SkipWithError("a tween was still playing at the end");
 }
