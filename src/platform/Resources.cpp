@@ -33,6 +33,17 @@ std::string ReadFile(const std::string& file) {
     return ss.str();
 }
 
+// A sprite of an image file, its natural size read from the file's header.
+std::unique_ptr<Sprite> NewSprite(const std::string& path, const std::string& file, bool svg) {
+    auto s = std::make_unique<Sprite>();
+    s->path = path;
+    s->name = fs::path(path).stem().string();
+    s->filePath = file;
+    s->isSvg = svg;
+    s->size = ReadImageSize(file, svg);
+    return s;
+}
+
 float ParseSvgLength(const std::string& v) {
     try {
         return std::stof(v);
@@ -111,15 +122,7 @@ Sprite* Resources::LoadSprite(const std::string& path) {
         m_sprites[path] = nullptr;
         return nullptr;
     }
-    auto s = std::make_unique<Sprite>();
-    s->path = path;
-    s->name = fs::path(path).filename().string();
-    s->filePath = file;
-    s->isSvg = svg;
-    s->size = ReadImageSize(file, svg);
-    Sprite* raw = s.get();
-    m_sprites[path] = std::move(s);
-    return raw;
+    return (m_sprites[path] = NewSprite(path, file, svg)).get();
 }
 
 AudioClip* Resources::LoadAudioClip(const std::string& path) {
@@ -217,14 +220,7 @@ Sprite* Resources::FileSprite(const std::string& filePath) {
     if (auto it = m_fileSprites.find(filePath); it != m_fileSprites.end()) return it->second.get();
     std::error_code ec;
     if (!fs::is_regular_file(filePath, ec)) return nullptr;
-    auto s = std::make_unique<Sprite>();
-    s->name = fs::path(filePath).stem().string();
-    s->path = filePath;
-    s->filePath = filePath;
-    s->size = ReadImageSize(filePath, false);
-    Sprite* raw = s.get();
-    m_fileSprites[filePath] = std::move(s);
-    return raw;
+    return (m_fileSprites[filePath] = NewSprite(filePath, filePath, false)).get();
 }
 
 }  // namespace Platform
