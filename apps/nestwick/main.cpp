@@ -27,6 +27,7 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scene/SceneFile.h"
+#include "studio/TgpZrlSystem.h"
 
 namespace fs = std::filesystem;
 using namespace Platform;
@@ -245,7 +246,7 @@ int main(int argc, char** argv) {
         std::cerr << "nestwick: " << error << "\n";
         return 2;
     }
-    // --no-ads is read by the studio layer once it exists; nothing else shows ads.
+    Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(options.noAds);
     if (options.seed) Brisolen::MathExtensions::SeedRandom(*options.seed);
     return Game(options).Run();
 }
