@@ -17,7 +17,7 @@ public:
     // The part that must touch the ground, as a centre rectangle in root space.
     virtual Platform::Rect GroundBound() const = 0;
     virtual bool ShouldFall() const = 0;
-    // False also resets the fall (speed back to its start value, not landed).
+    // False also resets the fall: speed back to its start value, not landed, no bounce.
     virtual void SetShouldFall(bool fall) = 0;
     virtual bool BeganLanded() const = 0;
     // True starts a bounce or a push-up where the landing calls for one.

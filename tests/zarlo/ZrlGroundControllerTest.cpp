@@ -158,6 +158,25 @@ TEST_F(GroundRoom, PickedUpWhileFallingFallsOnAtItsSpeed) {
     EXPECT_FALSE(g->BeganLanded());
 }
 
+// Caught again while it bounces and let go above a shelf: it falls anew and lands on the shelf,
+// not back where it bounced (the old bounce is over).
+TEST_F(GroundRoom, PickedUpWhileBouncingFallsAnew) {
+    Run([this](SceneObject* main) {
+        BuildFloor(main);
+        GroundTesting::AddGround(main, "Shelf", {250.f, 0.f}, {200.f, 20.f});
+        AddToy(main, "Toy", {-200.f, 0.f});
+    });
+    Carry("Toy", {-200.f, 250.f});
+    StepUntilLanded("Toy");
+    ASSERT_TRUE(Gravity("Toy")->IsBouncing());
+    Grab(Screen("Toy"));
+    MoveBy(Vector2{250.f, 150.f} - Pos("Toy"));
+    Release();
+    EXPECT_FALSE(Gravity("Toy")->BeganLanded());
+    StepUntilSettled("Toy");
+    EXPECT_NEAR(Pos("Toy").y - 50.f, 10.f, 10.f);  // its bottom on the shelf's top (10)
+}
+
 // A toy that sticks to a table top on its way down stops falling at once and stays with the
 // table (it is not put back among the room's layered things).
 TEST_F(GroundRoom, StuckWhileFallingStopsAndIsNotRelayered) {

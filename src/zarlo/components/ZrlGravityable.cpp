@@ -40,6 +40,7 @@ void ZrlGravityable::SetShouldFall(bool fall) {
     if (fall) return;
     m_speed = m_initialSpeed;
     m_beganLanded = false;
+    m_shouldBounce = false;  // a bounce cut short must not carry over into the next fall
 }
 
 void ZrlGravityable::OnFalling(float dt) {
