@@ -7,36 +7,14 @@
 #include <utility>
 
 #include "platform/Log.h"
+#include "support/FakeTween.h"
 
 using namespace Brisolen::UI;
 using Brisolen::Tween::ITween;
 using Brisolen::Tween::TweenerType;
+using Testing::FakeTween;
 
 namespace {
-
-class FakeTween final : public ITween {
-public:
-    FakeTween(std::string id, float seconds) : m_id(std::move(id)), m_seconds(seconds) {}
-    const std::string& TweenId() const override { return m_id; }
-    bool IsPlaying() const override { return m_playing; }
-    void Setup() override { ++setups; }
-    void Play() override { m_playing = true; m_elapsed = 0.f; }
-    void Stop() override { m_playing = false; }
-    void FastForward() override { m_playing = false; }
-    bool UpdateTween(float dt) override {
-        if (!m_playing) return false;
-        m_elapsed += dt;
-        m_playing = m_elapsed < m_seconds;
-        return m_playing;
-    }
-    int setups = 0;
-
-private:
-    std::string m_id;
-    float m_seconds;
-    float m_elapsed = 0.f;
-    bool m_playing = false;
-};
 
 class FakeView final : public IView {
 public:
