@@ -21,8 +21,8 @@ public:
     void SetLocText(const std::string& text) override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_text", m_text);
-        v("m_textId", m_textId);
+        v("m_text", m_text, "text element to fill; none: the one on this object");
+        v("m_textId", m_textId, "id of the text in the language tables");
     }
 
 private:

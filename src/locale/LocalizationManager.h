@@ -70,9 +70,9 @@ public:
     std::string TablePath(const std::string& code) const { return m_path + "/" + m_prefix + code; }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_languages", m_languages);
-        v("m_path", m_path);
-        v("m_prefix", m_prefix);
+        v("m_languages", m_languages, "languages whose tables are loaded, in order");
+        v("m_path", m_path, "resource folder of the tables");
+        v("m_prefix", m_prefix, "table file name before the language code");
     }
 
 private:

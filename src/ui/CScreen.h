@@ -21,7 +21,7 @@ public:
     bool Visible() const override { return Owner()->ActiveSelf(); }
     void SetVisible(bool visible) override { Owner()->SetActive(visible); }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_data", m_data); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_data", m_data, "the screen's id and whether it shows at start"); }
 
 private:
     IViewManager* m_viewManager = nullptr;

@@ -41,11 +41,11 @@ public:
     CViewManager* ViewManager() const { return m_viewManager.get(); }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_transitionType", m_transitionType);
-        v("m_viewComponents", m_viewComponents);
-        v("m_isStackable", m_isStackable);
-        v("m_onShowTweenId", m_onShowTweenId);
-        v("m_onHideTweenId", m_onHideTweenId);
+        v("m_transitionType", m_transitionType, "hide and show together (Simultaneous) or one after the other");
+        v("m_viewComponents", m_viewComponents, "the scene's screens and navigators");
+        v("m_isStackable", m_isStackable, "screens may be shown on top of each other");
+        v("m_onShowTweenId", m_onShowTweenId, "id of the tweens that show a screen");
+        v("m_onHideTweenId", m_onHideTweenId, "id of the tweens that hide a screen");
     }
 
 private:

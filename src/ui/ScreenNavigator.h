@@ -31,8 +31,8 @@ public:
     void OnChangeVisibility(const std::string& viewId, ViewState state) override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_data", m_data);
-        v("m_listeners", m_listeners);
+        v("m_data", m_data, "the screen to show or hide on a tap, and its sound");
+        v("m_listeners", m_listeners, "objects switched on and off with that screen");
     }
 
 private:

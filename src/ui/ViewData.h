@@ -14,8 +14,8 @@ struct ViewData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_viewId", m_viewId);
-        v("m_isDefault", m_isDefault);
+        v("m_viewId", m_viewId, "the screen's id, matched exactly");
+        v("m_isDefault", m_isDefault, "shown when the scene starts");
     }
 };
 

@@ -18,9 +18,9 @@ struct ViewNavigatorData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_viewId", m_viewId);
-        v("m_flag", m_flag);
-        v("m_sfx", m_sfx);
+        v("m_viewId", m_viewId, "id of the screen to switch, matched exactly");
+        v("m_flag", m_flag, "true shows the screen, false hides it");
+        v("m_sfx", m_sfx, "sound played after a switch that happened");
     }
 };
 
