@@ -7,6 +7,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
+#include "tween/TweenComponents.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlDestroyer.h"
@@ -26,8 +27,10 @@ namespace {
 // "ev_gone"; a bell whose tap wakes the toy's tappable (which starts switched off); the toy at
 // (-300, 100), which comes back 3 s after it is gone when it can.
 struct BinRoom : DragRoom {
-    void Open(bool comesBack) {
-        Run([comesBack](SceneObject* main) {
+    // gulpTween: the bin's rule plays the toy's own "tw_gulp" (a 0.5 s squash) instead of the
+    // built-in shrink.
+    void Open(bool comesBack, bool gulpTween = false) {
+        Run([comesBack, gulpTween](SceneObject* main) {
             AddRoomObject(main, "Ear", {-630.f, -350.f}, {1.f, 1.f})->AddComponent<Testing::HearingProbe>();
             SceneObject* bin = AddRoomObject(main, "Bin", {300.f, 0.f}, {200.f, 200.f});
             auto* collider = bin->AddComponent<ZrlCollider>();
@@ -39,6 +42,7 @@ struct BinRoom : DragRoom {
             swallow.m_eventId = "ev_in_bin";
             swallow.m_anchorFromCenter = {0.5f, 0.f};
             swallow.m_onDestroyedEv = BaseSenderEv("bin", "ev_gone");
+            if (gulpTween) swallow.m_destroyTweenId = "tw_gulp";
             bin->AddComponent<ZrlDestroyer>()->m_destroyEvs = {swallow};
 
             SceneObject* bell = AddRoomObject(main, "Bell", {-500.f, 250.f}, {80.f, 80.f});
@@ -57,6 +61,10 @@ struct BinRoom : DragRoom {
             wake.m_flag = true;
             squeak->m_activateEvs = {wake};
             if (comesBack) toy->AddComponent<ZrlRespawnable>()->m_respawnTime = 3.f;
+            auto* gulp = toy->AddComponent<Brisolen::Tween::TweenScale>();
+            gulp->m_tweenData.m_id = "tw_gulp";
+            gulp->m_type = Brisolen::Tween::TargetType::ElementRect;
+            gulp->m_scaleData = {Brisolen::Tween::ScaleData({1.5f, 0.2f}, 0.5f, Brisolen::Tween::Easing::Linear, 0.f)};
         });
     }
     int Heard(const std::string& id) const {
@@ -95,6 +103,19 @@ TEST_F(BinRoom, SwallowsIntoItsAnchorShrinkingThenRaisesItsEvent) {
     t.StepSeconds(5.f);
     EXPECT_TRUE(toy->IsDestroyed);
     EXPECT_EQ(ToyScale(), (Vector2{0.f, 0.f}));
+}
+
+// With a tween id, the toy's own tweens of that id play instead, and it is gone when they end.
+TEST_F(BinRoom, PlaysTheObjectsOwnTweensWhenTheRuleNamesThem) {
+    Open(false, true);
+    FeedTheBin();
+    t.StepSeconds(0.35f);
+    EXPECT_FALSE(Toy()->IsDestroyed);
+    EXPECT_GT(ToyScale().x, 1.f);  // squashing, not shrinking
+    t.StepSeconds(0.25f);
+    EXPECT_TRUE(Toy()->IsDestroyed);
+    EXPECT_EQ(Heard("ev_gone"), 1);
+    EXPECT_EQ(ToyScale(), (Vector2{1.5f, 0.2f}));
 }
 
 // Gone, it waits 3 s shrunk at its starting place, grows for 1 s with a bouncing end, and
