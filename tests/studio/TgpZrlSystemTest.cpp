@@ -193,10 +193,10 @@ namespace {
 TEST_F(StudioTest, TheRunsAdsSwitchWinsOverTheDesignerData) {
     TgpZrlSystem::ForceAdsOff(true);
     Studio s(data, R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_shouldLoad": true})");
-    TgpZrlSystem::ForceAdsOff(false);
     EXPECT_FALSE(s.system->ShouldShowAds());
     EXPECT_FALSE(Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Monetization::AdSystem>()
                      ->GetManager<Brisolen::Monetization::AdInterstitialManager>()->HasInitialized());
+    TgpZrlSystem::ForceAdsOff(false);
 }
 
 }  // namespace
