@@ -18,7 +18,6 @@ class Listener final : public ZrlComponentActive, public IUpdateableComponent {
     BRISOLEN_COMPONENT(Listener)
 public:
     std::vector<BaseReceiverEv> m_receivers;
-    bool listed = true;  // lists its records for the room's event index
     long long hits = 0;
     float t = 0.f;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
@@ -31,11 +30,9 @@ public:
             }
         return false;
     }
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        if (!listed) return false;
-        ListActivators(out);
-        for (const BaseReceiverEv& r : m_receivers) out.push_back(&r);
-        return true;
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_receivers", m_receivers);
     }
     void UpdateComponent(float dt) override { t += dt; }
 };
@@ -49,14 +46,13 @@ BaseReceiverEv Receiver(EventScope scope, const char* ev, Brisolen::ComparisonTy
     return r;
 }
 
-void BuildRoom(SceneObject* main, int objects, int componentsPerObject, bool listed) {
+void BuildRoom(SceneObject* main, int objects, int componentsPerObject) {
     for (int i = 0; i < objects; ++i) {
         SceneObject* o = main->AddChild(std::make_unique<SceneObject>("obj" + std::to_string(i)));
         o->GetRect()->SetAnchoredPosition({static_cast<float>(i % 40) * 20.f, static_cast<float>(i / 40) * 20.f});
         o->AddComponent<ZrlObject>();
         for (int c = 0; c < componentsPerObject; ++c) {
             auto* l = o->AddComponent<Listener>();
-            l->listed = listed;
             l->m_receivers = {Receiver(EventScope::Global, "ev_put_flour", Brisolen::ComparisonType::Match),
                               Receiver(EventScope::Sibling, "ev_put", Brisolen::ComparisonType::StartsWith),
                               Receiver(EventScope::Global, "ev_done", Brisolen::ComparisonType::Contain)};
@@ -66,22 +62,23 @@ void BuildRoom(SceneObject* main, int objects, int componentsPerObject, bool lis
 
 struct Room {
     Testing::RoomWorld world;
-    Room(int objects, int perObject, bool listed = true) {
-        world.AddRoom("room", [=](SceneObject* main) { BuildRoom(main, objects, perObject, listed); });
+    Room(int objects, int perObject) {
+        world.AddRoom("room", [=](SceneObject* main) { BuildRoom(main, objects, perObject); });
         world.Start("room");
     }
 };
 
-// Arg 1: the components list their records for the index; 0: they do not (offered every event).
+// The room's index finds each component's receiver records from its field list.
+// Goal: under 20 us a broadcast.
 void BM_BroadcastInRoom(benchmark::State& state) {
-    Room room(500, 4, state.range(0) != 0);  // 2,000 active components, 3 receiver records each
+    Room room(500, 4);  // 2,000 active components, 3 receiver records each
     ZrlGameController* gc = room.world.Controller();
     ZrlObject* sender = gc->Objects().front();
     const BaseSenderEv ev("sender_kettle", "ev_put_sugar");
     for (auto _ : state) gc->BroadcastEvent(sender, ev);
     state.counters["objects"] = static_cast<double>(gc->Objects().size());
 }
-BENCHMARK(BM_BroadcastInRoom)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BroadcastInRoom)->Unit(benchmark::kMicrosecond);
 
 void BM_RoomFrame(benchmark::State& state) {
     Room room(static_cast<int>(state.range(0)), state.range(0) >= 10000 ? 1 : 4);

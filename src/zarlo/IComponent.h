@@ -39,14 +39,11 @@ public:
     // True when the component reacted.
     virtual bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) = 0;
     virtual void BroadcastEvent(const BaseSenderEv& ev) = 0;
-    // For the room's event index. Returning true appends the receiver records that decide
-    // OnReceiveEvent and promises that an event matching none of them (in the scope it is
-    // offered with) has no effect; the room then offers the component only events some record
-    // can match. False (the default) offers it every event. Read once when the room starts.
-    virtual bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
-        (void)out;
-        return false;
-    }
+    // For the room's event index, which offers a component only the events that a receiver
+    // record in its field list can match (found by walking the fields, read once when the
+    // room starts). True offers it every event: for a component that reacts to events no
+    // receiver record of its fields describes.
+    virtual bool HearsEveryEvent() const { return false; }
 };
 
 class IUpdateableComponent : public virtual IComponent {

@@ -5,6 +5,8 @@
 #include <tuple>
 
 #include "generic/Unicode.h"
+#include "platform/Component.h"
+#include "zarlo/EventRecordCollector.h"
 #include "zarlo/IComponent.h"
 #include "zarlo/ZrlObject.h"
 
@@ -44,17 +46,21 @@ void ReceiverIndex::Build(const std::vector<ZrlObject*>& objects) {
     // Records alike in every matching input share a group; the key is only used while building.
     using Key = std::tuple<int, std::string, int, std::string, int>;
     std::map<Key, std::uint32_t> groupOf;
-    std::vector<const BaseReceiverEv*> records;
+    EventRecordCollector found;
     for (std::uint32_t o = 0; o < objects.size(); ++o) {
         for (IActiveComponent* comp : objects[o]->ActiveComponents()) {
             const auto entry = static_cast<std::uint32_t>(m_entries.size());
             m_entries.push_back({objects[o], comp, o});
-            records.clear();
-            if (!comp->ListReceivers(records)) {
+            auto* fields = dynamic_cast<Platform::Component*>(comp);
+            if (comp->HearsEveryEvent() || !fields) {
                 m_offerAlways.push_back(entry);
                 continue;
             }
-            for (const BaseReceiverEv* r : records) {
+            found.senders.clear();
+            found.receivers.clear();
+            found.Collect(*fields);
+            for (const FoundReceiver& f : found.receivers) {
+                const BaseReceiverEv* r = &f.record;
                 // An empty id never matches with Match: such a record can never act.
                 if (r->m_compareEvType == ComparisonType::Match && r->m_eventId.empty()) continue;
                 const Key key{static_cast<int>(r->m_type), r->m_eventId, static_cast<int>(r->m_compareEvType),

@@ -3,12 +3,12 @@
 // active components that can react to it, in the same order and with the same scopes as
 // offering it to every active component of every object in turn.
 //
-// Components that list their receiver records (IActiveComponent::ListReceivers) are filed
-// under the records' matching inputs: records alike in scope, ids and comparisons form one
-// group. Groups comparing the event id with Match are found through the letter-case folded id;
+// Every component is filed under the receiver records found in its field list (at any depth,
+// in lists and nested records): records alike in scope, ids and comparisons form one group.
+// Groups comparing the event id with Match are found through the letter-case folded id;
 // the other groups are tested on every broadcast (rooms have few distinct ones). Components
-// that list nothing are offered every event. Each component offered an event still decides
-// with its own records.
+// that hear every event (IActiveComponent::HearsEveryEvent) are offered every event. Each
+// component offered an event still decides with its own records.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -59,7 +59,7 @@ private:
     std::vector<Group> m_groups;
     std::unordered_map<std::string, std::vector<std::uint32_t>> m_matchGroups;  // folded event id -> groups
     std::vector<std::uint32_t> m_scanGroups;  // groups tested on every broadcast
-    std::vector<std::uint32_t> m_offerAlways;  // entries of components that list no records
+    std::vector<std::uint32_t> m_offerAlways;  // entries of components that hear every event
 };
 
 }  // namespace Brisolen::Zarlo

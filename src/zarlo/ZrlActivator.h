@@ -27,11 +27,6 @@ public:
 
     // Only the first matching visibility record acts.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const VisibilityEv& v : m_visibilityEv) out.push_back(&v);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_visibilityEv", m_visibilityEv);

@@ -23,13 +23,6 @@ public:
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     // True when a re-initialisation event was handled.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
-    // Its activators and ReInitRuntimeCollider: nothing else reaches it by event.
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const BaseReceiverEv& r : ReInitRuntimeCollider) out.push_back(&r);
-        return true;
-    }
-
     const std::vector<ColliderData>& Colliders() const override { return m_colliders; }
     // The first matching trigger: its event goes straight to the other party's object as
     // Internal, then to the whole room. True when a trigger matched.

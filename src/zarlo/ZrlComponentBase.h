@@ -63,11 +63,6 @@ public:
     }
 
 protected:
-    // Appends m_activateEvs, for derived components that list their receivers.
-    void ListActivators(std::vector<const BaseReceiverEv*>& out) const {
-        for (const ActivatorEv& a : m_activateEvs) out.push_back(&a);
-    }
-
     IGameController* m_gameController = nullptr;
 
 private:

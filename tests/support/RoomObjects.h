@@ -35,6 +35,7 @@ public:
         s_hook = std::move(hook);
     }
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
+    bool HearsEveryEvent() const override { return true; }
 
 private:
     static inline std::vector<std::string>* s_log = nullptr;

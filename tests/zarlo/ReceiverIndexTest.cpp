@@ -19,13 +19,21 @@ namespace {
 
 std::vector<std::string>* g_heard = nullptr;
 
-// Logs "<object>#<component id>:<event>/<record>" for the first of its records that matches,
-// then runs onHear. Lists its records for the index unless m_listed is false.
+// Records nested in a list of records, found by the index at any depth.
+struct DeepHears {
+    std::vector<BaseReceiverEv> m_more;
+    template <class V>
+    void Fields(V& v) { v("m_more", m_more); }
+};
+
+// Logs "<object>#<component id>:<event>/<record>" for the first of its records that matches
+// (m_hears, then those of m_deep), then runs onHear. With m_hearsAll it asks for every event.
 class Ear final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(Ear)
 public:
     std::vector<BaseReceiverEv> m_hears;
-    bool m_listed = true;
+    std::vector<DeepHears> m_deep;
+    bool m_hearsAll = false;
     std::function<void(const BaseSenderEv&)> onHear;
 
     std::string Line(const BaseSenderEv& ev, std::size_t record) const {
@@ -33,19 +41,23 @@ public:
     }
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
         ZrlComponentActive::OnReceiveEvent(ev, scope);
-        for (std::size_t i = 0; i < m_hears.size(); ++i) {
-            if (!m_hears[i].Matches(ev, scope, false)) continue;
+        std::vector<const BaseReceiverEv*> all;
+        for (const BaseReceiverEv& r : m_hears) all.push_back(&r);
+        for (const DeepHears& d : m_deep)
+            for (const BaseReceiverEv& r : d.m_more) all.push_back(&r);
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            if (!all[i]->Matches(ev, scope, false)) continue;
             if (g_heard) g_heard->push_back(Line(ev, i));
             if (onHear) onHear(ev);
             return true;
         }
         return false;
     }
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        if (!m_listed) return false;
-        ListActivators(out);
-        for (const BaseReceiverEv& r : m_hears) out.push_back(&r);
-        return true;
+    bool HearsEveryEvent() const override { return m_hearsAll; }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        ZrlComponentActive::VisitFields(v);
+        v("m_hears", m_hears);
+        v("m_deep", m_deep);
     }
 };
 
@@ -65,10 +77,10 @@ ZrlObject* AddObject(SceneObject* parent, const std::string& name) {
     return o->AddComponent<ZrlObject>();
 }
 
-Ear* AddEar(SceneObject* o, std::vector<BaseReceiverEv> hears, bool listed = true) {
+Ear* AddEar(SceneObject* o, std::vector<BaseReceiverEv> hears, bool hearsAll = false) {
     auto* e = o->AddComponent<Ear>();
     e->m_hears = std::move(hears);
-    e->m_listed = listed;
+    e->m_hearsAll = hearsAll;
     return e;
 }
 
@@ -114,10 +126,10 @@ TEST_F(IndexFixture, ReachesWhatOfferingToEveryoneReaches) {
     t.AddRoom("room", [&](SceneObject* main) {
         int n = 0;
         // Kettle holds the nested objects Lid and Spout (Spout below a plain scene object).
-        auto build = [&](SceneObject* o, bool withUnlisted) {
+        auto build = [&](SceneObject* o, bool withHearsAll) {
             for (int k = 0; k < 2; ++k, ++n)
                 AddEar(o, {records[n % records.size()], records[(n + 4) % records.size()]});
-            if (withUnlisted) AddEar(o, {records[n % records.size()]}, false);
+            if (withHearsAll) AddEar(o, {records[n % records.size()]}, true);
         };
         SceneObject* kettle = AddObject(main, "Kettle")->Owner();
         build(kettle, true);
@@ -182,7 +194,21 @@ TEST_F(IndexFixture, ScopesFollowParentChangesDuringDispatch) {
     EXPECT_EQ(heard, (std::vector<std::string>{"Mover#0:ev_stir/0", "Pot#0:ev_stirred/0", "Bowl#0:ev_stir/0"}));
 }
 
-// Activator records of listed components are offered too, also to switched-off components.
+// Receiver records are found wherever the field list holds them: nested records in lists,
+// and the activator records every active component inherits.
+TEST_F(IndexFixture, RecordsDeepInTheFieldListAreHeard) {
+    t.AddRoom("room", [](SceneObject* main) {
+        Ear* ear = AddEar(AddObject(main, "Cup")->Owner(), {});
+        ear->m_deep = {DeepHears{}, DeepHears{{Rec(EventScope::Global, "ev_fill", ComparisonType::Match)}}};
+        AddObject(main, "Jug");
+    });
+    ASSERT_TRUE(t.Start("room"));
+    t.Controller()->BroadcastEvent(Obj("Jug"), BaseSenderEv("jug", "ev_spill"));
+    t.Controller()->BroadcastEvent(Obj("Jug"), BaseSenderEv("jug", "EV_FILL"));
+    EXPECT_EQ(heard, (std::vector<std::string>{"Cup#0:EV_FILL/0"}));
+}
+
+// Activator records are offered too, also to switched-off components.
 TEST_F(IndexFixture, ActivatorRecordsOfListedComponentsAreOffered) {
     t.AddRoom("room", [](SceneObject* main) {
         SceneObject* lamp = AddObject(main, "Lamp")->Owner();

@@ -40,6 +40,7 @@ public:
         if (m_answer && ev.m_eventId == "ev_ping") BroadcastEvent(BaseSenderEv("probe", "ev_pong"));
         return true;
     }
+    bool HearsEveryEvent() const override { return true; }
 };
 
 class ProbeController final : public IComponentController {

@@ -131,13 +131,4 @@ void ZrlArrayable::CheckData(std::vector<DataProblem>& out) const {
                            "the stepping list has no keys", "its events are left out"});
 }
 
-bool ZrlArrayable::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
-    ListActivators(out);
-    for (const ArrayableEv& r : m_keyEvs) out.push_back(&r);
-    for (const ArrayableEv& r : m_valueEvs) out.push_back(&r);
-    for (const SelectArrayEv& list : m_selectKeyEvs)
-        for (const SelectableEv& r : list.m_selectEvs) out.push_back(&r);
-    return true;
-}
-
 }  // namespace Brisolen::Zarlo

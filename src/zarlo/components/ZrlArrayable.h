@@ -96,7 +96,6 @@ public:
     const std::string& Value() const { return m_value; }
 
     void CheckData(std::vector<DataProblem>& out) const override;
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_keyEvs", m_keyEvs, "events whose event id becomes the key");

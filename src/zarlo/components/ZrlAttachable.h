@@ -39,11 +39,6 @@ public:
     // For the owner's own record holding "stick_to_other": the area of the rule it names.
     std::optional<ParentAreaData> ProvideData(SaveObjectData& data) override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const AttachEv& a : m_attachEvs) out.push_back(&a);
-        return true;
-    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -56,11 +56,6 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void OnLoaded() override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const AudioVisualEv& r : m_audioVisualEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_audioVisualEvs", m_audioVisualEvs, "events answered with a tween and sounds; the first match acts");

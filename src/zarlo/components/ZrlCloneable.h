@@ -51,12 +51,6 @@ public:
     // The shown copies, oldest first.
     const std::vector<Platform::Image*>& Shown() const { return m_released; }
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const BaseReceiverEv& r : m_cloneEvs) out.push_back(&r);
-        for (const BaseReceiverEv& r : m_undoEvs) out.push_back(&r);
-        return true;
-    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -46,12 +46,6 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     int Count() const { return m_cur; }
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const CounterDeltaEv& r : m_deltaEvs) out.push_back(&r);
-        for (const CounterMaxEv& r : m_maxEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_deltaEvs", m_deltaEvs, "events that change the count; looked at before the maximum rules");

@@ -48,11 +48,6 @@ public:
     // Advances the swallowing animations.
     void UpdateComponent(float dt) override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const DestroyerEv& d : m_destroyEvs) out.push_back(&d);
-        return true;
-    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -39,12 +39,6 @@ public:
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
 
-    // Only its activators reach it by event.
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        return true;
-    }
-
     virtual void OnStartSwipe(const UI::SwipeEventData& ev);
     virtual void OnSwiping(const UI::SwipeEventData& ev);
     virtual void OnEndSwipe(const UI::SwipeEventData& ev);

@@ -67,11 +67,6 @@ public:
     // Takes swallowed items back into the stock.
     void UpdateComponent(float dt) override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const PoolableEv& p : m_poolEvs) out.push_back(&p);
-        return true;
-    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

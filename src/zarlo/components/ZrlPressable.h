@@ -53,12 +53,6 @@ public:
     // Seconds on the hold timer; none once an additive hold has fired.
     std::optional<float> HeldTime() const;
 
-    // Only its activators: presses come through the gesture handler.
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        return true;
-    }
-
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_duration", m_duration);

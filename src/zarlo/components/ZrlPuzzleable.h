@@ -31,10 +31,6 @@ public:
     bool HasSolved() const { return m_hasSolved; }
 
     void CheckData(std::vector<DataProblem>& out) const override;
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_puzzleables", m_puzzleables, "the pieces: objects whose first make-believe component can say it is solved (a puzzle tappable)");

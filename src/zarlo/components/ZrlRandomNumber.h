@@ -52,11 +52,6 @@ public:
 
     void CheckData(std::vector<DataProblem>& out) const override;
     void ListRaisedEvents(std::vector<RaisedEvent>& out) const override;
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const RandomNumberEvent& r : m_randomNumberEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_randomNumberEvs", m_randomNumberEvs, "events answered with a random number; the first match answers");

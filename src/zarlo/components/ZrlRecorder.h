@@ -34,11 +34,6 @@ public:
     // Always false: recording is a side effect that never claims an event.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const RecordEv& r : m_recordEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_recordEvs", m_recordEvs, "events that count; every matching rule counts");

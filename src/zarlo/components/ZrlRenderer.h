@@ -30,12 +30,6 @@ public:
     // The stamps, oldest first.
     const std::vector<Platform::SceneObject*>& Stamps() const { return m_stamps; }
 
-    // Only its activators: taps come through the gesture handler.
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        return true;
-    }
-
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_reference", m_reference, "the stamp's picture (hidden itself)");

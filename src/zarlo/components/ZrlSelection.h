@@ -46,11 +46,6 @@ public:
     void ListRaisedEvents(std::vector<RaisedEvent>& out) const override {
         if (m_hasSelectedEv) AppendNumbered(out, "m_onSelectedEv", m_onSelectedEv, 1, static_cast<int>(m_sprites.size()));
     }
-    // Only its activators: taps and swipes come through the gesture handler.
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_axis", m_axis, "the axis the strip scrolls along");

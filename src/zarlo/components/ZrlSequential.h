@@ -37,11 +37,6 @@ public:
     ZrlObject* Current() const { return m_cur; }
     std::size_t StepsLeft() const { return m_queues.size(); }
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const SequentialEv& r : m_sequenceEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_sequences", m_sequences, "the step objects, in order; hidden at start, the first comes in at once");

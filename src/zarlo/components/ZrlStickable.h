@@ -64,11 +64,6 @@ public:
 
     bool IsGliding() const { return m_tweenMove != nullptr; }
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const StickableEv& s : m_stickEvs) out.push_back(&s);
-        return true;
-    }
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

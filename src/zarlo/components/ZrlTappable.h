@@ -54,12 +54,6 @@ public:
 
     int CurrentIndex() const { return m_idx; }
 
-    // Only its activators: taps come through the gesture handler.
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        return true;
-    }
-
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_tapData", m_tapData);

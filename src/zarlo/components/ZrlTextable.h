@@ -30,11 +30,6 @@ public:
 
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const TextEv& r : m_textEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_textEvs", m_textEvs, "events that set a text; the first match acts");

@@ -41,11 +41,6 @@ public:
     // True when a check request matched.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const BaseReceiverEv& r : m_shouldTrackEvs) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_trackEvs", m_trackEvs, "the counts to watch");
