@@ -85,11 +85,4 @@ void ZrlCircularParticleController::UpdateComponent(float dt) {
     for (ZrlCircularParticle* p : m_particles) p->UpdateParticle(dt);
 }
 
-bool ZrlCircularParticleController::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
-    ListActivators(out);
-    out.push_back(&m_onStartParticleEv);
-    out.push_back(&m_onStopParticleEv);
-    return true;
-}
-
 }  // namespace Brisolen::Zarlo

@@ -42,7 +42,6 @@ public:
     bool IsAnimated() const { return m_isAnimated; }
     bool IsUsingShadowEffect() const { return m_isUsingShadowEffect; }
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
     void CheckData(std::vector<DataProblem>& out) const override {
         ParticleSetup::CheckData(m_sprites, m_template, m_total, out);
     }

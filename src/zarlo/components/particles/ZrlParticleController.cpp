@@ -144,12 +144,4 @@ void ZrlParticleController::CheckData(std::vector<DataProblem>& out) const {
     }
 }
 
-bool ZrlParticleController::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
-    ListActivators(out);
-    out.push_back(&m_onStartParticleEv);
-    out.push_back(&m_onStopParticleEv);
-    for (const LimitSpriteSelectionEv& limit : m_limitSpriteSelectionEvs) out.push_back(&limit);
-    return true;
-}
-
 }  // namespace Brisolen::Zarlo

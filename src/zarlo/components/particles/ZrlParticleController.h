@@ -94,7 +94,6 @@ public:
     bool IsLooping() const { return m_isLoop; }
     int TotalDone() const { return m_totalDone; }
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
     void CheckData(std::vector<DataProblem>& out) const override;
 
     void VisitFields(Platform::FieldVisitor& v) override {

@@ -38,10 +38,4 @@ int ZrlParticleSelector::GetIndex() const {
     return -1;
 }
 
-bool ZrlParticleSelector::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
-    ListActivators(out);
-    for (const BaseReceiverEv& select : m_selectParticleControllerEvs) out.push_back(&select);
-    return true;
-}
-
 }  // namespace Brisolen::Zarlo

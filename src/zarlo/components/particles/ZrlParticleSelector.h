@@ -21,7 +21,6 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void OnParticleControllerDone() {}
 
-    bool ListReceivers(std::vector<const BaseReceiverEv*>& out) const override;
     void CheckData(std::vector<DataProblem>& out) const override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
