@@ -18,10 +18,10 @@ struct BgmLevelData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_name", m_name);
-        v("m_loopCount", m_loopCount);
-        v("m_isFadeOnStart", m_isFadeOnStart);
-        v("m_fadeSpeed", m_fadeSpeed);
+        v("m_name", m_name, "the clip's name");
+        v("m_loopCount", m_loopCount, "plays of the track; negative loops until replaced");
+        v("m_isFadeOnStart", m_isFadeOnStart, "fade in from silence when the track starts");
+        v("m_fadeSpeed", m_fadeSpeed, "volume units per second of that fade-in");
     }
 };
 
@@ -30,7 +30,7 @@ struct BgmLevelsData {
     std::vector<BgmLevelData> m_bgmLevels;
 
     template <class V>
-    void Fields(V& v) { v("m_bgmLevels", m_bgmLevels); }
+    void Fields(V& v) { v("m_bgmLevels", m_bgmLevels, "the tracks of the playlist, in order"); }
 };
 
 }  // namespace Brisolen::Audio

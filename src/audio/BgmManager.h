@@ -43,9 +43,9 @@ public:
     bool IsMute() const { return m_isMute; }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_sourceSound", m_sourceSound);
-        v("m_bgms", m_bgms);
-        v("m_path", m_path);
+        v("m_sourceSound", m_sourceSound, "the one music player");
+        v("m_bgms", m_bgms, "playlists by scene build index; each has a track");
+        v("m_path", m_path, "resource folder of the music clips");
     }
 
 private:

@@ -53,7 +53,7 @@ public:
     AudioFadeType FadeState() const { return m_fadeState; }
     float MaxVolume() const { return m_maxVolume; }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_audioSource", m_audioSource); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_audioSource", m_audioSource, "the platform player, usually on the same object"); }
 
 private:
     void ReplaySound();

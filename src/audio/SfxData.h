@@ -19,12 +19,12 @@ struct SfxData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_sfxName", m_sfxName);
-        v("m_loopCount", m_loopCount);
-        v("m_isFadeOnPlay", m_isFadeOnPlay);
-        v("m_delay", m_delay);
-        v("m_shouldUnique", m_shouldUnique);
-        v("m_shouldStop", m_shouldStop);
+        v("m_sfxName", m_sfxName, "the clip's name; empty: no sound");
+        v("m_loopCount", m_loopCount, "extra repeats: 0 plays once, n plays n + 1 times, negative loops until stopped");
+        v("m_isFadeOnPlay", m_isFadeOnPlay, "fade in from silence at each start");
+        v("m_delay", m_delay, "seconds before the first start");
+        v("m_shouldUnique", m_shouldUnique, "do not start while the same clip is already playing");
+        v("m_shouldStop", m_shouldStop, "stop the clip instead of playing it");
     }
 };
 

@@ -63,8 +63,8 @@ public:
     Platform::AudioClip* FindClip(const std::string& name) const { return Audio::FindClip(m_audioClips, name); }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_sources", m_sources);
-        v("m_path", m_path);
+        v("m_sources", m_sources, "the pool, searched in this order; never grows");
+        v("m_path", m_path, "resource folder of the clips (\"sounds\")");
     }
 
 private:

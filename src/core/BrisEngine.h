@@ -35,7 +35,7 @@ public:
     template <class T>
     void BroadcastGlobalEvent(const T& ev) { m_globalMessenger.BroadcastMessage(ev); }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_systemTemplates", m_systemTemplates); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_systemTemplates", m_systemTemplates, "prefabs of the systems made at start, in order"); }
     void Awake() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;

@@ -20,10 +20,10 @@ struct ImageData {
         : ImageData(std::move(spriteName), other.m_pos, other.m_size, other.m_rotation) {}
 
     template <class V> void Fields(V& v) {
-        v("m_spriteName", m_spriteName);
-        v("m_pos", m_pos);
-        v("m_size", m_size);
-        v("m_rotation", m_rotation);
+        v("m_spriteName", m_spriteName, "the sprite's resource path");
+        v("m_pos", m_pos, "anchored position");
+        v("m_size", m_size, "rect size");
+        v("m_rotation", m_rotation, "degrees about the depth axis");
     }
 };
 

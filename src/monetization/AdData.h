@@ -18,11 +18,11 @@ struct InterstitialAdmobData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_unitIdIOS", m_unitIdIOS);
-        v("m_unitIdAndroid", m_unitIdAndroid);
-        v("m_showOrder", m_showOrder);
-        v("m_shouldLoad", m_shouldLoad);
-        v("m_setTagChild", m_setTagChild);
+        v("m_unitIdIOS", m_unitIdIOS, "the ad unit on iOS");
+        v("m_unitIdAndroid", m_unitIdAndroid, "the ad unit on Android");
+        v("m_showOrder", m_showOrder, "place in the waterfall; lower is asked first");
+        v("m_shouldLoad", m_shouldLoad, "this network takes part");
+        v("m_setTagChild", m_setTagChild, "tag requests as child-directed (forced on by the child-directed switch)");
     }
 };
 
@@ -35,9 +35,9 @@ struct InterstitialAppLovinData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_unitId", m_unitId);
-        v("m_showOrder", m_showOrder);
-        v("m_shouldLoad", m_shouldLoad);
+        v("m_unitId", m_unitId, "the network's key");
+        v("m_showOrder", m_showOrder, "place in the waterfall; lower is asked first");
+        v("m_shouldLoad", m_shouldLoad, "this network takes part");
     }
 };
 
@@ -48,16 +48,16 @@ struct KidozData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_publisherId", m_publisherId);
-        v("m_securityToken", m_securityToken);
-        v("m_shouldLoad", m_shouldLoad);
+        v("m_publisherId", m_publisherId, "the network's publisher id");
+        v("m_securityToken", m_securityToken, "the network's security token");
+        v("m_shouldLoad", m_shouldLoad, "this network takes part");
     }
 };
 
 struct InterstitialKidozData {
     int m_showOrder = 0;
     template <class V>
-    void Fields(V& v) { v("m_showOrder", m_showOrder); }
+    void Fields(V& v) { v("m_showOrder", m_showOrder, "place in the waterfall; lower is asked first"); }
 };
 
 struct RewardKidozData : InterstitialKidozData {};
@@ -71,10 +71,10 @@ struct EngineAdsData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_gameIdIOS", m_gameIdIOS);
-        v("m_gameIdAndroid", m_gameIdAndroid);
-        v("m_showOrder", m_showOrder);
-        v("m_shouldLoad", m_shouldLoad);
+        v("m_gameIdIOS", m_gameIdIOS, "the game id on iOS");
+        v("m_gameIdAndroid", m_gameIdAndroid, "the game id on Android");
+        v("m_showOrder", m_showOrder, "place in the waterfall; lower is asked first");
+        v("m_shouldLoad", m_shouldLoad, "this network takes part");
     }
 };
 
@@ -92,7 +92,7 @@ struct EngineAdsAudienceData {
     void Init(bool isAmazon) const;
 
     template <class V>
-    void Fields(V& v) { v("m_audienceTarget", m_audienceTarget); }
+    void Fields(V& v) { v("m_audienceTarget", m_audienceTarget, "the audience settings of requests"); }
 };
 
 }  // namespace Brisolen::Monetization

@@ -36,9 +36,9 @@ void Animator::SetTrigger(const std::string& name) { if (auto* p = Find(name)) p
 void Animator::Update(float dt) { m_time += dt; }
 
 void Animator::VisitFields(FieldVisitor& v) {
-    v("parameters", parameters);
-    v("stateTag", stateTag);
-    v("stateLength", stateLength);
+    v("parameters", parameters, "the parameters and their start values");
+    v("stateTag", stateTag, "the current state's tag on layer 0");
+    v("stateLength", stateLength, "seconds of the current state");
 }
 
 }  // namespace Platform

@@ -15,7 +15,7 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     float value = 0.f;  // float, int, bool (0 or 1) or trigger (1 while set)
-    template <class V> void Fields(V& v) { v("name", name); v("type", type); v("value", value); }
+    template <class V> void Fields(V& v) { v("name", name, "the parameter's name"); v("type", type, "the parameter's kind"); v("value", value, "float, int, bool (0 or 1) or trigger (1 while set)"); }
 };
 
 struct AnimatorStateInfo {

@@ -123,9 +123,9 @@ void AudioPlayer::Update(float dt) {
 void AudioPlayer::OnDestroy() { Stop(); }
 
 void AudioPlayer::VisitFields(FieldVisitor& v) {
-    v("clip", clip);
-    v("volume", volume);
-    v("loop", loop);
+    v("clip", clip, "the sound it plays");
+    v("volume", volume, "loudness, 0..1");
+    v("loop", loop, "starts again at the end");
 }
 
 }  // namespace Platform

@@ -13,7 +13,7 @@ const EnumInfo& EnumInfoOf(ScreenMatchMode) {
     return info;
 }
 
-void Canvas::VisitFields(FieldVisitor& v) { v("sortingOrder", sortingOrder); }
+void Canvas::VisitFields(FieldVisitor& v) { v("sortingOrder", sortingOrder, "draw order among canvases; higher is in front"); }
 
 void Canvas::OnAttached() {
     if (ElementRect* r = GetRect()) r->m_canvas = this;
@@ -41,9 +41,9 @@ float CanvasScaler::Factor(Vector2 screen) const {
 }
 
 void CanvasScaler::VisitFields(FieldVisitor& v) {
-    v("referenceResolution", referenceResolution);
-    v("screenMatchMode", screenMatchMode);
-    v("matchWidthOrHeight", matchWidthOrHeight);
+    v("referenceResolution", referenceResolution, "the design size in canvas units, [width, height]");
+    v("screenMatchMode", screenMatchMode, "how the canvas fits screens of other shapes");
+    v("matchWidthOrHeight", matchWidthOrHeight, "0 matches width, 1 matches height");
     BumpGeometryVersion();
 }
 

@@ -35,13 +35,13 @@ void ElementRect::OnAttached() {
 }
 
 void ElementRect::VisitFields(FieldVisitor& v) {
-    v("anchorMin", m_anchorMin);
-    v("anchorMax", m_anchorMax);
-    v("pivot", m_pivot);
-    v("anchoredPosition", m_anchoredPosition);
-    v("sizeDelta", m_sizeDelta);
-    v("localScale", m_localScale);
-    v("localEulerAngles", m_localEulerAngles);
+    v("anchorMin", m_anchorMin, "lower-left anchor, fractions of the parent's size");
+    v("anchorMax", m_anchorMax, "upper-right anchor, fractions of the parent's size");
+    v("pivot", m_pivot, "the point that the position places, fractions of the own size");
+    v("anchoredPosition", m_anchoredPosition, "place of the pivot relative to the anchors, canvas units");
+    v("sizeDelta", m_sizeDelta, "size in canvas units, added to the anchors' span");
+    v("localScale", m_localScale, "scale per axis");
+    v("localEulerAngles", m_localEulerAngles, "degrees; z is drawn");
     BumpGeometryVersion();
 }
 

@@ -17,9 +17,9 @@ void Image::SetNativeSize() {
 }
 
 void Image::VisitFields(FieldVisitor& v) {
-    v("sprite", sprite);
-    v("color", color);
-    v("raycastTarget", raycastTarget);
+    v("sprite", sprite, "the picture; none draws a plain rectangle of the colour");
+    v("color", color, "tint, [r, g, b, a] in 0..1 or \"#RRGGBB\"");
+    v("raycastTarget", raycastTarget, "catches touches");
     BumpGeometryVersion();
 }
 
@@ -34,12 +34,12 @@ const EnumInfo& EnumInfoOf(TextAlignment) {
 void Text::SetText(std::string t) { text = std::move(t); }
 
 void Text::VisitFields(FieldVisitor& v) {
-    v("text", text);
-    v("font", font);
-    v("fontSize", fontSize);
-    v("color", color);
-    v("alignment", alignment);
-    v("raycastTarget", raycastTarget);
+    v("text", text, "the words shown");
+    v("font", font, "font name; empty: the default chain");
+    v("fontSize", fontSize, "pixels at canvas scale 1");
+    v("color", color, "tint, [r, g, b, a] in 0..1 or \"#RRGGBB\"");
+    v("alignment", alignment, "where the text sits in its rect");
+    v("raycastTarget", raycastTarget, "catches touches");
     BumpGeometryVersion();
 }
 
@@ -47,9 +47,9 @@ void OpacityGroup::SetAlpha(float a) { alpha = a; }
 void OpacityGroup::SetBlocksRaycasts(bool b) { blocksRaycasts = b; BumpGeometryVersion(); }
 
 void OpacityGroup::VisitFields(FieldVisitor& v) {
-    v("alpha", alpha);
-    v("interactable", interactable);
-    v("blocksRaycasts", blocksRaycasts);
+    v("alpha", alpha, "opacity, 0..1");
+    v("interactable", interactable, "the elements below take touches");
+    v("blocksRaycasts", blocksRaycasts, "the elements below can catch touches");
     BumpGeometryVersion();
 }
 

@@ -23,11 +23,11 @@ struct RectKeys {
     // The keys that are plain 2-vectors, in file order.
     template <class V>
     void Fields(V& v) {
-        v("anchorMin", anchorMin);
-        v("anchorMax", anchorMax);
-        v("pivot", pivot);
-        v("pos", pos);
-        v("size", size);
+        v("anchorMin", anchorMin, "lower-left anchor, fractions of the parent's size");
+        v("anchorMax", anchorMax, "upper-right anchor, fractions of the parent's size");
+        v("pivot", pivot, "the point that pos places and rotation turns about, fractions of the own size");
+        v("pos", pos, "place of the pivot relative to the anchors, canvas units");
+        v("size", size, "size in canvas units, added to the anchors' span");
     }
 
     // The values the rect stores (a root canvas reports other ones while placed).

@@ -7,8 +7,8 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Tween::TweenChainer)
 namespace Brisolen::Tween {
 
 void TweenChainer::VisitFields(Platform::FieldVisitor& v) {
-    v("m_tweenerType", m_tweenerType);
-    v("m_playOnAwake", m_playOnAwake);
+    v("m_tweenerType", m_tweenerType, "play the tweens all at once (Simultaneous) or one after another");
+    v("m_playOnAwake", m_playOnAwake, "tween ids played at start and on every Replay");
 }
 
 void TweenChainer::Start() {

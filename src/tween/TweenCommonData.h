@@ -13,7 +13,7 @@ struct TweenCommonData {
     // m_otherTarget when set, else go.
     Platform::SceneObject* GetTweenObject(Platform::SceneObject* go) const { return m_otherTarget ? m_otherTarget : go; }
 
-    template <class V> void Fields(V& v) { v("m_id", m_id); v("m_otherTarget", m_otherTarget); }
+    template <class V> void Fields(V& v) { v("m_id", m_id, "the tween id (\"tw_\" + name)"); v("m_otherTarget", m_otherTarget, "animated instead of the own object when set"); }
 };
 
 }  // namespace Brisolen::Tween

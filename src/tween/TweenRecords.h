@@ -21,7 +21,7 @@ struct MoveData {
     MoveData(Platform::Vector2 pos, const RangeData& range, TweenType tweenType, Easing ease)
         : m_pos(pos), m_tween(tweenType, ease, TimeData(range)) {}
 
-    template <class V> void Fields(V& v) { v("m_pos", m_pos); v("m_tween", m_tween); }
+    template <class V> void Fields(V& v) { v("m_pos", m_pos, "anchored position, or offset for By"); v("m_tween", m_tween, "the step's kind, easing and time"); }
 };
 
 struct ScaleData {
@@ -34,7 +34,7 @@ struct ScaleData {
     ScaleData(Platform::Vector2 scale, float duration, Easing ease, float delay)
         : m_scale(scale), m_tween(ease, TimeData(duration, delay)) {}
 
-    template <class V> void Fields(V& v) { v("m_scale", m_scale); v("m_tween", m_tween); }
+    template <class V> void Fields(V& v) { v("m_scale", m_scale, "the scale of the step"); v("m_tween", m_tween, "the step's kind, easing and time"); }
 };
 
 struct RotationData {
@@ -47,7 +47,7 @@ struct RotationData {
     RotationData(float rot, float duration, Easing ease, float delay)
         : m_rotation(rot), m_tween(ease, TimeData(duration, delay)) {}
 
-    template <class V> void Fields(V& v) { v("m_rotation", m_rotation); v("m_tween", m_tween); }
+    template <class V> void Fields(V& v) { v("m_rotation", m_rotation, "rotation of the step, degrees"); v("m_tween", m_tween, "the step's kind, easing and time"); }
 };
 
 struct FadeData {
@@ -60,7 +60,7 @@ struct FadeData {
     FadeData(float alpha, float duration, Easing ease, float delay)
         : m_alpha(alpha), m_tween(ease, TimeData(duration, delay)) {}
 
-    template <class V> void Fields(V& v) { v("m_alpha", m_alpha); v("m_tween", m_tween); }
+    template <class V> void Fields(V& v) { v("m_alpha", m_alpha, "opacity of the step, 0..1"); v("m_tween", m_tween, "the step's kind, easing and time"); }
 };
 
 struct ColorData {
@@ -70,7 +70,7 @@ struct ColorData {
     ColorData() = default;
     ColorData(Platform::Color color, const TweenData& tween) : m_color(color), m_tween(tween) {}
 
-    template <class V> void Fields(V& v) { v("m_color", m_color); v("m_tween", m_tween); }
+    template <class V> void Fields(V& v) { v("m_color", m_color, "the colour of the step"); v("m_tween", m_tween, "the step's kind, easing and time"); }
 };
 
 // One To step from m_from to m_to; the current value is never read.
@@ -84,7 +84,7 @@ struct NumberData {
     NumberData(float fr, float to, Easing easeType, const TimeData& time)
         : m_from(fr), m_to(to), m_easeType(easeType), m_timeData(time) {}
 
-    template <class V> void Fields(V& v) { v("m_from", m_from); v("m_to", m_to); v("m_easeType", m_easeType); v("m_timeData", m_timeData); }
+    template <class V> void Fields(V& v) { v("m_from", m_from, "the value at the start"); v("m_to", m_to, "the value at the end"); v("m_easeType", m_easeType, "the easing curve"); v("m_timeData", m_timeData, "duration and delay, seconds"); }
 };
 
 // One frame of a sprite animation.
@@ -93,7 +93,7 @@ struct SpriteAnimData {
     float m_duration = 0.f;  // seconds the frame is shown
     float m_maxSize = 0.f;   // above 0: natural size limited to this; 0 or less keeps the size
 
-    template <class V> void Fields(V& v) { v("m_sprite", m_sprite); v("m_duration", m_duration); v("m_maxSize", m_maxSize); }
+    template <class V> void Fields(V& v) { v("m_sprite", m_sprite, "the frame shown"); v("m_duration", m_duration, "seconds the frame is shown"); v("m_maxSize", m_maxSize, "above 0: natural size limited to this; 0 or less keeps the size"); }
 };
 
 }  // namespace Brisolen::Tween

@@ -13,7 +13,7 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Tween::TweenSpriteAnim)
 namespace Brisolen::Tween {
 
 void TweenSpriteAnim::VisitFields(Platform::FieldVisitor& v) {
-    v("m_tweenData", m_tweenData); v("m_clips", m_clips); v("m_clipPositions", m_clipPositions); v("m_loopData", m_loopData);
+    v("m_tweenData", m_tweenData, "the tween's id and target"); v("m_clips", m_clips, "the frames in order"); v("m_clipPositions", m_clipPositions, "anchored position per frame; may be shorter"); v("m_loopData", m_loopData, "how often the whole list of steps repeats");
 }
 
 void TweenSpriteAnim::Setup() {

@@ -24,8 +24,8 @@ struct ColliderData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_id", m_id);
-        v("m_area", m_area);
+        v("m_id", m_id, "the area's id and its scene object's name");
+        v("m_area", m_area, "the rect that is the area");
     }
 };
 
@@ -52,11 +52,11 @@ struct RuntimeColliderData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_reference", m_reference);
-        v("m_parent", m_parent);
-        v("m_id", m_id);
-        v("m_sizeMultiplier", m_sizeMultiplier);
-        v("m_anchor", m_anchor);
+        v("m_reference", m_reference, "the element whose size the area copies");
+        v("m_parent", m_parent, "where the generated area is placed");
+        v("m_id", m_id, "the area's id and its scene object's name");
+        v("m_sizeMultiplier", m_sizeMultiplier, "per-axis factor on the reference size");
+        v("m_anchor", m_anchor, "where the generated area sits on the reference (Center, corners or edges)");
     }
 };
 

@@ -46,11 +46,11 @@ struct CollisionData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_colliderId", m_colliderId);
-        v("m_comparisonCollider", m_comparisonCollider);
-        v("m_otherColliderId", m_otherColliderId);
-        v("m_comparisonOther", m_comparisonOther);
-        v("m_senderEv", m_senderEv);
+        v("m_colliderId", m_colliderId, "compared with the moving object's area id");
+        v("m_comparisonCollider", m_comparisonCollider, "how m_colliderId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
+        v("m_otherColliderId", m_otherColliderId, "compared with the standing object's area id");
+        v("m_comparisonOther", m_comparisonOther, "how m_otherColliderId is compared");
+        v("m_senderEv", m_senderEv, "the event raised when the pair meets");
     }
 };
 

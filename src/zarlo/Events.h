@@ -35,8 +35,8 @@ struct BaseSenderEv {
 
     template <class V>
     void Fields(V& v) {
-        v("m_senderId", m_senderId);
-        v("m_eventId", m_eventId);
+        v("m_senderId", m_senderId, "the sender's id; compared with m_compareSenderType");
+        v("m_eventId", m_eventId, "the event's id; compared with m_compareEvType");
     }
 };
 
@@ -58,11 +58,11 @@ struct BaseReceiverEv {
 
     template <class V>
     void Fields(V& v) {
-        v("m_type", m_type);
-        v("m_eventId", m_eventId);
-        v("m_compareEvType", m_compareEvType);
-        v("m_senderId", m_senderId);
-        v("m_compareSenderType", m_compareSenderType);
+        v("m_type", m_type, "the scope the event must come from: Internal (same object), Sibling or Global");
+        v("m_eventId", m_eventId, "the event's id; compared with m_compareEvType");
+        v("m_compareEvType", m_compareEvType, "how m_eventId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
+        v("m_senderId", m_senderId, "the sender's id; compared with m_compareSenderType");
+        v("m_compareSenderType", m_compareSenderType, "how m_senderId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
     }
 };
 

@@ -49,8 +49,8 @@ struct SaveObjectData {
 
     template <class V>
     void Fields(V& v) {
-        v("id", id);
-        v("kv", kv);
+        v("id", id, "the object's id in the room");
+        v("kv", kv, "the object's saved keys and values");
     }
 };
 

@@ -19,8 +19,8 @@ struct SceneData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_sceneId", m_sceneId);
-        v("m_saveables", m_saveables);
+        v("m_sceneId", m_sceneId, "the room's id");
+        v("m_saveables", m_saveables, "the saved records of the room's objects");
     }
 };
 

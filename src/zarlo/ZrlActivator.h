@@ -16,7 +16,7 @@ struct VisibilityEv : ActivatorEv {
     template <class V>
     void Fields(V& v) {
         ActivatorEv::Fields(v);
-        v("m_otherObject", m_otherObject);
+        v("m_otherObject", m_otherObject, "the object shown or hidden; none: the own object");
     }
 };
 
@@ -29,7 +29,7 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_visibilityEv", m_visibilityEv);
+        v("m_visibilityEv", m_visibilityEv, "events that show (m_flag true) or hide an object; the first match acts");
     }
 };
 

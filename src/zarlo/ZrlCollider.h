@@ -33,11 +33,11 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_colliders", m_colliders);
-        v("m_hasRuntimeCollider", m_hasRuntimeCollider);
-        v("m_runtimeColliders", m_runtimeColliders);
-        v("m_collisionTriggers", m_collisionTriggers);
-        v("ReInitRuntimeCollider", ReInitRuntimeCollider);
+        v("m_colliders", m_colliders, "the areas; generated ones are appended at initialisation");
+        v("m_hasRuntimeCollider", m_hasRuntimeCollider, "generate the areas of m_runtimeColliders");
+        v("m_runtimeColliders", m_runtimeColliders, "areas made at start from the size of another rect");
+        v("m_collisionTriggers", m_collisionTriggers, "rules in priority order; the first match acts");
+        v("ReInitRuntimeCollider", ReInitRuntimeCollider, "events that recompute the generated areas");
     }
 
 private:

@@ -36,7 +36,7 @@ struct ActivatorEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_flag", m_flag);
+        v("m_flag", m_flag, "true switches the component on, false switches it off");
     }
 };
 
@@ -58,8 +58,8 @@ public:
     void BroadcastEvent(const BaseSenderEv& ev) override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_isInactive", m_isInactive);
-        v("m_activateEvs", m_activateEvs);
+        v("m_isInactive", m_isInactive, "starts switched off");
+        v("m_activateEvs", m_activateEvs, "events that switch the component on or off; the first match acts");
     }
 
 protected:

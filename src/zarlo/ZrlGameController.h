@@ -72,10 +72,10 @@ public:
     }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_screenId", m_screenId);
-        v("m_mainScreen", m_mainScreen);
-        v("m_objectRoot", m_objectRoot);
-        v("m_layerGroup", m_layerGroup);
+        v("m_screenId", m_screenId, "the room's id in the save file; not empty");
+        v("m_mainScreen", m_mainScreen, "root below which all of the room's objects lie");
+        v("m_objectRoot", m_objectRoot, "where dragged objects are held (MainRoot)");
+        v("m_layerGroup", m_layerGroup, "the layer controller's group, in draw order");
     }
 
 private:

@@ -23,12 +23,12 @@ struct ZrlPersisterData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_language", m_language);
-        v("m_soundVolume", m_soundVolume);
-        v("m_bgmVolume", m_bgmVolume);
-        v("m_sceneData", m_sceneData);
-        v("m_records", m_records);
-        v("m_processedRecords", m_processedRecords);
+        v("m_language", m_language, "the chosen language code");
+        v("m_soundVolume", m_soundVolume, "sound-effect volume, 0..1");
+        v("m_bgmVolume", m_bgmVolume, "music volume, 0..1");
+        v("m_sceneData", m_sceneData, "one entry per room ever saved, in order of first visit");
+        v("m_records", m_records, "counts kept by recorders, by id");
+        v("m_processedRecords", m_processedRecords, "the record ids trackers have already answered");
     }
 };
 

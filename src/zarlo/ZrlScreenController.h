@@ -20,9 +20,9 @@ public:
     void UpdateSceneController(float) override {}
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_mainCanvasScaler", m_mainCanvasScaler);
-        v("m_screenModeIphoneX", m_screenModeIphoneX);
-        v("m_mainMask", m_mainMask);
+        v("m_mainCanvasScaler", m_mainCanvasScaler, "the room canvas's scaler, switched on very wide screens");
+        v("m_screenModeIphoneX", m_screenModeIphoneX, "the scaler's mode on screens wider than 2:1");
+        v("m_mainMask", m_mainMask, "the mask that clips the room");
     }
 };
 

@@ -26,8 +26,8 @@ public:
     virtual bool CanOpenScene(const std::string& id) { return OpenSceneConditions ? OpenSceneConditions(id) : true; }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("IsAmazon", IsAmazon);
-        v("m_active", m_active);
+        v("IsAmazon", IsAmazon, "the build is for the Amazon store (store links, feeds, ad settings)");
+        v("m_active", m_active, "allows the privacy-policy prompt to appear");
     }
 };
 

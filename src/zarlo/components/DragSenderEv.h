@@ -18,7 +18,7 @@ struct DragSenderEv : BaseSenderEv {
     template <class V>
     void Fields(V& v) {
         BaseSenderEv::Fields(v);
-        v("m_type", m_type);
+        v("m_type", m_type, "which moment of a drag this event is for");
     }
 };
 

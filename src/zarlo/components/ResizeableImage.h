@@ -17,8 +17,8 @@ struct ResizeableImage {
 
     template <class V>
     void Fields(V& v) {
-        v("m_reference", m_reference);
-        v("m_target", m_target);
+        v("m_reference", m_reference, "the visible image whose size counts");
+        v("m_target", m_target, "the touch-catching image to resize");
     }
 };
 

@@ -22,9 +22,9 @@ struct AttachEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_parent", m_parent);
-        v("m_parentArea", m_parentArea);
-        v("m_onAttachedEv", m_onAttachedEv);
+        v("m_parent", m_parent, "the object to hang under");
+        v("m_parentArea", m_parentArea, "the element rect to hang under");
+        v("m_onAttachedEv", m_onAttachedEv, "raised after attaching");
     }
 };
 
@@ -42,7 +42,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_attachEvs", m_attachEvs);
+        v("m_attachEvs", m_attachEvs, "in priority order; only the first match acts");
     }
 };
 

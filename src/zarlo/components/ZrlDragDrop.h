@@ -35,10 +35,10 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlDraggable::VisitFields(v);
-        v("m_dropTarget", m_dropTarget);
-        v("m_snapBackDuration", m_snapBackDuration);
-        v("m_hasSuccessDropEv", m_hasSuccessDropEv);
-        v("m_successDropEv", m_successDropEv);
+        v("m_dropTarget", m_dropTarget, "the one place where a drop succeeds");
+        v("m_snapBackDuration", m_snapBackDuration, "seconds of the glide back after a missed drop");
+        v("m_hasSuccessDropEv", m_hasSuccessDropEv, "raise m_successDropEv on a drop on the target");
+        v("m_successDropEv", m_successDropEv, "raised when the thing is dropped on m_dropTarget");
     }
 
 private:

@@ -47,19 +47,19 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_hasBeginEv", m_hasBeginEv);
-        v("m_beginEv", m_beginEv);
-        v("m_hasEndEv", m_hasEndEv);
-        v("m_endEv", m_endEv);
-        v("m_beginDragSfx", m_beginDragSfx);
-        v("m_endDragSfx", m_endDragSfx);
-        v("m_tapArea", m_tapArea);
-        v("m_parentRemains", m_parentRemains);
-        v("m_siblingRemains", m_siblingRemains);
-        v("m_onlyHorizontalMove", m_onlyHorizontalMove);
-        v("m_innerLimitArea", m_innerLimitArea);
-        v("m_isUsingBorder", m_isUsingBorder);
-        v("m_border", m_border);
+        v("m_hasBeginEv", m_hasBeginEv, "raise m_beginEv");
+        v("m_beginEv", m_beginEv, "raised when a drag starts");
+        v("m_hasEndEv", m_hasEndEv, "raise m_endEv");
+        v("m_endEv", m_endEv, "raised when a drag ends");
+        v("m_beginDragSfx", m_beginDragSfx, "an empty name plays nothing");
+        v("m_endDragSfx", m_endDragSfx, "played when a drag ends; an empty name plays nothing");
+        v("m_tapArea", m_tapArea, "touch area to enlarge at initialisation");
+        v("m_parentRemains", m_parentRemains, "false: the object leaves its parent when a drag starts");
+        v("m_siblingRemains", m_siblingRemains, "false: the object comes in front of its siblings");
+        v("m_onlyHorizontalMove", m_onlyHorizontalMove, "vertical finger motion is ignored");
+        v("m_innerLimitArea", m_innerLimitArea, "an area the object must always cover; may be none");
+        v("m_isUsingBorder", m_isUsingBorder, "keep the object inside m_border");
+        v("m_border", m_border, "the rect the object stays inside (with m_isUsingBorder)");
     }
 
 protected:

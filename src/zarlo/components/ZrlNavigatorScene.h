@@ -21,8 +21,8 @@ struct NavigatorSceneEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_sceneId", m_sceneId);
-        v("m_sfxs", m_sfxs);
+        v("m_sceneId", m_sceneId, "the scene to go to");
+        v("m_sfxs", m_sfxs, "played, in order, before leaving");
     }
 };
 
@@ -37,7 +37,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_navSceneEvs", m_navSceneEvs);
+        v("m_navSceneEvs", m_navSceneEvs, "rules; the first match acts");
     }
 
 private:

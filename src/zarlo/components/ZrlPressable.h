@@ -26,7 +26,7 @@ struct PressSenderEv : BaseSenderEv {
     template <class V>
     void Fields(V& v) {
         BaseSenderEv::Fields(v);
-        v("m_type", m_type);
+        v("m_type", m_type, "which moment of a press this event is for");
     }
 };
 
@@ -55,15 +55,15 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_duration", m_duration);
-        v("m_hasStartPressEv", m_hasStartPressEv);
-        v("m_startPressEv", m_startPressEv);
-        v("m_hasHoldEv", m_hasHoldEv);
-        v("m_holdEv", m_holdEv);
-        v("m_hasReleaseEv", m_hasReleaseEv);
-        v("m_releaseEv", m_releaseEv);
-        v("m_tapArea", m_tapArea);
-        v("m_isAdditive", m_isAdditive);
+        v("m_duration", m_duration, "seconds held before the hold event");
+        v("m_hasStartPressEv", m_hasStartPressEv, "raise m_startPressEv");
+        v("m_startPressEv", m_startPressEv, "raised when the finger goes down");
+        v("m_hasHoldEv", m_hasHoldEv, "raise m_holdEv");
+        v("m_holdEv", m_holdEv, "raised when the hold time is exceeded");
+        v("m_hasReleaseEv", m_hasReleaseEv, "raise m_releaseEv");
+        v("m_releaseEv", m_releaseEv, "raised when the finger lifts");
+        v("m_tapArea", m_tapArea, "a larger touch area sized at start from a visible image");
+        v("m_isAdditive", m_isAdditive, "hold time adds up over presses; the hold event fires only once");
     }
 
 private:

@@ -38,10 +38,10 @@ struct StickableEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_centerToParent", m_centerToParent);
-        v("m_offset", m_offset);
-        v("m_duration", m_duration);
-        v("m_onStickedEv", m_onStickedEv);
+        v("m_centerToParent", m_centerToParent, "glide to the new parent's centre instead of keeping the drop place");
+        v("m_offset", m_offset, "canvas units");
+        v("m_duration", m_duration, "seconds of the glide; 0 in centred mode glides 0.2 s");
+        v("m_onStickedEv", m_onStickedEv, "raised when the glide ends");
     }
 };
 
@@ -67,7 +67,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_stickEvs", m_stickEvs);
+        v("m_stickEvs", m_stickEvs, "in priority order; only the first match acts");
     }
 
 private:

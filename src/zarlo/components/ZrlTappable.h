@@ -30,7 +30,7 @@ struct TapSenderEv : BaseSenderEv {
     template <class V>
     void Fields(V& v) {
         BaseSenderEv::Fields(v);
-        v("m_sfxs", m_sfxs);
+        v("m_sfxs", m_sfxs, "sounds played with this step, in order");
     }
 };
 
@@ -56,13 +56,13 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_tapData", m_tapData);
-        v("m_startIdx", m_startIdx);
-        v("m_isPuzzleable", m_isPuzzleable);
-        v("m_puzzleableIdx", m_puzzleableIdx);
-        v("m_hasNextTapDelay", m_hasNextTapDelay);
-        v("m_delayTapTime", m_delayTapTime);
-        v("m_tapArea", m_tapArea);
+        v("m_tapData", m_tapData, "the cycle; at least one entry");
+        v("m_startIdx", m_startIdx, "current step before the first tap (clamped to the last)");
+        v("m_isPuzzleable", m_isPuzzleable, "takes part in a puzzle");
+        v("m_puzzleableIdx", m_puzzleableIdx, "the step that solves it");
+        v("m_hasNextTapDelay", m_hasNextTapDelay, "block taps for a while after each tap");
+        v("m_delayTapTime", m_delayTapTime, "seconds of the block");
+        v("m_tapArea", m_tapArea, "a larger touch area sized at start from a visible image");
     }
 
 private:
