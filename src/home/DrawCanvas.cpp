@@ -84,7 +84,7 @@ void DrawCanvas::StoreDots() {
     if (!m_changed) return;
     m_changed = false;
     std::string text;
-    for (int i = 0; i < m_shown; ++i) AppendMark(text, Ext::Pos(m_renderers[static_cast<std::size_t>(i)]->Owner()->GetRect()));
+    for (int i = 0; i < m_shown; ++i) Brisolen::Zarlo::AppendMark(text, Ext::Pos(m_renderers[static_cast<std::size_t>(i)]->Owner()->GetRect()));
     Brisolen::Zarlo::SaveObjectData& data = Owner()->ObjectData();
     data.InsertPair(Brisolen::Zarlo::KVData(SaveKeys::CanvasDots + ComponentId(), text));
     data.InsertPair(Brisolen::Zarlo::KVData(SaveKeys::CanvasIndex + ComponentId(), m_curIdx));

@@ -19,7 +19,7 @@ struct CanvasTest : HomeTesting::HomeRoom {
             SceneObject* dot = Testing::AddRoomObject(main, "Dot", {300.f, 0.f}, {4.f, 4.f});
             auto* canvas = sheet->AddComponent<DrawCanvas>();
             canvas->m_canvasArea = sheet->GetRect();
-            canvas->m_reference = dot->AddComponent<Platform::Image>();
+            canvas->m_reference = dot->GetComponent<Platform::Image>();
             canvas->m_size = {12.f, 12.f};
             canvas->m_maxCapacity = 3;
         });

@@ -78,12 +78,14 @@ TEST_F(HomeSave, SavedColourIsShownAtHalfItsNativeSizeOnTheNextVisit) {
         Platform::SceneObject* vase = Testing::AddRoomObject(main, "Vase", {0, 0}, {10, 10});
         vase->AddComponent<Cottage2CanvasSave>()->m_onSave = AnyColour();
         auto* load = vase->AddComponent<Cottage2CanvasLoad>();
-        load->m_image = vase->AddComponent<Platform::Image>();
+        load->m_image = vase->GetComponent<Platform::Image>();  // the room object's own
         load->m_sprites = {&sprites[0], &sprites[1], &sprites[2], &sprites[3]};
     });
     auto* image = t.Find("Vase")->GetComponent<Platform::Image>();
     EXPECT_EQ(image->GetSprite(), nullptr);  // nothing saved yet
     Send("ev_blue_and_red");
+    ASSERT_EQ(Home()->GetCanvas().size(), 1u);
+    EXPECT_EQ(Home()->GetCanvas()[0].color, "ev_blue_and_red");
     Revisit();
     image = t.Find("Vase")->GetComponent<Platform::Image>();
     EXPECT_EQ(image->GetSprite(), &sprites[0]);

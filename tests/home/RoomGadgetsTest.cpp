@@ -1,0 +1,160 @@
+// The small gadgets of the home rooms.
+#include "home/RoomGadgets.h"
+
+#include <algorithm>
+
+#include "HomeRoom.h"
+
+using namespace Tanglepod::Nestwick;
+using Brisolen::Zarlo::BaseSenderEv;
+using EventTesting::FromRemote;
+using EventTesting::Strings;
+using Platform::SceneObject;
+
+namespace {
+
+struct GadgetTest : HomeTesting::HomeRoom {
+    Strings raised;  // "sender:event" of everything the ear heard but the remote's own
+    void SetUp() override {
+        Testing::HearingProbe::Listen(&heard, [this](const SceneObject*, const BaseSenderEv& ev, auto) {
+            if (ev.m_senderId != "remote") raised.push_back(ev.m_senderId + ":" + ev.m_eventId);
+        });
+    }
+    int Count(const std::string& s) const { return static_cast<int>(std::count(raised.begin(), raised.end(), s)); }
+    // A battery area holding `batteries` children and a detector counting it on "ev_check".
+    void OpenBatteries(int batteries) {
+        Open([batteries](SceneObject* main) {
+            SceneObject* area = Testing::AddRoomObject(main, "Slot");
+            for (int i = 0; i < batteries; ++i) Testing::AddRoomObject(area, "Battery" + std::to_string(i));
+            auto* d = Testing::AddRoomObject(main, "Pumpkin")->AddComponent<PumpkinBatteryDetector>();
+            d->m_onCheckEvs = {FromRemote("ev_check"), FromRemote("ev_check")};  // one check per event
+            d->m_batteryArea = area->GetRect();
+        });
+    }
+};
+
+TEST_F(GadgetTest, BatteryDetectorAnnouncesOnlyWithExactlyThreeBatteries) {
+    OpenBatteries(2);
+    Send("ev_check");
+    EXPECT_EQ(Count("makermachine1:ev_active"), 0);
+    Testing::AddRoomObject(t.Find("Slot"), "Battery2");
+    Send("ev_check");
+    EXPECT_EQ(Count("makermachine1:ev_active"), 1);
+    Testing::AddRoomObject(t.Find("Slot"), "Battery3");
+    Send("ev_check");
+    EXPECT_EQ(Count("makermachine1:ev_active"), 1);
+}
+
+TEST_F(GadgetTest, BatteryDetectorAnnouncesAtRoomStartWhenTheBatteriesAreIn) {
+    OpenBatteries(3);
+    EXPECT_EQ(Count("makermachine1:ev_active"), 1);
+}
+
+TEST_F(GadgetTest, NoteDetectorWantsFourNotes) {
+    Open([](SceneObject* main) {
+        SceneObject* area = Testing::AddRoomObject(main, "Stand");
+        for (int i = 0; i < 4; ++i) Testing::AddRoomObject(area, "Note" + std::to_string(i));
+        auto* d = Testing::AddRoomObject(main, "Piano")->AddComponent<Cottage1NoteDetector>();
+        d->m_onCheckEvs = {FromRemote("ev_check")};
+        d->m_noteArea = area->GetRect();
+    });
+    Send("ev_check");
+    EXPECT_EQ(Count("notearea:ev_paint"), 2);  // at start and on the check
+}
+
+TEST_F(GadgetTest, MapTrackerTellsTheMapAboutATripBackOnce) {
+    Open([](SceneObject* main) {
+        auto* m = Testing::AddRoomObject(main, "Map")->AddComponent<MapTracker>();
+        m->m_onBackToMap = FromRemote("ev_to_map");
+        m->m_onTrackBackToMap = FromRemote("ev_on_map");
+    });
+    Send("ev_on_map");
+    Send("ev_to_map");
+    EXPECT_TRUE(Home()->IsBackToMap());
+    Send("ev_on_map");
+    Send("ev_on_map");
+    EXPECT_EQ(raised, (Strings{":ev_arrive", ":ev_back", ":ev_arrive"}));
+    EXPECT_FALSE(Home()->IsBackToMap());
+}
+
+TEST_F(GadgetTest, DraggableActivatorSwitchesTheDragOnAtEveryStart) {
+    Open([](SceneObject* main) {
+        SceneObject* toy = Testing::AddRoomObject(main, "Toy", {0.f, 0.f}, {50.f, 50.f}, true);
+        toy->AddComponent<Brisolen::Zarlo::ZrlDraggable>()->m_isInactive = true;
+        toy->AddComponent<DraggableActivator>();
+    });
+    EXPECT_TRUE(Comp<Brisolen::Zarlo::ZrlDraggable>("Toy")->IsActive());
+    Revisit();
+    EXPECT_TRUE(Comp<Brisolen::Zarlo::ZrlDraggable>("Toy")->IsActive());
+}
+
+}  // namespace
+
+#include "home/IceController.h"
+#include "platform/Graphic.h"
+
+namespace {
+
+Platform::Sprite g_iceSprite = [] {
+    Platform::Sprite s;
+    s.size = {20.f, 10.f};
+    return s;
+}();
+
+struct SnowTest : GadgetTest {
+    void OpenSnow(int total) {
+        Open([total](SceneObject* main) {
+            SceneObject* sky = Testing::AddRoomObject(main, "Sky", {0.f, 0.f}, {400.f, 300.f});
+            SceneObject* flake = Testing::AddRoomObject(main, "Flake", {500.f, 0.f}, {5.f, 5.f});
+            auto* c = sky->AddComponent<IceController>();
+            c->m_onStartEv = FromRemote("ev_snow");
+            c->m_onStopEv = FromRemote("ev_sun");
+            c->m_area = sky->GetRect();
+            c->m_template = flake;
+            c->m_sprites = {&g_iceSprite};
+            c->m_nativeSizeRatio = 2.f;
+            c->m_total = total;
+            c->m_speedMin = 1000;
+            c->m_speedMax = 1001;
+        });
+    }
+    IceController* Snow() const { return Comp<IceController>("Sky"); }
+};
+
+TEST_F(SnowTest, NoPiecesLeaveTheTemplateAsDesigned) {
+    OpenSnow(0);
+    EXPECT_TRUE(Snow()->Pieces().empty());
+    EXPECT_NE(t.Find("Flake"), nullptr);
+    EXPECT_EQ(t.Find("Flake")->GetComponent<Ice>(), nullptr);
+}
+
+TEST_F(SnowTest, PiecesStartAboveTheAreaAndComeBackAboveAfterReachingTheLowerEdge) {
+    OpenSnow(3);
+    ASSERT_EQ(Snow()->Pieces().size(), 3u);
+    for (int a = 0; a < 3; ++a) {
+        SceneObject* ice = t.Find("Sky/ice" + std::to_string(a));
+        ASSERT_NE(ice, nullptr) << a;
+        EXPECT_FALSE(ice->GetComponent<Platform::Image>()->raycastTarget);
+        EXPECT_EQ(ice->GetRect()->RectSize(), (Platform::Vector2{40.f, 20.f}));
+        const Platform::Vector2 p = ice->GetRect()->AnchoredPosition();
+        EXPECT_GE(p.y, 150.f);
+        EXPECT_LT(p.y, 250.f);
+        EXPECT_GE(p.x, -200.f);
+        EXPECT_LT(p.x, 200.f);
+    }
+    Send("ev_snow");
+    Platform::SceneObject* first = t.Find("Sky/ice0");
+    float lowest = 1e9f;
+    bool cameBack = false;
+    for (int frame = 0; frame < 60 && !cameBack; ++frame) {  // 1000 units a second: the lower edge within half a second
+        const float before = first->GetRect()->AnchoredPosition().y;
+        lowest = std::min(lowest, before);
+        t.Step();
+        cameBack = first->GetRect()->AnchoredPosition().y > before;
+    }
+    EXPECT_TRUE(cameBack);
+    EXPECT_LE(lowest, -150.f);
+    EXPECT_GT(first->GetRect()->AnchoredPosition().y, 100.f);
+}
+
+}  // namespace
