@@ -13,6 +13,7 @@
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlObject.h"
 #include "zarlo/components/SavedMarks.h"
+#include "zarlo/components/ZrlCanvas.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::DrawCanvas)
 
@@ -39,25 +40,11 @@ void DrawCanvas::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Bris
 }
 
 void DrawCanvas::CheckData(std::vector<Brisolen::Zarlo::DataProblem>& out) const {
-    const char* fix = "the canvas has no dots: nothing is painted on it";
-    if (!m_canvasArea) out.push_back({"m_canvasArea", "is not set", fix});
-    if (!m_reference) out.push_back({"m_reference", "is not set", fix});
-    if (m_maxCapacity <= 0) out.push_back({"m_maxCapacity", "is " + std::to_string(m_maxCapacity) + ", not above 0", fix});
+    Brisolen::Zarlo::CheckDotStock(m_canvasArea, m_reference, m_maxCapacity, out);
 }
 
 void DrawCanvas::CreateRenderer(Platform::Image* img) {
-    Platform::SceneObject* ref = img->Owner();
-    Platform::Image* dot = img;
-    if (!m_renderers.empty()) {
-        Platform::SceneObject* copy = Platform::World::Current()->Instantiate(*ref, ref->Parent(), false);
-        copy->SetName(ref->Name());
-        dot = copy->GetComponent<Platform::Image>();
-    }
-    Platform::ElementRect* rt = dot->Owner()->GetRect();
-    rt->SetAnchoredPosition({0.f, 0.f});
-    rt->SetParent(m_canvasArea, true);
-    dot->Owner()->SetActive(false);
-    m_renderers.push_back(dot);
+    m_renderers.push_back(Brisolen::Zarlo::AddDot(img, m_canvasArea, m_renderers.empty()));
 }
 
 bool DrawCanvas::CanDraw(Platform::Vector3 pos) const {

@@ -38,27 +38,32 @@ void ZrlCanvas::InitComponent(Core::ISceneStarter* sceneStarter, IGameController
     for (int i = 0; i < m_maxCapacity; ++i) CreateRenderer(m_reference);
 }
 
-void ZrlCanvas::CheckData(std::vector<DataProblem>& out) const {
+void CheckDotStock(const Platform::ElementRect* area, const Platform::Image* reference, int capacity,
+                   std::vector<DataProblem>& out) {
     const char* fix = "the canvas has no dots: nothing is painted on it";
-    if (!m_canvasArea) out.push_back({"m_canvasArea", "is not set", fix});
-    if (!m_reference) out.push_back({"m_reference", "is not set", fix});
-    if (m_maxCapacity <= 0) out.push_back({"m_maxCapacity", "is " + std::to_string(m_maxCapacity) + ", not above 0", fix});
+    if (!area) out.push_back({"m_canvasArea", "is not set", fix});
+    if (!reference) out.push_back({"m_reference", "is not set", fix});
+    if (capacity <= 0) out.push_back({"m_maxCapacity", "is " + std::to_string(capacity) + ", not above 0", fix});
 }
 
-void ZrlCanvas::CreateRenderer(Platform::Image* img) {
-    Platform::SceneObject* ref = img->Owner();
-    Platform::Image* dot = img;
-    if (!m_renderers.empty()) {
+Platform::Image* AddDot(Platform::Image* reference, Platform::ElementRect* area, bool isFirst) {
+    Platform::SceneObject* ref = reference->Owner();
+    Platform::Image* dot = reference;
+    if (!isFirst) {
         Platform::SceneObject* copy = Platform::World::Current()->Instantiate(*ref, ref->Parent(), false);
         copy->SetName(ref->Name());
         dot = copy->GetComponent<Platform::Image>();
     }
     Platform::ElementRect* rt = dot->Owner()->GetRect();
     rt->SetAnchoredPosition({0.f, 0.f});
-    rt->SetParent(m_canvasArea, true);
+    rt->SetParent(area, true);
     dot->Owner()->SetActive(false);
-    m_renderers.push_back(dot);
+    return dot;
 }
+
+void ZrlCanvas::CheckData(std::vector<DataProblem>& out) const { CheckDotStock(m_canvasArea, m_reference, m_maxCapacity, out); }
+
+void ZrlCanvas::CreateRenderer(Platform::Image* img) { m_renderers.push_back(AddDot(img, m_canvasArea, m_renderers.empty())); }
 
 bool ZrlCanvas::CanDraw(Platform::Vector2 pos) const {
     for (const Platform::Image* dot : m_renderers) {

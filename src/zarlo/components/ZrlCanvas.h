@@ -16,6 +16,12 @@ class Image;
 
 namespace Brisolen::Zarlo {
 
+// The dot stock of a painting surface: the problems that leave it without dots, and one more
+// dot (the reference itself first, then copies named like it), hidden, at the area's centre.
+void CheckDotStock(const Platform::ElementRect* area, const Platform::Image* reference, int capacity,
+                   std::vector<DataProblem>& out);
+Platform::Image* AddDot(Platform::Image* reference, Platform::ElementRect* area, bool isFirst);
+
 class ZrlCanvas final : public ZrlComponentBase, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCanvas)
 public:
