@@ -19,11 +19,6 @@ public:
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        out.push_back(&m_onSave);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onSave", m_onSave, "the colour events; the id of the one that came is saved for this picture");

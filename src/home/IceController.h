@@ -52,12 +52,6 @@ public:
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void UpdateComponent(float dt) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        out.push_back(&m_onStartEv);
-        out.push_back(&m_onStopEv);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onStartEv", m_onStartEv, "shows the snowfall and starts it");

@@ -100,14 +100,6 @@ void MakerMachineBase::SetCombination() {
         m_tapable->m_tapData[0].m_eventId = "ev_done" + std::to_string(m_combiActive + 1);
 }
 
-bool MakerMachineBase::ListReceivers(std::vector<const BaseReceiverEv*>& out) const {
-    ListActivators(out);
-    out.push_back(&m_next);
-    out.push_back(&m_prev);
-    out.push_back(&m_onPutCombination);
-    return true;
-}
-
 bool MakerMachineBase::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     ZrlComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive() || m_combinationPattern.empty()) return false;

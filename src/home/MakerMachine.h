@@ -40,7 +40,6 @@ public:
     void OnStartGame() override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void UpdateComponent(float dt) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override;
     void CheckData(std::vector<Brisolen::Zarlo::DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override;
 

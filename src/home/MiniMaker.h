@@ -20,11 +20,6 @@ public:
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        out.push_back(&m_onPutCombination);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onPutCombination", m_onPutCombination, "ingredient events; the event's own id is looked up in m_combinationPattern");
@@ -58,11 +53,6 @@ public:
     Brisolen::Zarlo::BaseSenderEv m_onMix;
 
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const auto& r : m_startCheckEvent) out.push_back(&r);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_startCheckEvent", m_startCheckEvent, "events that run the check; each matching entry runs it once");

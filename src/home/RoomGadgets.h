@@ -35,12 +35,6 @@ public:
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        out.push_back(&m_onBackToMap);
-        out.push_back(&m_onTrackBackToMap);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onBackToMap", m_onBackToMap, "the child goes back to the map: remembered in the home save");
@@ -59,11 +53,6 @@ public:
 
     void OnStartGame() override { Check(); }
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        for (const auto& r : m_onCheckEvs) out.push_back(&r);
-        return true;
-    }
 
 protected:
     virtual Platform::ElementRect* Area() const = 0;
@@ -118,11 +107,6 @@ public:
     Brisolen::Zarlo::BaseReceiverEv m_onStickChocoArea;
 
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
-    bool ListReceivers(std::vector<const Brisolen::Zarlo::BaseReceiverEv*>& out) const override {
-        ListActivators(out);
-        out.push_back(&m_onStickChocoArea);
-        return true;
-    }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_foodArea", m_foodArea, "the area holding the food; it and everything shown below it play \"tw_choco\"");
