@@ -19,6 +19,7 @@
 #include "scene/JsonReadVisitor.h"
 #include "scene/RectKeys.h"
 #include "scene/ReferencePath.h"
+#include "scene/Suggest.h"
 
 namespace Brisolen::Scene {
 
@@ -48,6 +49,31 @@ struct ErrorListScope {
     Platform::DesignerErrorCapture capture;
 };
 
+// "file:3:14" for the byte (1-based, as the parser counts) where the parser stopped.
+std::string SyntaxErrorPlace(const std::string& file, const std::string& text, std::size_t byte) {
+    std::size_t line = 1, column = 1;
+    const std::size_t end = std::min(byte > 0 ? byte - 1 : 0, text.size());
+    for (std::size_t i = 0; i < end; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+            ++column;  // a letter, not the rest of a UTF-8 sequence
+        }
+    }
+    return file + ":" + std::to_string(line) + ":" + std::to_string(column);
+}
+
+// The parser's message without its tag and its own place ("[json.exception.parse_error.101]
+// parse error at line 3, column 14: "): the place is given as file:line:column instead.
+std::string ParserWords(std::string what) {
+    if (what.rfind('[', 0) == 0)
+        if (const std::size_t close = what.find("] "); close != std::string::npos) what.erase(0, close + 2);
+    if (what.rfind("parse error", 0) == 0)
+        if (const std::size_t colon = what.find(": "); colon != std::string::npos) what.erase(0, colon + 2);
+    return what;
+}
+
 // The file's JSON, or none (the reason reported).
 std::optional<Json> Parse(const std::string& file, const std::string& text) {
     // Checked before parsing: what reads the tree afterwards walks it recursively.
@@ -58,8 +84,11 @@ std::optional<Json> Parse(const std::string& file, const std::string& text) {
     Json root;
     try {
         root = Json::parse(text);
+    } catch (const Json::parse_error& e) {
+        Report(SyntaxErrorPlace(file, text, e.byte), "", "", "", "not valid JSON: " + ParserWords(e.what()));
+        return std::nullopt;
     } catch (const Json::exception& e) {
-        Report(file, "", "", "", std::string("not valid JSON: ") + e.what());
+        Report(file, "", "", "", "not valid JSON: " + ParserWords(e.what()));
         return std::nullopt;
     }
     if (!root.is_object()) {
@@ -168,7 +197,9 @@ SceneObject* FileReader::ReadObject(const Json& entry, const EntryPlace& where, 
     static const char* const kKeys[] = {"name", "active", "rect", "components", "children", "prefab"};
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (std::none_of(std::begin(kKeys), std::end(kKeys), [&](const char* k) { return it.key() == k; }))
-            Error(obj->Path(), "", it.key(), "unknown key (expected name, active, rect, components, children or prefab)");
+            Error(obj->Path(), "", it.key(),
+                  "unknown key (expected name, active, rect, components, children or prefab)" +
+                      DidYouMean(it.key(), std::vector<std::string>(std::begin(kKeys), std::end(kKeys))));
 
     if (auto it = entry.find("active"); it != entry.end()) {
         if (it->is_boolean()) obj->SetActive(it->get<bool>());
@@ -224,7 +255,7 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     if (!c) {
         const ComponentRegistry& registry = ComponentRegistry::Instance();
         if (!registry.Has(typeName)) {
-            Error(obj.Path(), "", slot(), "unknown component type \"" + typeName + "\"");
+            Error(obj.Path(), "", slot(), "unknown component type \"" + typeName + "\"" + DidYouMean(typeName, registry.Names()));
             return;
         }
         c = obj.AddComponent(registry.Create(typeName));
@@ -232,8 +263,15 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     m_holder = &obj;
     m_component = c;
     m_componentType = typeName;
-    for (auto& e : ReadFields(entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, m_fieldOptions))
+    for (auto& e : ReadFields(entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, m_fieldOptions)) {
+        if (e.problem == "unknown field") {
+            const std::size_t dot = e.field.rfind('.');
+            const std::string record = dot == std::string::npos ? std::string() : e.field.substr(0, dot);
+            const std::string key = dot == std::string::npos ? e.field : e.field.substr(dot + 1);
+            e.problem += DidYouMean(key, FieldNamesAt(typeName, record));
+        }
         Error(obj.Path(), typeName, e.field, e.problem);
+    }
 }
 
 std::string FileReader::ReadReference(const Json& value, Platform::RefAccess&, int ordinal, const std::string& field) {
@@ -342,7 +380,7 @@ bool ReadScene(const std::string& file, const std::string& text, Platform::Objec
         if (it.key() == "name") {
             if (!it->is_string()) Report(file, "", "", "name", "expected a string, found " + DescribeJson(*it));
         } else if (it.key() != "objects") {
-            Report(file, "", "", it.key(), "unknown key (expected name or objects)");
+            Report(file, "", "", it.key(), "unknown key (expected name or objects)" + DidYouMean(it.key(), {"name", "objects"}));
         }
     }
     FileReader reader(file, "");

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include <regex>
+
 #include <gtest/gtest.h>
 
 #include "SceneProbe.h"
@@ -303,8 +305,12 @@ TEST(SceneFile, HostileInputIsRefusedWithoutHarm) {
         SceneRig r;
         EXPECT_EQ(r.Read(c.text), c.isScene) << c.what;
         ASSERT_FALSE(r.errors.empty()) << c.what;
-        const std::string prefix = "scenes/test.scene.json: ";
-        EXPECT_EQ(r.Messages()[0].substr(0, prefix.size() + std::strlen(c.firstError)), prefix + c.firstError) << c.what;
+        std::string first = r.Messages()[0];
+        // A syntax error names its place as file:line:column.
+        static const std::regex place("^scenes/test\\.scene\\.json:[0-9]+:[0-9]+: not valid JSON");
+        if (std::regex_search(first, place)) first.replace(0, first.find(": ") + 2, "");
+        else first.erase(0, std::min(first.size(), std::string("scenes/test.scene.json: ").size()));
+        EXPECT_EQ(first.substr(0, std::strlen(c.firstError)), c.firstError) << c.what << ": " << r.Messages()[0];
         EXPECT_EQ(r.t.Log().Errors(), r.Messages()) << c.what;
     }
 }
