@@ -7,6 +7,7 @@
 
 #include "Commands.h"
 #include "ToolWorld.h"
+#include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scene/SceneFile.h"
@@ -51,6 +52,10 @@ int Render(const std::string& scene, const RenderOptions& options) {
 
     std::unique_ptr<Platform::SdlRenderer> renderer = Platform::SdlRenderer::CreateHeadless(options.width, options.height);
     if (!renderer) return 1;
+    // A picture drawn without what the scene names (a missing sprite, a bad field) is not the
+    // scene: it is still written, but the command fails.
+    std::vector<Platform::DesignerError> mistakes;
+    Platform::DesignerErrorCapture capture(&mistakes);
     if (!world.LoadSceneNow(name)) {
         std::cerr << "brisolen-tool: scene could not be loaded: " << scene << "\n";
         return 1;
@@ -59,6 +64,11 @@ int Render(const std::string& scene, const RenderOptions& options) {
     if (!renderer->SavePng(world, options.out)) return 1;
     std::cout << "wrote " << options.out << " (" << options.width << "x" << options.height << ", "
               << renderer->LastDrawCount() << " graphics)\n";
+    if (!mistakes.empty()) {
+        std::cerr << "brisolen-tool: " << mistakes.size() << (mistakes.size() == 1 ? " mistake" : " mistakes")
+                  << " in the scene (listed above); the picture may lack what they name\n";
+        return 1;
+    }
     return 0;
 }
 

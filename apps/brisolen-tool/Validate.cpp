@@ -55,11 +55,11 @@ struct Tally {
     int errors = 0;
     int warnings = 0;
     void Error(const std::string& text) {
-        std::cout << "error: " << text << "\n";
+        std::cerr << "error: " << text << "\n";
         ++errors;
     }
     void Warning(const std::string& text) {
-        std::cout << "warning: " << text << "\n";
+        std::cerr << "warning: " << text << "\n";
         ++warnings;
     }
 };
