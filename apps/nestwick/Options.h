@@ -8,7 +8,7 @@
 namespace Nestwick::App {
 
 struct Options {
-    std::string dataDir;        // empty: the default data folder
+    std::string dataDir;        // empty: the default data folder (headless: a fresh temporary one)
     // Content folders in search order (--content may be repeated); default: content.
     std::vector<std::string> contentDirs{"content"};
     bool headless = false;      // asked for; a run without a display is headless anyway
@@ -16,7 +16,7 @@ struct Options {
     int height = 720;
     int frames = -1;            // -1: not given
     std::string script;
-    std::string screenshots;    // empty: <data folder>/screenshots
+    std::string screenshots;    // empty: a fresh temporary folder
     std::string scene;          // empty: the first scene of the build list
     bool noAds = false;
     std::optional<std::uint64_t> seed;

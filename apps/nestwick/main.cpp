@@ -1,8 +1,11 @@
 // The game: a window with the menu scene, or, without a display (or with --headless), a
 // headless run of the demo tour, a script or a number of frames.
 #include <SDL.h>
+#include <stdlib.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <cstdlib>
 #include <cstdio>
@@ -44,24 +47,39 @@ class Game {
 public:
     explicit Game(const Nestwick::App::Options& o) : m_options(o) {}
 
+    ~Game() {
+        // The temporary data folder of a headless run goes once nothing uses it any more.
+        m_world.reset();
+        std::error_code ec;
+        if (!m_tempData.empty()) fs::remove_all(m_tempData, ec);
+    }
+
     int Run() {
         const bool headless = m_options.headless || !HasDisplay();
-        WorldOptions wo;
-        wo.contentRoot = m_options.contentDirs.front();
-        wo.moreContentRoots.assign(m_options.contentDirs.begin() + 1, m_options.contentDirs.end());
-        wo.dataFolder = m_options.dataDir;
-        wo.screenWidth = m_options.width;
-        wo.screenHeight = m_options.height;
-        wo.headless = headless;
-        m_world = std::make_unique<World>(wo);
-        Brisolen::Scene::Install(*m_world);
-        if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
         if (!headless) m_renderer = SdlRenderer::CreateWindowed("Nestwick", m_options.width, m_options.height);
         if (!m_renderer) {
             if (!headless) Log::Info("no window could be opened: running headless");
             m_renderer = SdlRenderer::CreateHeadless(m_options.width, m_options.height);
             if (!m_renderer) return 1;
             m_headless = true;
+        }
+        WorldOptions wo;
+        wo.contentRoot = m_options.contentDirs.front();
+        wo.moreContentRoots.assign(m_options.contentDirs.begin() + 1, m_options.contentDirs.end());
+        wo.dataFolder = m_options.dataDir;
+        if (m_headless && wo.dataFolder.empty()) {
+            // A headless run (the demo tour) never touches a child's real play state.
+            m_tempData = MakeTempFolder("nestwick-data-");
+            if (m_tempData.empty()) return 1;
+            wo.dataFolder = m_tempData;
+        }
+        wo.screenWidth = m_options.width;
+        wo.screenHeight = m_options.height;
+        wo.headless = m_headless;
+        m_world = std::make_unique<World>(wo);
+        Brisolen::Scene::Install(*m_world);
+        if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
+        if (m_headless) {
             // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
             // mirrors every player on a mixer channel without a sound card).
             const char* driver = std::getenv("SDL_AUDIODRIVER");
@@ -132,6 +150,12 @@ private:
             return;
         }
         if (!m_input.Pump(*m_world, m_renderer.get())) throw WindowClosed{};
+        if (m_world->InBackground()) {
+            // Hidden: the game holds still, its sound paused, until the window is back.
+            SDL_Delay(50);
+            m_lastFrame.reset();
+            return;
+        }
         Http::Advance();
         const auto now = std::chrono::steady_clock::now();
         float dt = m_lastFrame ? std::chrono::duration<float>(now - *m_lastFrame).count() : kFixedStep;
@@ -179,16 +203,31 @@ private:
         return 0;
     }
 
-    std::string ScreenshotFolder() const {
-        const std::string dir = m_options.screenshots.empty() ? (fs::path(m_world->Data().Folder()) / "screenshots").string()
-                                                              : m_options.screenshots;
+    // --screenshots, else a fresh folder of the run's own, made at the first screenshot.
+    std::string ScreenshotFolder() {
+        if (m_shotFolder.empty()) {
+            const std::string dir = m_options.screenshots.empty() ? MakeTempFolder("nestwick-screenshots-") : m_options.screenshots;
+            std::error_code ec;
+            const fs::path abs = fs::absolute(dir, ec);
+            m_shotFolder = ec ? dir : abs.lexically_normal().string();
+        }
+        return m_shotFolder;
+    }
+
+    // A new empty folder under the system's temporary folder; empty (and said) on failure.
+    static std::string MakeTempFolder(const std::string& prefix) {
         std::error_code ec;
-        const fs::path abs = fs::absolute(dir, ec);
-        return ec ? dir : abs.lexically_normal().string();
+        std::string pattern = (fs::temp_directory_path(ec) / (prefix + "XXXXXX")).string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            std::cerr << "nestwick: no temporary folder could be made: " << (ec ? ec.message() : std::strerror(errno)) << "\n";
+            return {};
+        }
+        return pattern;
     }
 
     bool Screenshot(const std::string& name) {
         const std::string dir = ScreenshotFolder();
+        if (dir.empty()) return false;
         std::error_code ec;
         fs::create_directories(dir, ec);
         const std::string file = (fs::path(dir) / name).string();
@@ -197,7 +236,7 @@ private:
         return true;
     }
 
-    void ReportScreenshots() const {
+    void ReportScreenshots() {
         if (m_shots.empty()) return;
         std::cout << "Screenshots (" << m_shots.size() << ") are in " << ScreenshotFolder() << ":\n";
         for (const auto& s : m_shots) std::cout << "  " << s << "\n";
@@ -223,6 +262,8 @@ private:
     bool m_headless = false;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
     std::vector<std::string> m_shots;
+    std::string m_shotFolder;  // where screenshots go, once the first is taken
+    std::string m_tempData;    // the data folder of a headless run without --data-dir, removed at the end
 };
 
 }  // namespace

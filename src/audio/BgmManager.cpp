@@ -58,8 +58,22 @@ void BgmManager::Play(const BgmLevelData& bgmData) {
 }
 
 void BgmManager::StartTrack(const BgmLevelData& bgmData) {
-    m_sourceSound->PlaySound(FindClip(m_audioClips, bgmData.m_name), bgmData.m_loopCount, bgmData.m_isFadeOnStart, 0.f,
-                             bgmData.m_fadeSpeed, nullptr);
+    const bool fade = FadesIn(bgmData);
+    // A track that does not fade in plays at the music volume, also after the fade-out of the
+    // track it replaces has left the player silent.
+    if (!fade) m_sourceSound->SetVolume(m_sourceSound->MaxVolume());
+    m_sourceSound->PlaySound(FindClip(m_audioClips, bgmData.m_name), bgmData.m_loopCount, fade, 0.f, bgmData.m_fadeSpeed,
+                             nullptr);
+}
+
+bool BgmManager::FadesIn(const BgmLevelData& bgmData) {
+    if (!bgmData.m_isFadeOnStart) return false;
+    if (bgmData.m_fadeSpeed > 0.f) return true;
+    if (m_reportedFades.insert(bgmData.m_name).second)
+        Platform::Log::Error(Owner()->Path() + ": BgmManager.m_bgms: track \"" + bgmData.m_name +
+                             "\" fades in with an m_fadeSpeed that is not above 0 and would stay silent; "
+                             "it plays at full volume instead");
+    return false;
 }
 
 void BgmManager::Fade(AudioFadeType fadeType, float fadeSpeed) {

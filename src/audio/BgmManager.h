@@ -2,6 +2,7 @@
 // Music by scene: entry k of m_bgms is the playlist of the scene with build index k. A scene
 // change to another playlist fades the playing track out, then starts that playlist's first
 // track; each track that ends is followed by the next, wrapping to the first.
+#include <set>
 #include <string>
 #include <vector>
 
@@ -51,11 +52,15 @@ public:
 private:
     bool HasPlaylist(int index) const { return index >= 0 && index < static_cast<int>(m_bgms.size()); }
     void StartTrack(const BgmLevelData& bgmData);
+    // Whether the track fades in; one that asks to fade at a speed that never rises is reported
+    // once and played at full volume.
+    bool FadesIn(const BgmLevelData& bgmData);
 
     ClipTable m_audioClips;
     int m_bgmIndex = -1;  // scene index of the current playlist; -1: none
     int m_bgmCount = 0;   // position in the current playlist
     bool m_isMute = false;
+    std::set<std::string> m_reportedFades;  // tracks whose fade speed was reported
 };
 
 }  // namespace Brisolen::Audio

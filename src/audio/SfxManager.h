@@ -30,7 +30,8 @@ public:
     std::vector<CSound*> m_sources;  // the pool, searched in this order; never grows
     std::string m_path;              // resource folder of the clips ("sounds")
 
-    // Sound-effect volume: written to every player that does not hold a music clip.
+    // Sound-effect volume: written to every player that does not hold a music clip, idle ones
+    // included.
     float Volume() const override { return m_volume; }
     void SetVolume(float volume) override;
     // Music volume: written to every player that holds one of the two music clips.
@@ -68,7 +69,10 @@ public:
     }
 
 private:
-    bool IsMusic(const std::string& clipName) const { return clipName == m_gameBGM || clipName == m_menuBGM; }
+    // An unset music name names no clip: idle players, which hold none, are never music.
+    bool IsMusic(const std::string& clipName) const {
+        return !clipName.empty() && (clipName == m_gameBGM || clipName == m_menuBGM);
+    }
 
     ClipTable m_audioClips;
     float m_volume = 0.f;

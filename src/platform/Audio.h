@@ -27,6 +27,9 @@ public:
     virtual void Play(int playerId, const AudioClip& clip, float volume, bool loop) = 0;
     virtual void Stop(int playerId) = 0;
     virtual void SetVolume(int playerId, float volume) = 0;
+    // Holds every sound where it is (the window is hidden, the app is in the background), and
+    // lets it go on. Sounds started while paused wait for the resume.
+    virtual void SetPaused(bool) {}
 };
 
 // Plays nothing; reads clip durations from WAV headers (and OGG page granules).

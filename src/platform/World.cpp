@@ -49,6 +49,13 @@ World* World::Current() { return g_current; }
 void World::SetAudioBackend(std::unique_ptr<IAudioBackend> backend) {
     assert(backend && "audio backend required");
     m_audio = std::move(backend);
+    if (m_inBackground) m_audio->SetPaused(true);
+}
+
+void World::SetInBackground(bool inBackground) {
+    if (inBackground == m_inBackground) return;
+    m_inBackground = inBackground;
+    m_audio->SetPaused(inBackground);
 }
 
 void World::SetScreenSize(int w, int h) {

@@ -56,6 +56,9 @@ public:
     PointerEventSystem& Pointer() { return m_pointer; }
     IAudioBackend& Audio() { return *m_audio; }
     void SetAudioBackend(std::unique_ptr<IAudioBackend> backend);
+    // The window is hidden or the app is in the background: sound is paused until it is back.
+    void SetInBackground(bool inBackground);
+    bool InBackground() const { return m_inBackground; }
     void SetRenderer(IRenderer* renderer) { m_renderer = renderer; }
     IRenderer* Renderer() const { return m_renderer; }
     bool IsHeadless() const { return m_options.headless; }
@@ -120,6 +123,7 @@ private:
     PointerEventSystem m_pointer;
     std::unique_ptr<IAudioBackend> m_audio;
     IRenderer* m_renderer = nullptr;
+    bool m_inBackground = false;
     int m_screenW, m_screenH;
     float m_dt = 0.f;
     double m_now = 0.0;

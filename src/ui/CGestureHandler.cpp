@@ -63,11 +63,13 @@ void CGestureHandler::OnBeginDrag(const PointerEventData& data) {
 
 void CGestureHandler::OnDrag(const PointerEventData& data) {
     if (OnSwipingListeners.Empty()) return;
-    // Steps within the threshold are dropped, not saved up: a dragged element follows the
-    // pointer only from the first step beyond it.
+    // Steps within the threshold are not reported (a wobbly tap must not drag), but the first
+    // step beyond it carries the whole movement since the press: the dragged element catches
+    // up with the finger and stays under it from then on.
     if (Platform::Vector2::Distance(m_beginSwipePos, data.position) <= m_swipDistanceTreshold) return;
+    const Platform::Vector2 delta = m_isSwiping ? data.delta : data.position - data.pressPosition;
     m_isSwiping = true;
-    OnSwipingListeners(SwipeEventData(data.delta, data.position));
+    OnSwipingListeners(SwipeEventData(delta, data.position));
 }
 
 void CGestureHandler::OnEndDrag(const PointerEventData& data) {

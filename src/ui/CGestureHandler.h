@@ -1,7 +1,9 @@
 #pragma once
 // Turns the platform's pointer events on one element into the three gestures the system reacts
 // to: a tap, a swipe (a drag, reported once it has travelled more than 20 pixels from where the
-// drag started) and a press (pointer down to pointer up, with the time held).
+// drag started; the first swipe event carries the whole movement since the press, later ones
+// the step since the previous event) and a press (pointer down to pointer up, with the time
+// held).
 //
 // The handler does no hit testing: the platform decides which element's trigger list receives
 // the pointer. Gestures stay off until a switch (SetTappable, SetDraggable, SetPressable)

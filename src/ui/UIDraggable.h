@@ -1,6 +1,6 @@
 #pragma once
-// An element that follows the finger freely, without limits, from the first drag step beyond
-// the gesture handler's swipe threshold.
+// An element that follows the finger freely, without limits. It stays put within the gesture
+// handler's swipe threshold, then catches up with the finger and stays under it.
 #include <memory>
 
 #include "platform/Component.h"

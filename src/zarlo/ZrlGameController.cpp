@@ -114,6 +114,14 @@ void ZrlGameController::UpdateSceneController(float dt) {
     for (IComponentController* c : m_controllerOrder) c->UpdateController(dt);
     for (ZrlObject* obj : m_objectOrder) obj->UpdateObject(dt);
     if (Platform::Keyboard::WentDown(Platform::Key::S)) Save();
+    if (Platform::Keyboard::WentDown(Platform::Key::Escape)) BackToMenu();
+}
+
+void ZrlGameController::BackToMenu() {
+    const auto& scenes = Platform::World::Current()->Scenes();
+    if (scenes.BuildList().empty()) return;
+    const std::string& menu = scenes.BuildList().front();
+    if (menu != scenes.ActiveSceneName()) ToScene(menu);
 }
 
 void ZrlGameController::RetainComponent(IComponent* comp) {

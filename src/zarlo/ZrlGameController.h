@@ -57,6 +57,8 @@ public:
 
     // Writes every saveable object's record into the play state, then every persister's file.
     void Save();
+    // Leaves for the menu, the first scene of the build list, saving on the way (the Escape key).
+    void BackToMenu();
     // The room's objects in table order.
     const std::vector<ZrlObject*>& Objects() const { return m_objectOrder; }
     const std::vector<ZrlObject*>& SaveableObjects() const { return m_saveableObjects.Items(); }

@@ -3,11 +3,9 @@
 #include "platform/ElementRect.h"
 #include "platform/Input.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/ZrlSystem.h"
 
 namespace Brisolen::Zarlo {
 
-BRISOLEN_REGISTER_COMPONENT(ZrlSystem)
 BRISOLEN_REGISTER_COMPONENT(ZrlScreenController)
 
 void ZrlScreenController::InitSceneController(Core::ISceneStarter*) {

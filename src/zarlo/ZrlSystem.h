@@ -1,5 +1,6 @@
 #pragma once
-// The make-believe system: decides whether a scene may be opened and carries store flags.
+// The make-believe system: decides whether a scene may be opened, carries store flags, and
+// applies the saved volumes when the engine starts.
 #include <functional>
 #include <string>
 
@@ -20,9 +21,13 @@ public:
     bool m_active = false;  // allows the privacy-policy prompt to appear
 
     void InitSystem() override {}
-    void StartSystem(Core::BrisEngine*) override {}
+    // Applies the play state's sound-effect and music volumes to the audio system, so sound
+    // is heard from the first frame.
+    void StartSystem(Core::BrisEngine* gameEngine) override;
     void UpdateSystem(float) override {}
     void OnChangeScene(int) override {}
+    // The persister's two volumes to the sound-effect manager and the music manager.
+    static void ApplySavedVolumes(Core::BrisEngine* gameEngine);
     virtual bool CanOpenScene(const std::string& id) { return OpenSceneConditions ? OpenSceneConditions(id) : true; }
 
     void VisitFields(Platform::FieldVisitor& v) override {

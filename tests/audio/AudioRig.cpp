@@ -12,13 +12,6 @@ namespace AudioTesting {
 using namespace Brisolen::Audio;
 using Platform::SceneObject;
 
-bool RecordingAudioBackend::LoadClip(Platform::AudioClip& clip) {
-    const float d = Platform::ReadClipDuration(clip.filePath);
-    if (d < 0.f) return false;
-    clip.duration = d;
-    return true;
-}
-
 std::string SilentWav(float seconds) { return Testing::SilentWavClip(seconds); }
 
 AudioRig::AudioRig(RigOptions options) {

@@ -13,31 +13,13 @@
 #include "audio/SfxManager.h"
 #include "core/BrisEngine.h"
 #include "platform/Audio.h"
+#include "support/RecordingAudio.h"
 #include "support/TestWorld.h"
 
 namespace AudioTesting {
 
-// What the platform players asked of the backend, in order.
-struct BackendCall {
-    enum Kind { Play, Stop, SetVolume } kind;
-    int playerId;
-    std::string clip;  // Play only
-    float volume;      // Play and SetVolume
-};
-
-class RecordingAudioBackend final : public Platform::IAudioBackend {
-public:
-    explicit RecordingAudioBackend(std::vector<BackendCall>& calls) : m_calls(calls) {}
-    bool LoadClip(Platform::AudioClip& clip) override;
-    void Play(int playerId, const Platform::AudioClip& clip, float volume, bool) override {
-        m_calls.push_back({BackendCall::Play, playerId, clip.name, volume});
-    }
-    void Stop(int playerId) override { m_calls.push_back({BackendCall::Stop, playerId, {}, 0.f}); }
-    void SetVolume(int playerId, float volume) override { m_calls.push_back({BackendCall::SetVolume, playerId, {}, volume}); }
-
-private:
-    std::vector<BackendCall>& m_calls;
-};
+using Testing::BackendCall;
+using Testing::RecordingAudioBackend;
 
 // A silent mono WAV of the given length (8000 bytes a second).
 std::string SilentWav(float seconds);

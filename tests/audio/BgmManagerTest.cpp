@@ -112,4 +112,17 @@ TEST_F(BgmManagerTest, StopSilencesUntilAChangeToAnotherPlaylist) {
     EXPECT_EQ(rig.Played()[1], "first") << "the new playlist starts from its first track";
 }
 
+TEST_F(BgmManagerTest, AFadeInAtSpeedZeroIsReportedOnceAndPlaysAtFullVolume) {
+    bgm.m_bgms.push_back(BgmLevelsData{{BgmLevelData("first", 1, true, 0.f)}});
+    bgm.SetVolume(0.8f);
+    bgm.OnChangeScene(3);
+    rig.Step();
+    ASSERT_TRUE(music.IsPlaying());
+    EXPECT_FLOAT_EQ(music.Volume(), 0.8f);
+    rig.StepSeconds(0.8f);  // "first" lasts 0.25 s: started again as the next track of its playlist
+    EXPECT_GE(rig.PlayCount("first"), 2);
+    EXPECT_FLOAT_EQ(music.Volume(), 0.8f);
+    EXPECT_EQ(rig.tw.Log().Count("m_fadeSpeed"), 1u);
+}
+
 }  // namespace

@@ -207,12 +207,14 @@ TEST_F(SfxManagerTest, VolumeGoesToSoundPlayersAndBGMVolumeToMusicPlayers) {
     EXPECT_FLOAT_EQ(rig.pool[0]->Volume(), 0.6f);
 }
 
-TEST_F(SfxManagerTest, WithAMusicNameUnsetIdlePlayersCountAsMusic) {
-    sfx.SetBGMName("", "game");
-    sfx.SetVolume(0.3f);
-    for (CSound* s : rig.pool) EXPECT_FLOAT_EQ(s->MaxVolume(), 0.f);
-    sfx.SetBGMVolume(0.7f);
-    for (CSound* s : rig.pool) EXPECT_FLOAT_EQ(s->MaxVolume(), 0.7f);
+TEST_F(SfxManagerTest, AnUnsetMusicNameNamesNoClip_IdlePlayersTakeTheSoundVolume) {
+    for (const char* menu : {"", "menu"}) {
+        SCOPED_TRACE(menu);
+        sfx.SetBGMName(menu, "");
+        sfx.SetVolume(0.3f);
+        sfx.SetBGMVolume(0.7f);
+        for (CSound* s : rig.pool) EXPECT_FLOAT_EQ(s->MaxVolume(), 0.3f);
+    }
 }
 
 TEST_F(SfxManagerTest, StopAllAudioResetsEveryPlayerMusicIncluded) {

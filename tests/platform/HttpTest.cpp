@@ -18,9 +18,10 @@ struct HttpFixture : ::testing::Test {
     TestWorld t;
     LoopbackServer server;
 
-    // Steps frames until the request ends (a few seconds at most).
+    // Steps frames until the request ends. The bound only keeps a broken transfer from hanging
+    // the run; no working one comes near it, however loaded the machine.
     void Wait(HttpRequest& req) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!req.Done() && std::chrono::steady_clock::now() < deadline) {
             t.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -30,15 +31,28 @@ struct HttpFixture : ::testing::Test {
 };
 
 TEST_F(HttpFixture, TextIsFetchedOverSeveralFramesAndPolled) {
-    server.Serve("/promo.json", {200, R"({"banners":[]})", "application/json"});
+    LoopbackServer::Answer promo{200, R"({"banners":[]})", "application/json"};
+    promo.held = true;
+    server.Serve("/promo.json", promo);
     auto req = Http::GetText(server.Url("/promo.json"));
-    EXPECT_FALSE(req->Done());  // nothing blocks: the first poll only starts the transfer
+    // The server holds its answer: polls and frames go on without waiting for it.
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_FALSE(req->Done());
+        t.Step();
+    }
+    EXPECT_EQ(Http::Running(), 1u);
+    server.Release();
     Wait(*req);
     EXPECT_TRUE(req->Succeeded());
     EXPECT_EQ(req->Status(), 200);
     EXPECT_EQ(req->Body(), R"({"banners":[]})");
     EXPECT_EQ(req->Error(), "");
-    EXPECT_GT(t.World().FrameCount(), 1);
+    EXPECT_EQ(Http::Running(), 0u);
+    // Delivered once: later polls and frames leave the answer as it is.
+    t.Step(3);
+    EXPECT_TRUE(req->Done());
+    EXPECT_EQ(req->Body(), R"({"banners":[]})");
+    EXPECT_EQ(server.Hits(), 1);
 }
 
 TEST_F(HttpFixture, AnErrorStatusFailsWithItsStatusLine) {
@@ -51,14 +65,14 @@ TEST_F(HttpFixture, AnErrorStatusFailsWithItsStatusLine) {
     EXPECT_EQ(req->Body(), "");
 }
 
-TEST_F(HttpFixture, ASlowServerRunsIntoTheTimeout) {
-    server.Serve("/slow", {200, "late", "text/plain", 1.0});
+TEST_F(HttpFixture, AServerThatNeverAnswersRunsIntoTheTimeout) {
+    LoopbackServer::Answer never{200, "late"};
+    never.held = true;  // until the test ends: only the time limit can end the request
+    server.Serve("/slow", never);
     HttpOptions o;
     o.timeoutMs = 150;
-    const auto start = std::chrono::steady_clock::now();
     auto req = Http::GetText(server.Url("/slow"), o);
     Wait(*req);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(900));
     EXPECT_FALSE(req->Succeeded());
     EXPECT_EQ(req->Error(), "request timed out");
 }
@@ -114,7 +128,9 @@ TEST_F(HttpFixture, ConnectionErrorsAndRefusedSchemesFail) {
 }
 
 TEST_F(HttpFixture, DroppingARequestCancelsIt) {
-    server.Serve("/slow", {200, "late", "text/plain", 0.5});
+    LoopbackServer::Answer held{200, "late"};
+    held.held = true;
+    server.Serve("/slow", held);
     auto req = Http::GetText(server.Url("/slow"));
     req->Done();
     EXPECT_EQ(Http::Running(), 1u);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -17,6 +18,8 @@ struct LoopbackServer::Impl {
     std::mutex mutex;
     std::map<std::string, Answer> routes;
     std::atomic<int> hits{0};
+    std::condition_variable released;
+    bool isReleased = false;  // under mutex
 };
 
 LoopbackServer::LoopbackServer() : m_impl(std::make_unique<Impl>()) {
@@ -33,6 +36,10 @@ LoopbackServer::LoopbackServer() : m_impl(std::make_unique<Impl>()) {
                 return;
             }
             a = it->second;
+        }
+        if (a.held) {
+            std::unique_lock<std::mutex> lock(impl->mutex);
+            impl->released.wait(lock, [impl] { return impl->isReleased; });
         }
         if (a.delaySeconds > 0) std::this_thread::sleep_for(std::chrono::duration<double>(a.delaySeconds));
         res.status = a.status;
@@ -59,6 +66,7 @@ LoopbackServer::LoopbackServer() : m_impl(std::make_unique<Impl>()) {
 }
 
 LoopbackServer::~LoopbackServer() {
+    Release();  // a held answer would keep its worker, and so stop(), waiting
     m_impl->server.stop();
     if (m_impl->thread.joinable()) m_impl->thread.join();
 }
@@ -70,6 +78,14 @@ void LoopbackServer::Serve(const std::string& path, Answer answer) {
 
 std::string LoopbackServer::Url(const std::string& path) const {
     return "http://127.0.0.1:" + std::to_string(m_impl->port) + path;
+}
+
+void LoopbackServer::Release() {
+    {
+        std::lock_guard<std::mutex> lock(m_impl->mutex);
+        m_impl->isReleased = true;
+    }
+    m_impl->released.notify_all();
 }
 
 int LoopbackServer::Port() const { return m_impl->port; }

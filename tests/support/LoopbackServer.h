@@ -14,6 +14,7 @@ public:
         std::string contentType = "text/plain";
         double delaySeconds = 0.0;  // before answering
         bool chunked = false;       // sent without a length, in pieces
+        bool held = false;          // answered only once Release() is called (or the server goes)
     };
 
     LoopbackServer();
@@ -25,8 +26,10 @@ public:
     // "http://127.0.0.1:<port><path>"
     std::string Url(const std::string& path) const;
     int Port() const;
-    // Requests answered so far.
+    // Requests received so far (held ones included).
     int Hits() const;
+    // Lets every held answer go, now and from now on.
+    void Release();
 
 private:
     struct Impl;

@@ -81,9 +81,12 @@ TEST_F(GestureFixture, SwipeThresholdIsMeasuredFromTheDragStart) {
     const Case cases[] = {
         {"15 pixels: start and end, no swipe, the click is a tap", {5, 10, 15}, {"start@15", "tap", "end"}},
         {"28 from the press but 16 from the drag start", {12, 20, 28}, {"start@12", "tap", "end"}},
-        {"25 from the drag start: each step beyond 20 swipes, deltas not saved up",
+        {"21 from the drag start: the first swipe catches up with the whole movement since the press",
          {12, 17, 22, 32, 33, 37},
-         {"start@12", "swipe+1", "swipe+4", "end"}},
+         {"start@12", "swipe+33", "swipe+4", "end"}},
+        {"back and forth inside the threshold, then out: the catch-up is the net movement",
+         {12, -5, 18, 40, 41},
+         {"start@12", "swipe+40", "swipe+1", "end"}},
     };
     handler->SetTappable();
     handler->SetDraggable();
@@ -177,7 +180,7 @@ TEST_F(GestureFixture, SwitchesCalledTwiceRegisterEachReactionOnce) {
 
     RecordTapsAndSwipes();
     DragThrough({12, 33, 40});
-    EXPECT_EQ(events, (std::vector<std::string>{"start@12", "swipe+21", "swipe+7", "end"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"start@12", "swipe+33", "swipe+7", "end"}));
     t.Tap(c);
     EXPECT_EQ(ownClicks, 2);
     EXPECT_EQ(events.back(), "tap");

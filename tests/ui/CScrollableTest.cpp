@@ -101,15 +101,15 @@ TEST_F(ScrollFixture, GlideFromThreeHundredUnitsPerSecondDecaysAndStops) {
 }
 
 TEST_F(ScrollFixture, GlideNeverPassesTheLimit) {
-    MakeStrip(0, {-5000, 550});
+    MakeStrip(0, {-5000, 600});
     FlingRight(100);
-    ASSERT_LT(X(), 500.f);
+    ASSERT_LT(X(), 550.f);
     ASSERT_GT(owner->scrollable->Velocity().x, 250.f);  // enough to glide more than 100 further
     for (int i = 0; i < 240; ++i) {
         t.Step();
-        ASSERT_LE(X(), 550.f) << "frame " << i;
+        ASSERT_LE(X(), 600.f) << "frame " << i;
     }
-    EXPECT_EQ(X(), 550.f);
+    EXPECT_EQ(X(), 600.f);
 }
 
 TEST_F(ScrollFixture, ScrollingStopsExactlyAtTheLimitsInCanvasUnits) {
@@ -117,8 +117,8 @@ TEST_F(ScrollFixture, ScrollingStopsExactlyAtTheLimitsInCanvasUnits) {
     canvas->GetComponent<Platform::CanvasScaler>()->referenceResolution = {640, 360};
     MakeStrip(1, {-100, 100});
     t.Drag(c, {c.x, c.y + 12}, 1, false);  // the drag starts at 12 pixels
-    t.Move({c.x, c.y + 72});               // 60 pixels beyond the start: 30 units
-    EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, 30}));
+    t.Move({c.x, c.y + 72});               // past the threshold: 72 pixels from the press, 36 units
+    EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, 36}));
     t.Move({c.x + 50, c.y + 372});         // 300 pixels up (and some sideways): past the limit
     EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, 100}));
     t.Move({c.x, c.y - 400});

@@ -12,7 +12,7 @@ using Platform::SceneObject;
 using Platform::Vector2;
 using Testing::TestWorld;
 
-TEST(UIDraggable, FollowsTheFingerInCanvasUnitsFromTheFirstStepBeyondTheThreshold) {
+TEST(UIDraggable, StaysUnderTheFingerOnceTheDragPassesTheThreshold) {
     TestWorld t;
     SceneObject* canvas = t.MakeCanvas({640, 360});  // factor 2: a pixel is half a unit
     SceneObject* square = t.MakeObject("square", canvas, {0, 0}, {100, 100});
@@ -24,10 +24,11 @@ TEST(UIDraggable, FollowsTheFingerInCanvasUnitsFromTheFirstStepBeyondTheThreshol
     t.Move({c.x + 12, c.y});       // the drag starts here
     t.Move({c.x + 24, c.y});       // 12 from the start: not yet a swipe
     EXPECT_EQ(square->GetRect()->AnchoredPosition(), (Vector2{0, 0}));
-    t.Move({c.x + 36, c.y});       // 24 from the start: this step of 12 pixels moves it
+    t.Move({c.x + 36, c.y});       // 24 from the start: it catches up, 36 pixels from the press
+    EXPECT_EQ(square->GetRect()->AnchoredPosition(), (Vector2{18, 0}));
     t.Move({c.x + 48, c.y + 30});
     t.Release({c.x + 48, c.y + 30});
-    EXPECT_EQ(square->GetRect()->AnchoredPosition(), (Vector2{12, 15}));
+    EXPECT_EQ(square->GetRect()->AnchoredPosition(), (Vector2{24, 15})) << "as far as the finger went";
 
     // No limits: it follows beyond the canvas's edge.
     t.Drag(t.ScreenPointOf(square->GetRect()), {1600, 360}, 20);

@@ -65,13 +65,13 @@ TEST_F(StripFixture, DragMovesOnlySidewaysInCanvasUnitsWithinTheLimits) {
     MakeStrip(2000, 0);
     ASSERT_EQ(X(), 500.f);
     // 20 pixels a frame: the drag starts at 20, the step to 40 is not beyond the threshold,
-    // every later step moves the strip; 600 pixels are 468.75 units.
+    // the next catches up with the finger; 640 pixels are 500 units.
     t.Drag(c, {c.x - 640, c.y}, 32);
-    EXPECT_FLOAT_EQ(X(), 500.f - 468.75f);
+    EXPECT_FLOAT_EQ(X(), 0.f);
     t.Step(30);
-    EXPECT_FLOAT_EQ(X(), 500.f - 468.75f);  // no glide: it stays where the finger left it
-    t.Drag(c, {c.x, c.y + 300}, 10);       // up and down do not move it
-    EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{500.f - 468.75f, 0.f}));
+    EXPECT_FLOAT_EQ(X(), 0.f);        // no glide: it stays where the finger left it
+    t.Drag(c, {c.x, c.y + 300}, 10);  // up and down do not move it
+    EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0.f, 0.f}));
 
     t.Drag(c, {c.x - 1280, c.y}, 20);
     EXPECT_EQ(X(), -500.f);

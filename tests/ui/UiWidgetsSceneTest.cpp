@@ -34,17 +34,17 @@ TEST(UiWidgetsScene, SquareAndStripEndWhereTheFingerLeftThem) {
     EXPECT_EQ(strip->AnchoredPosition().x, 640.f);  // 2,560 units of tiles on a 1,280-unit canvas: the left end
     EXPECT_NE(canvas->Find("Window")->GetComponent<Platform::RectMask>(), nullptr);
 
-    // As the script: "drag @/Canvas/Square @/Canvas/Goal 0.5", one move a frame. The square
-    // follows from the first step beyond 20 pixels of the drag's start: 28 of the 30 steps of 20.
+    // As the script: "drag @/Canvas/Square @/Canvas/Goal 0.5", one move a frame of 20 pixels.
+    // The square waits out the swipe threshold, then catches up: it ends under the finger.
     t.Drag(TestWorld::ScreenPointOf(square), TestWorld::ScreenPointOf(rect("Goal")), 30);
-    EXPECT_EQ(square->AnchoredPosition(), (Vector2{-300.f + 28 * 20.f, 150.f}));
+    EXPECT_EQ(square->AnchoredPosition(), (Vector2{-300.f + 30 * 20.f, 150.f}));
 
     // "drag @/Canvas/Marks/StripRight @/Canvas/Marks/StripLeft 0.5": 800 pixels to the left in
-    // 30 steps; every step after the one that starts the drag moves the strip.
+    // 30 steps, and the strip goes all the way with the finger.
     t.StepSeconds(0.2f);
     t.Drag(TestWorld::ScreenPointOf(rect("Marks/StripRight")), TestWorld::ScreenPointOf(rect("Marks/StripLeft")), 30);
     t.StepSeconds(0.5f);
-    EXPECT_NEAR(strip->AnchoredPosition().x, 640.f - 800.f * 29.f / 30.f, 1e-3f);
+    EXPECT_NEAR(strip->AnchoredPosition().x, 640.f - 800.f, 1e-3f);
     EXPECT_EQ(strip->AnchoredPosition().y, 0.f);
-    EXPECT_EQ(square->AnchoredPosition(), (Vector2{260.f, 150.f}));
+    EXPECT_EQ(square->AnchoredPosition(), (Vector2{300.f, 150.f}));
 }

@@ -8,6 +8,7 @@
 
 #include "platform/Audio.h"
 #include "platform/ElementRect.h"
+#include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "scene/SceneFile.h"
 #include "support/TestWorld.h"
@@ -102,3 +103,21 @@ TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheHallway) {
     EXPECT_FALSE(k.Find("Lamp/DarkSocket/Glow")->ActiveInHierarchy());
     EXPECT_TRUE(k.t.Log().Errors().empty()) << k.t.Log().Errors().front();
 }
+
+TEST(KitchenRoom, EscapeGoesBackToTheMenuAndTheRoomIsSavedOnTheWay) {
+    Kitchen k;
+    k.t.World().Scenes().LoadBuildList(k.t.ContentRoot());
+    ASSERT_TRUE(k.t.World().LoadSceneNow("kitchen"));
+    k.t.StepSeconds(0.2f);
+    k.Tap("Lamp");
+    ASSERT_EQ(k.LampStep(), 1);
+    k.t.KeyDown(Platform::Key::Escape);
+    k.t.Step();
+    EXPECT_EQ(k.t.World().Scenes().ActiveSceneName(), "menu");
+
+    ASSERT_TRUE(k.t.World().LoadSceneNow("kitchen"));
+    k.t.StepSeconds(0.2f);
+    EXPECT_EQ(k.LampStep(), 1) << "the lamp was saved on the way out";
+    EXPECT_TRUE(k.t.Log().Errors().empty()) << k.t.Log().Errors().front();
+}
+

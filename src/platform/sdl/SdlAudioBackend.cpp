@@ -61,6 +61,7 @@ void SdlAudioBackend::Play(int playerId, const AudioClip& clip, float volume, bo
     // The channel may have been left by a player whose sound ended by itself.
     if (auto it = m_playerOnChannel.find(channel); it != m_playerOnChannel.end()) m_channelOfPlayer.erase(it->second);
     Mix_Volume(channel, MixVolume(volume));
+    if (m_paused) Mix_Pause(channel);  // waits for the resume, like the others
     m_channelOfPlayer[playerId] = channel;
     m_playerOnChannel[channel] = playerId;
 }
@@ -77,6 +78,12 @@ void SdlAudioBackend::SetVolume(int playerId, float volume) {
     if (auto it = m_channelOfPlayer.find(playerId); it != m_channelOfPlayer.end()) Mix_Volume(it->second, MixVolume(volume));
 }
 
+void SdlAudioBackend::SetPaused(bool paused) {
+    m_paused = paused;
+    if (paused) Mix_Pause(-1);
+    else Mix_Resume(-1);
+}
+
 int SdlAudioBackend::ChannelOf(int playerId) const {
     auto it = m_channelOfPlayer.find(playerId);
     return it == m_channelOfPlayer.end() ? -1 : it->second;
@@ -85,6 +92,11 @@ int SdlAudioBackend::ChannelOf(int playerId) const {
 bool SdlAudioBackend::IsChannelPlaying(int playerId) const {
     const int ch = ChannelOf(playerId);
     return ch >= 0 && Mix_Playing(ch) != 0;
+}
+
+bool SdlAudioBackend::IsChannelPaused(int playerId) const {
+    const int ch = ChannelOf(playerId);
+    return ch >= 0 && Mix_Paused(ch) != 0;
 }
 
 int SdlAudioBackend::PlayingChannels() { return Mix_Playing(-1); }

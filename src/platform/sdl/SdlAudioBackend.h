@@ -22,11 +22,14 @@ public:
     void Play(int playerId, const AudioClip& clip, float volume, bool loop) override;
     void Stop(int playerId) override;
     void SetVolume(int playerId, float volume) override;
+    void SetPaused(bool paused) override;
 
     // The channel mirroring a player, or -1.
     int ChannelOf(int playerId) const;
     // Whether the mixer is sounding the player's channel.
     bool IsChannelPlaying(int playerId) const;
+    // Whether the mixer holds the player's channel paused.
+    bool IsChannelPaused(int playerId) const;
     // Mixer channels sounding now.
     static int PlayingChannels();
 
@@ -35,6 +38,7 @@ private:
     int m_frequency, m_outputChannels, m_bytesPerSample;
     std::map<int, int> m_channelOfPlayer;
     std::map<int, int> m_playerOnChannel;
+    bool m_paused = false;
 };
 
 }  // namespace Platform

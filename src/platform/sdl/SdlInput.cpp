@@ -50,6 +50,19 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer)
                 world.SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
+            // Sound pauses while nobody can see the game.
+            if (e.window.event == SDL_WINDOWEVENT_HIDDEN || e.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                world.SetInBackground(true);
+            else if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                world.SetInBackground(false);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+            world.SetInBackground(true);
+            break;
+        case SDL_APP_WILLENTERFOREGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.SetInBackground(false);
             break;
         case SDL_KEYDOWN:
             if (!e.key.repeat)

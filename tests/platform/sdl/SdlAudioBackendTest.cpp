@@ -112,4 +112,28 @@ TEST(SdlAudioBackendTest, PlayersAreMirroredOnMixerChannels) {
     EXPECT_FALSE(sdl->IsChannelPlaying(8));
 }
 
+TEST(SdlAudioBackendTest, PausedSoundWaitsForTheResume_AlsoOneStartedWhilePaused) {
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    TestWorld t;
+    auto owned = SdlAudioBackend::Open();
+    ASSERT_TRUE(owned);
+    SdlAudioBackend* sdl = owned.get();
+    t.World().SetAudioBackend(std::move(owned));
+    t.WriteContent("sounds/long.wav", Wav(2.f));
+    AudioClip* clip = t.World().GetResources().LoadAudioClip("sounds/long");
+    ASSERT_NE(clip, nullptr);
+
+    sdl->Play(1, *clip, 1.f, true);
+    t.World().SetInBackground(true);
+    EXPECT_TRUE(sdl->IsChannelPaused(1));
+    sdl->Play(2, *clip, 1.f, false);
+    EXPECT_TRUE(sdl->IsChannelPaused(2)) << "a sound started in the background waits too";
+    t.World().SetInBackground(false);
+    EXPECT_FALSE(sdl->IsChannelPaused(1));
+    EXPECT_FALSE(sdl->IsChannelPaused(2));
+    EXPECT_TRUE(sdl->IsChannelPlaying(1));
+    sdl->Stop(1);
+    sdl->Stop(2);
+}
+
 }  // namespace

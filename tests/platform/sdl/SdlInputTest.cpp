@@ -4,10 +4,12 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/Graphic.h"
 #include "platform/PointerEvents.h"
+#include "support/RecordingAudio.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
@@ -99,6 +101,42 @@ TEST_F(InputFixture, KeysThatWentDownThisFrameAreReported) {
     EXPECT_FALSE(t.World().KeyWentDown(Key::Escape));  // held keys repeat; they did not go down
     Frame({});
     EXPECT_FALSE(t.World().KeyWentDown(Key::S));
+}
+
+TEST_F(InputFixture, HiddenWindowOrBackgroundedAppPausesSoundUntilItIsBack) {
+    std::vector<Testing::BackendCall> calls;
+    t.World().SetAudioBackend(std::make_unique<Testing::RecordingAudioBackend>(calls));
+    auto window = [](Uint8 what) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = what;
+        return e;
+    };
+    auto app = [](Uint32 type) {
+        SDL_Event e{};
+        e.type = type;
+        return e;
+    };
+    const struct {
+        SDL_Event away, back;
+    } cases[] = {
+        {window(SDL_WINDOWEVENT_HIDDEN), window(SDL_WINDOWEVENT_SHOWN)},
+        {window(SDL_WINDOWEVENT_MINIMIZED), window(SDL_WINDOWEVENT_RESTORED)},
+        {app(SDL_APP_WILLENTERBACKGROUND), app(SDL_APP_DIDENTERFOREGROUND)},
+        {app(SDL_APP_DIDENTERBACKGROUND), app(SDL_APP_WILLENTERFOREGROUND)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.away.type == SDL_WINDOWEVENT ? int(c.away.window.event) : int(c.away.type));
+        calls.clear();
+        Frame({c.away});
+        EXPECT_TRUE(t.World().InBackground());
+        Frame({c.away});  // told twice: paused once
+        Frame({c.back});
+        EXPECT_FALSE(t.World().InBackground());
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].kind, Testing::BackendCall::Pause);
+        EXPECT_EQ(calls[1].kind, Testing::BackendCall::Resume);
+    }
 }
 
 }  // namespace

@@ -63,5 +63,5 @@ TEST(ResizeableImageTest, DraggableResizesItsTouchAreaAtRoomStart) {
     t.Move(p + Vector2{12.f, 0.f});
     t.Move(p + Vector2{60.f, 0.f});
     t.Release(p + Vector2{60.f, 0.f});
-    EXPECT_EQ(t.Find("Pin")->GetRect()->AnchoredPosition(), (Vector2{48.f, 0.f}));
+    EXPECT_EQ(t.Find("Pin")->GetRect()->AnchoredPosition(), (Vector2{60.f, 0.f})) << "under the finger";
 }

@@ -110,7 +110,7 @@ TEST_F(DragRoom, ParentAndSiblingPlaceCanBeKept) {
         EXPECT_EQ(cup->GetComponent<ZrlObject>()->Parent(), world.Find("Box")->GetComponent<ZrlObject>());
         EXPECT_EQ(cup->GetRect()->ParentRect(), world.Find("Box")->GetRect());
         EXPECT_EQ(cup->GetRect()->GetSiblingIndex(), c.index);
-        EXPECT_EQ(cup->GetRect()->AnchoredPosition(), (Vector2{40.f - DragTesting::kNudge, 0.f}));
+        EXPECT_EQ(cup->GetRect()->AnchoredPosition(), (Vector2{40.f, 0.f})) << "under the finger";
         world.Release(p + Vector2{40.f, 0.f});
     }
 }
