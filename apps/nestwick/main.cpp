@@ -69,7 +69,7 @@ public:
         wo.dataFolder = m_options.dataDir;
         if (m_headless && wo.dataFolder.empty()) {
             // A headless run (the demo tour) never touches a child's real play state.
-            m_tempData = MakeTempFolder("nestwick-data-");
+            m_tempData = MakeTempFolder("nestwick-tour-data-");
             if (m_tempData.empty()) return 1;
             wo.dataFolder = m_tempData;
         }
