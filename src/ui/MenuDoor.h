@@ -21,7 +21,9 @@ public:
     void Start() override;
     void Update(float dt) override;
     bool WantsUpdate() const override { return true; }
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_sceneId", m_sceneId); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_sceneId", m_sceneId, "the scene a tap or Enter goes into; empty: the scene after the menu in the build list");
+    }
 
 private:
     void Open();
