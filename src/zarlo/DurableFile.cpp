@@ -1,5 +1,7 @@
 #include "zarlo/DurableFile.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 
@@ -57,6 +59,16 @@ bool DurableFile::Read(const Reader& reader) {
         // A damaged file that cannot be moved aside is not replaced by the backup either.
         if (!MoveAside(m_name, reason)) keepMain = true;
     }
+    // A crash between the two renames of a write leaves no file but a complete "<name>.new"
+    // (it was synced before the first rename): it is newer than the backup.
+    if (!keepMain && m_folder.Exists(NewName())) {
+        if (TryRead(NewName(), reader, text).empty()) {
+            if (m_folder.Rename(NewName(), m_name)) Platform::Log::Info(m_name + " restored from " + NewName());
+            else Platform::Log::Error("could not restore " + m_name + " from " + NewName());
+            return true;
+        }
+        m_folder.Delete(NewName());
+    }
     if (!m_folder.Exists(BackupName())) return false;
     const std::string reason = TryRead(BackupName(), reader, text);
     if (!reason.empty()) {
@@ -92,6 +104,7 @@ bool DurableFile::MoveAside(const std::string& name, const std::string& reason) 
     for (int n = 1; m_folder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
     if (m_folder.Rename(name, aside)) {
         Platform::Log::Error(m_folder.PathOf(name) + " cannot be read (" + reason + "); moved aside to " + aside);
+        PruneAside();
         return true;
     }
     Platform::Log::Error(m_folder.PathOf(name) + " cannot be read (" + reason + ") and could not be moved aside");
@@ -99,11 +112,37 @@ bool DurableFile::MoveAside(const std::string& name, const std::string& reason) 
 }
 
 void DurableFile::RemoveLeftovers() {
-    // Half-written files of a save that was cut short: "<name>.new", and the temporary files
-    // of the atomic write ("<name>.tmp-...", "<name>.new.tmp-...").
+    // Half-written files of a save that was cut short: the temporary files of the atomic write
+    // ("<name>.tmp-...", "<name>.new.tmp-..."), and "<name>.new" beside a whole file (a crash
+    // before the first rename: the file still holds the save before it).
+    const bool mainThere = m_folder.Exists(m_name);
     for (const std::string& file : m_folder.List())
-        if (file == NewName() || StartsWith(file, NewName() + ".tmp-") || StartsWith(file, m_name + ".tmp-"))
+        if ((mainThere && file == NewName()) || StartsWith(file, NewName() + ".tmp-") || StartsWith(file, m_name + ".tmp-"))
             m_folder.Delete(file);
+}
+
+void DurableFile::PruneAside() {
+    // Names end in "<UTC stamp>" or "<UTC stamp>-<n>"; newest first by stamp, then by n.
+    struct Aside {
+        std::string file, stamp;
+        long n = 0;
+    };
+    std::vector<Aside> found;
+    for (const std::string& file : m_folder.List()) {
+        for (const std::string& prefix : {m_name + ".corrupt-", BackupName() + ".corrupt-"}) {
+            if (!StartsWith(file, prefix)) continue;
+            const std::string rest = file.substr(prefix.size());
+            const std::size_t dash = rest.find('-');
+            Aside a{file, rest.substr(0, dash)};
+            if (dash != std::string::npos) a.n = std::strtol(rest.c_str() + dash + 1, nullptr, 10);
+            found.push_back(std::move(a));
+        }
+    }
+    if (found.size() <= MaxKeptAside) return;
+    std::sort(found.begin(), found.end(), [](const Aside& a, const Aside& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.n > b.n;
+    });
+    for (std::size_t i = MaxKeptAside; i < found.size(); ++i) m_folder.Delete(found[i].file);
 }
 
 }  // namespace Brisolen::Serialization

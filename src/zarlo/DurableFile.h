@@ -8,8 +8,11 @@
 //
 // Reading (once at start-up): a file that exists but cannot be read as its record is never
 // overwritten: it is moved aside to "<name>.corrupt-<UTC time>" and the reason is logged; then
-// "<name>.bak" is read instead and, when it reads, copied back as the file. A missing file with
-// a readable "<name>.bak" is restored the same way. Files over MaxBytes are damaged.
+// "<name>.bak" is read instead and, when it reads, copied back as the file. A missing file is
+// restored from a readable "<name>.new" (a crash between the two renames), else from a readable
+// "<name>.bak". Files over MaxBytes are damaged. Of the damaged files moved aside, the
+// MaxKeptAside newest per save file are kept.
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -21,6 +24,8 @@ class DurableFile {
 public:
     // Larger files are treated as damaged, without reading them.
     static constexpr long long MaxBytes = 16LL * 1024 * 1024;
+    // Damaged files kept aside per save file (its own and its backup's); older ones are removed.
+    static constexpr std::size_t MaxKeptAside = 3;
 
     // Fills the caller's record from a file's text; returns "" when it reads, else the reason
     // it does not.
@@ -48,6 +53,7 @@ private:
     // False when the file could not be renamed (it is then left where it is).
     bool MoveAside(const std::string& name, const std::string& reason);
     void RemoveLeftovers();
+    void PruneAside();
 
     Platform::PersistentData m_folder;
     std::string m_name;

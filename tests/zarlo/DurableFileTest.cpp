@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "platform/Log.h"
@@ -80,18 +81,46 @@ TEST_F(DurableFileTest, ADamagedFileIsMovedAsideAndTheBackupRestored) {
     EXPECT_EQ(Corrupt().size(), 2u);
 }
 
-TEST_F(DurableFileTest, AMissingFileIsRestoredFromItsBackup) {
+TEST_F(DurableFileTest, AMissingFileIsRestoredFromTheCompleteNewFileElseFromItsBackup) {
     // The state a crash between the two renames of a write leaves: no file, the old one as
-    // backup, the new one (and temporary files) half done.
+    // backup, the new one complete beside it (and temporary files of other cut writes).
     data->Write("save.txt.bak", "ok old");
-    data->Write("save.txt.new", "ok ne");
+    data->Write("save.txt.new", "ok new");
     data->Write("save.txt.tmp-abc123", "o");
     data->Write("save.txt.new.tmp-abc123", "ok n");
     data->Write("other.txt.new", "not mine");
+    EXPECT_EQ(ReadBack(), "ok new");
+    EXPECT_TRUE(log.Contains("save.txt restored from save.txt.new"));
+    EXPECT_EQ(data->List(), (std::vector<std::string>{"other.txt.new", "save.txt", "save.txt.bak"}));
+
+    // A new file that does not read is dropped and the backup used.
+    data->Delete("save.txt");
+    data->Write("save.txt.new", "half");
     EXPECT_EQ(ReadBack(), "ok old");
     EXPECT_TRUE(log.Contains("save.txt restored from save.txt.bak"));
     EXPECT_EQ(data->List(), (std::vector<std::string>{"other.txt.new", "save.txt", "save.txt.bak"}));
     EXPECT_TRUE(Corrupt().empty());
+
+    // Beside a whole file, a new file is from a write cut before its first rename: the file wins.
+    data->Write("save.txt", "ok kept");
+    data->Write("save.txt.new", "ok cut");
+    EXPECT_EQ(ReadBack(), "ok kept");
+    EXPECT_FALSE(data->Exists("save.txt.new"));
+}
+
+TEST_F(DurableFileTest, OnlyTheThreeNewestDamagedFilesAreKeptPerSaveFile) {
+    data->Write("save.txt.corrupt-20260101T000000Z", "oldest");
+    data->Write("save.txt.bak.corrupt-20260101T000001Z", "second");
+    data->Write("save.txt.corrupt-20260101T000002Z", "third");
+    data->Write("save.txt.corrupt-20260101T000002Z-2", "fourth");
+    data->Write("other.txt.corrupt-20200101T000000Z", "not mine");
+    data->Write("save.txt", "garbage");
+    data->Write("save.txt.bak", "ok old");
+    EXPECT_EQ(ReadBack(), "ok old");
+    std::vector<std::string> kept;
+    for (const std::string& f : Corrupt()) kept.push_back(Content(f));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"fourth", "garbage", "not mine", "third"}));
 }
 
 TEST_F(DurableFileTest, NothingReadableMeansNoFileAndNothingLost) {
