@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -50,11 +52,6 @@ namespace {
 struct Throwing : IObserver<A> {
     void ReceiveMessage(const A&) override { throw std::runtime_error("observer failed"); }
 };
-struct AddsDuringBroadcast : IObserver<A> {
-    CMessenger* m = nullptr;
-    OnlyA* other = nullptr;
-    void ReceiveMessage(const A&) override { m->AddObserver(other); }
-};
 }  // namespace
 
 TEST(CMessenger, AThrowingObserverEndsTheBroadcastAndTheSetStaysUsable) {
@@ -74,14 +71,59 @@ TEST(CMessenger, AThrowingObserverEndsTheBroadcastAndTheSetStaysUsable) {
     EXPECT_EQ(before.count + after.count + late.count, 4);
 }
 
-#ifndef NDEBUG
-TEST(CMessengerDeathTest, ChangingTheSetDuringABroadcastIsAProgrammingError) {
+namespace {
+// What a broadcast does to the set, decided by the observer's name; every observer logs what it hears.
+struct Changer : IObserver<A> {
+    CMessenger* m = nullptr;
+    std::vector<std::string>* heard = nullptr;
+    std::string name;
+    std::function<void()> act;
+    void ReceiveMessage(const A& a) override {
+        heard->push_back(name + std::to_string(a.v));
+        if (act) act();
+    }
+};
+}  // namespace
+
+TEST(CMessenger, ChangesDuringABroadcastTakeEffectAtOnceForRemovalsAndFromTheNextForAdditions) {
     CMessenger m;
-    OnlyA other;
-    AddsDuringBroadcast adder;
-    adder.m = &m;
-    adder.other = &other;
-    m.AddObserver(&adder);
-    EXPECT_DEATH(m.BroadcastMessage(A{1}), "must not be added or removed during a broadcast");
+    std::vector<std::string> heard;
+    auto make = [&](std::string name) {
+        auto c = std::make_unique<Changer>();
+        c->m = &m;
+        c->heard = &heard;
+        c->name = std::move(name);
+        return c;
+    };
+    auto self = make("self"), next = make("next"), victim = make("victim"), late = make("late"), added = make("added");
+    auto* victimRaw = victim.get();
+    self->act = [&] { m.RemoveObserver(self.get()); };          // removes itself
+    next->act = [&] {                                           // removes and destroys the one after it, adds one
+        m.RemoveObserver(victimRaw);
+        victim.reset();
+        m.AddObserver(added.get());
+    };
+    for (auto* o : {self.get(), next.get(), victimRaw, late.get()}) m.AddObserver(o);
+
+    m.BroadcastMessage(A{1});
+    // The one after a self-removing observer is neither skipped nor called twice; the removed
+    // and destroyed one is never called; the added one waits for the next broadcast.
+    EXPECT_EQ(heard, (std::vector<std::string>{"self1", "next1", "late1"}));
+    next->act = nullptr;
+    heard.clear();
+    m.BroadcastMessage(A{2});
+    EXPECT_EQ(heard, (std::vector<std::string>{"next2", "late2", "added2"}));
+    EXPECT_EQ(m.Count(), 3u);
+
+    // Nested broadcasts and a Clear from inside: nobody hears anything more of either.
+    late->act = [&] { m.BroadcastMessage(A{9}); };
+    next->act = [&] { if (heard.size() > 2) m.Clear(); };
+    heard.clear();
+    m.BroadcastMessage(A{3});
+    EXPECT_EQ(heard, (std::vector<std::string>{"next3", "late3", "next9"}));
+    EXPECT_EQ(m.Count(), 0u);
+    m.AddObserver(added.get());
+    heard.clear();
+    m.BroadcastMessage(A{4});
+    EXPECT_EQ(heard, (std::vector<std::string>{"added4"}));
 }
-#endif
