@@ -17,7 +17,7 @@ public:
     // item -> mapped item.
     template <class T, class R> using Mapper = std::function<R(const T&)>;
     // (item, index), for each index while index < count (count re-read each step).
-    template <class T> using Iterator = std::function<void(T&, int)>;
+    template <class T> using Iterator = std::function<void(T, int)>;
 
     // Left fold in sequence order.
     template <class Seq, class Acc, class F>
@@ -35,10 +35,14 @@ public:
     }
 
     // Calls iterator(item, index) for index 0, 1, ... while index < list.size(), reading the
-    // size again each step (the iterator may grow or shrink the list).
+    // size again each step (the iterator may grow or shrink the list). The item is passed as a
+    // copy, which stays valid when the list moves its storage.
     template <class T, class F>
     static void Loop(std::vector<T>& list, F&& iterator) {
-        for (std::size_t i = 0; i < list.size(); ++i) iterator(list[i], static_cast<int>(i));
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            T item = list[i];
+            iterator(std::move(item), static_cast<int>(i));
+        }
     }
 
     // The first element that is present (not null), or a null value.

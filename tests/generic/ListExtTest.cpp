@@ -12,14 +12,16 @@ TEST(ListExt, FoldMapAndLoop) {
     EXPECT_EQ(ListExt::Fold(v, std::string("x"), [](std::string acc, int i) { return acc + std::to_string(i); }), "x123");
     EXPECT_EQ(ListExt::Map(v, [](int i) { return i * 10; }), (std::vector<int>{10, 20, 30}));
 
-    // The count is read again every step: items added during the loop are visited.
+    // The count is read again every step: items added during the loop are visited, and the
+    // item handed over stays valid when the list grows under it.
     std::vector<int> grow{1, 2};
+    grow.shrink_to_fit();
     std::vector<int> seen;
-    ListExt::Loop(grow, [&](int& item, int index) {
-        seen.push_back(index);
+    ListExt::Loop(grow, [&](const int& item, int index) {
         if (item < 3) grow.push_back(item + 2);
+        seen.push_back(index * 10 + item);
     });
-    EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3}));
+    EXPECT_EQ(seen, (std::vector<int>{1, 12, 23, 34}));
 }
 
 TEST(ListExt, ContainmentAndEquality) {
