@@ -19,18 +19,21 @@ std::uint32_t Le32(const unsigned char* p) {
 float WavDuration(const std::string& data) {
     const auto* b = reinterpret_cast<const unsigned char*>(data.data());
     if (data.size() < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return -1.f;
-    std::size_t at = 12;
+    // Chunk offsets in 64 bits: a chunk size near 4 GiB must step past the end of the file, not
+    // wrap around to where it started.
+    const std::uint64_t end = data.size();
+    std::uint64_t at = 12;
     std::uint32_t byteRate = 0;
-    while (at + 8 <= data.size()) {
+    while (at + 8 <= end) {
         const std::uint32_t size = Le32(b + at + 4);
-        if (std::memcmp(b + at, "fmt ", 4) == 0 && at + 8 + 12 <= data.size()) byteRate = Le32(b + at + 8 + 8);
+        if (std::memcmp(b + at, "fmt ", 4) == 0 && size >= 12 && at + 8 + 12 <= end) byteRate = Le32(b + at + 8 + 8);
         if (std::memcmp(b + at, "data", 4) == 0) {
             if (byteRate == 0) return -1.f;
-            const std::size_t avail = data.size() - (at + 8);
-            const std::size_t bytes = size < avail ? size : avail;
+            const std::uint64_t avail = end - (at + 8);
+            const std::uint64_t bytes = size < avail ? size : avail;
             return static_cast<float>(static_cast<double>(bytes) / byteRate);
         }
-        at += 8 + size + (size & 1u);
+        at += 8 + static_cast<std::uint64_t>(size) + (size & 1u);
     }
     return -1.f;
 }
