@@ -16,6 +16,9 @@ struct SaveKeys {
     inline static const std::string PosY{"y"};
     // + id: "1" (on) or "0" (off).
     inline static const std::string IsActive{"active"};
+    // + id + "." + slot: "1" (shown) or "0" (hidden), what an activator last did to one of its
+    // targets; the slot is the index of the first visibility record naming that target.
+    inline static const std::string Shown{"shown"};
     // Parent object id, or empty.
     inline static const std::string Parent{"parent"};
     inline static const std::string ColliderArea{"collider_area"};

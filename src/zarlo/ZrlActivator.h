@@ -1,5 +1,6 @@
 #pragma once
 // Shows or hides a scene object on events.
+#include <string>
 #include <vector>
 
 #include "zarlo/ZrlComponentBase.h"
@@ -25,12 +26,19 @@ class ZrlActivator final : public ZrlComponentActive {
 public:
     std::vector<VisibilityEv> m_visibilityEv;
 
-    // Only the first matching visibility record acts.
+    // Only the first matching visibility record acts; what it did is kept in the record.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
+    // Shows or hides each target again as it was saved.
+    void OnLoaded() override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_visibilityEv", m_visibilityEv, "events that show (m_flag true) or hide an object; the first match acts");
     }
+
+private:
+    Platform::SceneObject* TargetOf(const VisibilityEv& v) const;
+    // The save key of record i's target (shared by every record naming the same object).
+    std::string ShownKey(std::size_t i) const;
 };
 
 }  // namespace Brisolen::Zarlo

@@ -67,20 +67,42 @@ TEST(ActivatorRoom, SwitchedLampStaysOnAfterReloadAndRestart) {
         room.t.KeyDown(Platform::Key::S);
         EXPECT_TRUE(fs::exists(fs::path(data) / "zrldata.txt"));
 
-        ASSERT_TRUE(room.Load());  // again, in the same run
+        ASSERT_TRUE(room.Load());  // again, in the same run: lit without another tap
         EXPECT_TRUE(room.LampActivator()->IsActive());
-        EXPECT_FALSE(room.LightShown());  // the light itself is the scene's
-        room.Tap("Main/Lamp");
         EXPECT_TRUE(room.LightShown());
     }
     {
         Room room(data);  // a fresh start on the same data folder
         ASSERT_TRUE(room.Load());
         EXPECT_TRUE(room.LampActivator()->IsActive());
-        room.Tap("Main/Lamp");
         EXPECT_TRUE(room.LightShown());
         EXPECT_TRUE(room.t.Log().Errors().empty()) << room.t.Log().Errors().front();
     }
     std::error_code ec;
     fs::remove_all(data, ec);
+}
+
+// Going to the background or ending (window closed, terminate signal) saves the room being
+// played as leaving it would: a fresh start finds the lamp lit without S ever being pressed.
+TEST(ActivatorRoom, BackgroundAndQuitSaveTheRoomBeingPlayed) {
+    for (const Platform::AppEvent event : {Platform::AppEvent::Background, Platform::AppEvent::Quit}) {
+        SCOPED_TRACE(static_cast<int>(event));
+        const std::string data = Testing::MakeTempFolder("nestwick-room");
+        {
+            Room room(data);
+            ASSERT_TRUE(room.Load());
+            room.Tap("Main/Plug");
+            room.Tap("Main/Lamp");
+            ASSERT_TRUE(room.LightShown());
+            room.t.World().NotifyApplication(event);
+        }
+        {
+            Room room(data);
+            ASSERT_TRUE(room.Load());
+            EXPECT_TRUE(room.LampActivator()->IsActive());
+            EXPECT_TRUE(room.LightShown());
+        }
+        std::error_code ec;
+        fs::remove_all(data, ec);
+    }
 }
