@@ -23,6 +23,7 @@
 #include "platform/Audio.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
+#include "platform/QuitSignal.h"
 #include "platform/ScriptRunner.h"
 #include "platform/World.h"
 #include "platform/sdl/SdlAudioBackend.h"
@@ -40,7 +41,8 @@ namespace {
 constexpr float kFixedStep = 1.f / 60.f;
 constexpr float kMaxWindowStep = 0.1f;
 
-// Thrown out of a frame when the window is closed during a script.
+// Thrown out of a frame when the window is closed or a terminate signal came, also during a
+// script.
 struct WindowClosed {};
 
 class Game {
@@ -90,6 +92,7 @@ public:
             if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
         }
         m_world->SetRenderer(m_renderer.get());
+        QuitSignal::Install();  // after SDL has put in its own handlers
 
         const std::string scene = !m_options.scene.empty()                  ? m_options.scene
                                   : !m_world->Scenes().BuildList().empty() ? m_world->Scenes().BuildList().front()
@@ -119,6 +122,9 @@ public:
             else if (m_options.frames >= 0) Frames(m_options.frames);
             else Interactive();
         } catch (const WindowClosed&) {
+            // Saved as leaving the room would save it.
+            m_world->NotifyApplication(AppEvent::Quit);
+            if (const int signal = QuitSignal::Pending()) Log::Info("ended by signal " + std::to_string(signal) + "; saved");
         }
         ReportScreenshots();
         if (m_headless) ReportMusic();
@@ -144,6 +150,7 @@ private:
     }
 
     void Frame() {
+        if (QuitSignal::Pending()) throw WindowClosed{};
         if (m_headless) {
             Http::Advance();
             m_world->Step(kFixedStep);

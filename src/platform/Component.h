@@ -9,6 +9,13 @@ namespace Platform {
 class SceneObject;
 class ElementRect;
 
+// What happens to the application as a whole (World::NotifyApplication).
+enum class AppEvent {
+    Background,  // sent to the background or hidden: it may be ended without another word
+    Foreground,  // back from the background
+    Quit,        // about to end (window closed, terminate signal)
+};
+
 class Component {
 public:
     virtual ~Component() = default;
@@ -39,6 +46,9 @@ public:
     virtual bool WantsUpdate() const { return false; }
     // Called when the component has been attached to its owner (before Awake).
     virtual void OnAttached() {}
+    // The application goes to the background, comes back or is about to end (active objects,
+    // enabled components, kept objects first).
+    virtual void OnApplicationEvent(AppEvent) {}
 
     bool enabled = true;
 

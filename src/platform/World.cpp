@@ -85,6 +85,20 @@ void World::Step(float dt) {
     if (m_renderer) m_renderer->Render(*this);
 }
 
+void World::NotifyApplication(AppEvent event) {
+    std::vector<Component*> listening;
+    auto collect = [&](auto& self, SceneObject* obj) -> void {
+        if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
+        for (auto& c : obj->Components())
+            if (c->enabled) listening.push_back(c.get());
+        for (std::size_t i = 0; i < obj->ChildCount(); ++i) self(self, obj->Child(i));
+    };
+    for (auto& o : m_scenes.Kept().Objects()) collect(collect, o.get());
+    for (auto& o : m_scenes.ActiveScene().Objects()) collect(collect, o.get());
+    // Objects are destroyed only at the end of a frame, so the list stays valid.
+    for (Component* c : listening) c->OnApplicationEvent(event);
+}
+
 void World::ProcessInput() {
     m_keysDown.swap(m_keysQueued);
     m_keysQueued.clear();

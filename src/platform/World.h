@@ -79,6 +79,8 @@ public:
     bool KeyWentDown(Key key) const;
 
     void Step(float dt);
+    // Tells every active, enabled component (kept objects first, then the scene's, depth first).
+    void NotifyApplication(AppEvent event);
     // Loads a scene at once (start-up and tests); false when the scene is not found.
     bool LoadSceneNow(const std::string& name);
 

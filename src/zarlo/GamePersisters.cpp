@@ -3,6 +3,7 @@
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/JsonDataSerializer.h"
+#include "zarlo/ZrlGameController.h"
 
 namespace Brisolen::Serialization {
 
@@ -16,6 +17,12 @@ void GamePersisters::InitSystem() {
 
 void GamePersisters::SaveAll() {
     for (IPersister<>* p : m_persisters) p->Save(*m_serializer);
+}
+
+void GamePersisters::OnApplicationEvent(Platform::AppEvent event) {
+    if (event == Platform::AppEvent::Foreground) return;
+    if (m_room) m_room->Save();
+    else SaveAll();
 }
 
 void GamePersisters::ResetPersisters() {

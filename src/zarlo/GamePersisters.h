@@ -10,6 +10,10 @@
 #include "zarlo/IDataSerializer.h"
 #include "zarlo/IPersister.h"
 
+namespace Brisolen::Zarlo {
+class ZrlGameController;
+}
+
 namespace Brisolen::Serialization {
 
 class GamePersisters : public Platform::Component, public Core::ISystem {
@@ -27,6 +31,14 @@ public:
     // Every persister writes its file, in order.
     void SaveAll();
     void ResetPersisters();
+    // The room being played, which is saved with its objects' records when the game goes to
+    // the background or ends; none outside rooms (then the persisters' files alone are saved).
+    void SetRoom(Zarlo::ZrlGameController* room) { m_room = room; }
+    void ClearRoom(Zarlo::ZrlGameController* room) {
+        if (m_room == room) m_room = nullptr;
+    }
+    // Background and quit save as leaving the room does.
+    void OnApplicationEvent(Platform::AppEvent event) override;
 
     const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }
     IDataSerializer& Serializer() const { return *m_serializer; }
@@ -41,6 +53,7 @@ public:
 private:
     std::vector<IPersister<>*> m_persisters;
     std::unique_ptr<IDataSerializer> m_serializer;
+    Zarlo::ZrlGameController* m_room = nullptr;
 };
 
 }  // namespace Brisolen::Serialization

@@ -48,6 +48,11 @@ void ZrlGameController::InitSceneController(Core::ISceneStarter* sceneStarter) {
         return;
     }
     m_persister->SetSceneData(m_screenId);
+    m_persisters->SetRoom(this);
+}
+
+void ZrlGameController::OnDestroy() {
+    if (m_persisters) m_persisters->ClearRoom(this);
 }
 
 void ZrlGameController::StartSceneController(Core::ISceneStarter* sceneStarter) {

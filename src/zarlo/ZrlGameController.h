@@ -56,9 +56,11 @@ public:
     const std::vector<IDataProvider*>& DataProviders() const override { return m_dataProviders.Items(); }
 
     // Writes every saveable object's record into the play state, then every persister's file.
+    // Also run when the game goes to the background or ends while the room is played.
     void Save();
     // Leaves for the menu, the first scene of the build list, saving on the way (the Escape key).
     void BackToMenu();
+    void OnDestroy() override;
     // The room's objects in table order.
     const std::vector<ZrlObject*>& Objects() const { return m_objectOrder; }
     const std::vector<ZrlObject*>& SaveableObjects() const { return m_saveableObjects.Items(); }

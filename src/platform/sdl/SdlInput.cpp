@@ -46,7 +46,14 @@ void SdlInput::FlushMove(World& world) {
 bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
     switch (e.type) {
         case SDL_QUIT:
+        case SDL_APP_TERMINATING:
             return false;
+        case SDL_APP_WILLENTERBACKGROUND:
+            world.NotifyApplication(AppEvent::Background);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            world.NotifyApplication(AppEvent::Foreground);
+            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer)
                 world.SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
