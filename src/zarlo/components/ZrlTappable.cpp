@@ -39,10 +39,11 @@ void ZrlTappable::OnTap(Platform::Vector2) {
     ++m_idx;
     if (m_idx >= static_cast<int>(m_tapData.size()) || m_idx < 0) m_idx = 0;
     const TapSenderEv step = m_tapData[m_idx];  // the event's handlers may touch m_tapData
+    // Recorded before the event goes out: its handlers may leave the room, saving it.
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::TappableIndex + ComponentId(), m_idx));
     if (m_sfxManager) m_sfxManager->PlaySound(step.m_sfxs);
     BroadcastEvent(step);
     if (m_hasNextTapDelay) m_tapDelayTimer.emplace(m_delayTapTime);
-    Owner()->ObjectData().InsertPair(KVData(SaveKeys::TappableIndex + ComponentId(), m_idx));
 }
 
 void ZrlTappable::UpdateComponent(float dt) {

@@ -9,6 +9,7 @@
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlGameController.h"
 #include "zarlo/ZrlObject.h"
+#include "zarlo/components/ZrlNavigatorScene.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -20,6 +21,7 @@ namespace {
 struct LampSetup {
     int startIdx = 0;
     bool block = false;  // half a second after each tap
+    bool doorOnStep1 = false;  // step 1 also leaves for the hall
 };
 
 // Three steps "ev_0", "ev_1", "ev_2"; step 1 has two sounds. Step 2 solves the puzzle.
@@ -39,6 +41,12 @@ void BuildRoom(SceneObject* main, LampSetup setup) {
     tap->m_puzzleableIdx = 2;
     tap->m_hasNextTapDelay = setup.block;
     tap->m_delayTapTime = 0.5f;
+    if (setup.doorOnStep1) {
+        NavigatorSceneEv toHall;
+        toHall.m_eventId = "ev_1";
+        toHall.m_sceneId = "hall";
+        lamp->AddComponent<ZrlNavigatorScene>()->m_navSceneEvs = {toHall};
+    }
     Testing::AddRoomObject(main, "Mute", {300.f, 0.f})->AddComponent<ZrlTappable>();  // no steps
 }
 
@@ -99,6 +107,16 @@ TEST_F(TapFixture, CyclePlaysTheNextStepAndSavesIt) {
     TapLamp();
     EXPECT_EQ(Steps().back(), "ev_2");
     EXPECT_EQ(Saved(), "2");
+}
+
+TEST_F(TapFixture, AStepThatLeavesTheRoomIsInTheSaveMadeOnLeaving) {
+    Open({0, false, true});
+    TapLamp();
+    t.Step(2);
+    ASSERT_EQ(t.Find("Lamp"), nullptr);  // in the hall
+    t.Controller()->ToScene("room");
+    t.Step(2);
+    EXPECT_EQ(Lamp()->CurrentIndex(), 1);
 }
 
 struct StartCase {
