@@ -4,6 +4,8 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenMove.h"
 #include "zarlo/CollisionData.h"
@@ -31,15 +33,28 @@ bool ZrlStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     const OnCollideData& d = collision->m_data;
     if (!d.m_collider || !d.m_otherCollider || !d.m_colliderData.m_area || !d.m_otherColliderData.m_area) return false;
     const StickableEv stick = *rule;  // the event's handlers may touch m_stickEvs
-    DoStick(stick, d.m_otherCollider->Owner(), d.m_otherColliderData.m_area, d.m_collider->Owner(), d.m_colliderData.m_area);
-    Owner()->ObjectData().RemovePair(SaveKeys::StickToOther);
-    Owner()->ObjectData().InsertPair(KVData(SaveKeys::ColliderArea, d.m_otherColliderData.m_id));
+    ZrlObject* child = d.m_collider->Owner();
+    if (!DoStick(stick, d.m_otherCollider->Owner(), d.m_otherColliderData.m_area, child, d.m_colliderData.m_area))
+        return false;
+    // The dropped object's place, in its own record, wherever the rule sits (on it or on the
+    // object it met).
+    child->ObjectData().RemovePair(SaveKeys::StickToOther);
+    child->ObjectData().InsertPair(KVData(SaveKeys::ColliderArea, d.m_otherColliderData.m_id));
     return false;
 }
 
-void ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
+bool ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
                            Platform::ElementRect* childArea) {
-    Owner()->IsInAction = true;
+    for (const ZrlObject* up = parent; up; up = up->Parent()) {
+        if (up != child) continue;
+        Platform::Log::Error(GameObject()->Path() + ": ZrlStickable: " + child->Platform::Component::Owner()->Path() +
+                             " cannot stick to " + parent->Platform::Component::Owner()->Path() + ", which it carries");
+        return false;
+    }
+    // The glided object is busy until the glide ends: a grab meanwhile is refused.
+    if (m_glided && m_glided != child) m_glided->IsInAction = false;  // its glide is replaced
+    m_glided = child;
+    child->IsInAction = true;
     Platform::ElementRect* childRect = child->RootRect();
     Platform::Vector2 target;
     float duration = ev.m_duration;
@@ -63,6 +78,7 @@ void ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::E
     tween->Play();
     m_tweenMove = std::move(tween);  // a glide still running is replaced: it never completes
     child->SetParent(parent);
+    return true;
 }
 
 void ZrlStickable::UpdateComponent(float dt) {
@@ -76,7 +92,8 @@ void ZrlStickable::UpdateComponent(float dt) {
         m_tweenMove = std::move(running);
         return;
     }
-    Owner()->IsInAction = false;
+    if (m_glided) m_glided->IsInAction = false;
+    m_glided = nullptr;
 }
 
 }  // namespace Brisolen::Zarlo

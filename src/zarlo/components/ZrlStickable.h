@@ -1,8 +1,9 @@
 #pragma once
 // Makes a dropped thing stay where the child put it. On a matching collision event the met
 // object becomes the dropped object's parent object, the dropped object glides into place
-// (ease-out) and ends under the met area, and the owner's record remembers the area
-// ("collider_area") so that the save system can put it back there.
+// (ease-out) and ends under the met area, and the dropped object's record remembers the area
+// ("collider_area") so that the save system can put it back there. The rule may sit on either
+// party; the dropped object is the one marked busy and recorded.
 #include <memory>
 #include <vector>
 
@@ -71,10 +72,12 @@ public:
     }
 
 private:
-    void DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
+    // False (logged) when the met object is the dropped one or carried by it.
+    bool DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
                  Platform::ElementRect* childArea);
 
     std::unique_ptr<Tween::ITween> m_tweenMove;
+    ZrlObject* m_glided = nullptr;  // the dropped object while it glides (busy meanwhile)
 };
 
 }  // namespace Brisolen::Zarlo

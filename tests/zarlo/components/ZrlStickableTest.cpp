@@ -9,6 +9,7 @@
 #include "platform/ElementRect.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
+#include "zarlo/CollisionData.h"
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlGameController.h"
@@ -28,6 +29,8 @@ struct Rule {
     bool centred = true;
     float duration = 0.f;
     Vector2 offset{0.f, 0.f};
+    bool onTable = false;   // the stick rule sits on the table (the met object), not on the cup
+    bool withSpoon = false;  // the cup carries a spoon with a collider
 };
 
 // A table whose top raises "ev_on_table" when a cup's bottom lands on it; a cup that sticks on
@@ -58,7 +61,11 @@ void BuildKitchen(SceneObject* main, Rule rule) {
     stick.m_duration = rule.duration;
     stick.m_offset = rule.offset;
     stick.m_onStickedEv = StickableSenderEv(BaseSenderEv("cup", "ev_sticked"));
-    cup->AddComponent<ZrlStickable>()->m_stickEvs = {stick};
+    (rule.onTable ? table : cup)->AddComponent<ZrlStickable>()->m_stickEvs = {stick};
+    if (rule.withSpoon) {
+        SceneObject* spoon = Testing::AddRoomObject(cup, "Spoon", {0.f, 40.f}, {10.f, 40.f});
+        spoon->AddComponent<ZrlCollider>()->m_colliders = {ColliderData("spoon", spoon->GetRect())};
+    }
     AttachEv hang;
     hang.m_type = EventScope::Global;
     hang.m_senderId = "shelf";
@@ -189,6 +196,49 @@ TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
     EXPECT_EQ(Cup()->Parent(), nullptr);
     EXPECT_EQ(Cup()->RootRect()->ParentRect(), t.Main()->GetRect());
     EXPECT_FALSE(Has(SaveKeys::ColliderArea));
+}
+
+// A rule on the table sticks the dropped cup just as the cup's own rule would: the cup is busy
+// while it glides (a grab then is refused), its own record keeps the area, and a reload puts it
+// back on the table.
+TEST_F(StickFixture, ARuleOnTheMetObjectMarksAndRecordsTheDroppedOne) {
+    Open({true, 0.3f, {10.f, 5.f}, true});
+    ZrlObject* table = Obj("Table");
+    table->m_isSaveable = true;
+    DragCupTo(OverTheTable());
+    t.Step();
+    EXPECT_TRUE(Cup()->IsInAction);
+    EXPECT_FALSE(table->IsInAction);
+    EXPECT_EQ(Value(SaveKeys::ColliderArea), "table_top");
+    EXPECT_EQ(table->ObjectData().FindPair(SaveKeys::ColliderArea), nullptr);
+    const Vector2 during = Cup()->RootRect()->WorldPosition();
+    t.Drag(during, during + Vector2{200.f, 0.f}, 10, true);  // refused: the cup is busy
+    t.StepSeconds(0.4f);
+    ASSERT_FALSE(Cup()->IsInAction);
+    EXPECT_EQ(Cup()->Parent(), table);
+    const Vector2 placed = Cup()->RootRect()->AnchoredPosition();
+    EXPECT_EQ(placed, (Vector2{10.f, 55.f}));
+
+    LeaveAndComeBack();
+    EXPECT_EQ(Cup()->Parent(), Obj("Table"));
+    EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Table/Top"));
+    EXPECT_EQ(Cup()->RootRect()->AnchoredPosition(), placed);
+}
+
+// An object never becomes the child of what it carries (a cycle of parents): refused, logged.
+TEST_F(StickFixture, NeverStuckToWhatItCarries) {
+    Open({true, 0.3f, {}, false, true});
+    auto* cupCollider = FindCup()->GetComponent<ZrlCollider>();
+    auto* spoonCollider = t.Find("Cup/Spoon")->GetComponent<ZrlCollider>();
+    ASSERT_EQ(spoonCollider->Owner()->Parent(), Cup());
+    const CollisionSenderEv ev(BaseSenderEv("table", "ev_on_table"),
+                               OnCollideData(cupCollider, cupCollider->m_colliders[0], spoonCollider, spoonCollider->m_colliders[0]));
+    FindCup()->GetComponent<ZrlStickable>()->OnReceiveEvent(ev, EventScope::Internal);
+    EXPECT_EQ(Cup()->Parent(), nullptr);
+    EXPECT_FALSE(Cup()->IsInAction);
+    EXPECT_FALSE(Has(SaveKeys::ColliderArea));
+    ASSERT_EQ(t.Log().Count("which it carries"), 1u);
+    EXPECT_EQ(t.Log().Count("/Cup cannot stick to " + t.Find("Cup/Spoon")->Path() + ", which it carries"), 1u);
 }
 
 // Attaching a stuck cup swaps "collider_area" for "stick_to_other", a reload hangs it on the
