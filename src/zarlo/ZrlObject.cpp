@@ -136,6 +136,10 @@ void ZrlObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
     if (m_objectData->FindPair(SaveKeys::Parent)) {
         m_objectData->TryGetString(SaveKeys::Parent, parentId);
         if (parentId.empty()) {
+            // Dragged out of the object it started in: back under the room's root, where the
+            // drag put it and where its saved position was measured.
+            Platform::ElementRect* root = m_gameController ? m_gameController->MainRoot() : nullptr;
+            if (m_parent && root && m_rootRect->ParentRect() != root) m_rootRect->SetParent(root, true);
             SetParent(nullptr);
         } else if (ZrlObject* p = m_gameController ? m_gameController->GetObjectById(parentId) : nullptr) {
             SetParent(p);
