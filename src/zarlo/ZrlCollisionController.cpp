@@ -23,6 +23,7 @@ void ZrlCollisionController::ProcessInteraction(ZrlObject* obj) {
     // keep retention order at the back. A candidate enters once per target.
     std::vector<ICollider*> candidates;
     for (ICollider* room : m_colliders) {
+        if (IsCarriedBy(room->Owner(), obj)) continue;  // what the dropped object carries moves with it
         for (ICollider* target : targets) {
             if (room->Owner()->ObjectId() == target->Owner()->ObjectId()) break;  // one of obj's own
             const Platform::Rect rt = ElementRectExtensions::RectAgainstRoot(target->Owner()->RootRect());
@@ -36,7 +37,20 @@ void ZrlCollisionController::ProcessInteraction(ZrlObject* obj) {
     }
     auto task = std::make_unique<CollisionTask>(targets, candidates);
     task->Owner = obj;
+    EndTasksOf(obj);  // a new drop replaces the tests of the earlier ones
     m_collisionTasks.push_back({std::move(task), false});
+}
+
+bool ZrlCollisionController::IsCarriedBy(const ZrlObject* obj, const ZrlObject* carrier) {
+    for (const ZrlObject* up = obj ? obj->Parent() : nullptr; up; up = up->Parent())
+        if (up == carrier) return true;
+    return false;
+}
+
+void ZrlCollisionController::EndTasksOf(const ZrlObject* obj) {
+    for (Pending& p : m_collisionTasks)
+        if (p.task->Owner == obj) p.done = true;
+    if (!m_updating) std::erase_if(m_collisionTasks, [](const Pending& p) { return p.done; });
 }
 
 void ZrlCollisionController::OnProcessedComponent(IComponent* comp) {
@@ -56,7 +70,7 @@ void ZrlCollisionController::UpdateController(float) {
         if (m_collisionTasks[i].done) continue;
         CollisionTask* task = m_collisionTasks[i].task.get();
         if (ICollider* hit = task->CheckCollision()) {
-            m_collisionTasks[i].done = true;
+            EndTasksOf(task->Owner);  // one landing, one trigger
             m_gameController->OnComponentProcessed(this, hit);
         }
     }

@@ -40,6 +40,10 @@ public:
     std::vector<const CollisionTask*> Tasks() const;
 
 private:
+    // True when carrier is obj's parent object or one further up.
+    static bool IsCarriedBy(const ZrlObject* obj, const ZrlObject* carrier);
+    // Marks every pending task of the dropped object done.
+    void EndTasksOf(const ZrlObject* obj);
     struct Pending {
         std::unique_ptr<CollisionTask> task;
         bool done = false;

@@ -219,7 +219,8 @@ TEST(ZrlCollisionTest, AreasTouchingEdgeToEdgeCollide) {
 
 // A drop that meets nothing keeps being tested (the cup may still be falling) until it hits,
 // or until another controller reports the object processed; every drop makes a task of its
-// own, also for an object without colliders.
+// own, also for an object without colliders; a new drop of the same object replaces its
+// earlier test.
 TEST_F(CollisionFixture, TaskIsTestedEveryFrameUntilAHitOrACancel) {
     Run([](SceneObject* main) {
         AddStand(main, "Table", {0.f, -200.f}, {0.f, -200.f}, "ev_table");
@@ -242,13 +243,48 @@ TEST_F(CollisionFixture, TaskIsTestedEveryFrameUntilAHitOrACancel) {
     heard.clear();
     Obj("Cup")->RootRect()->SetAnchoredPosition({0.f, 0.f});
     Drop("Cup");
-    Drop("Cup");
-    EXPECT_EQ(Collision()->TaskCount(), 3u);
+    Drop("Cup");  // ends the test of the drop before
+    EXPECT_EQ(Collision()->TaskCount(), 2u);
     t.Controller()->OnComponentProcessed(nullptr, Collider("Cup"));  // e.g. the cup landed
     EXPECT_EQ(Collision()->TaskCount(), 1u);
     Obj("Cup")->RootRect()->SetAnchoredPosition({0.f, -190.f});
     t.Step();
     EXPECT_TRUE(heard.empty());
+}
+
+// Three drops that miss, then one onto the table: the table's event is raised once, and no
+// test of the cup is left.
+TEST_F(CollisionFixture, OneLandingRaisesItsTriggerOnce) {
+    Run([](SceneObject* main) {
+        AddStand(main, "Table", {0.f, -200.f}, {0.f, -200.f}, "ev_table");
+        AddCup(main);
+    });
+    for (int i = 0; i < 3; ++i) {
+        Drop("Cup");
+        t.Step();
+    }
+    Obj("Cup")->RootRect()->SetAnchoredPosition({0.f, -190.f});
+    Drop("Cup");
+    t.Step();
+    EXPECT_EQ(std::count(heard.begin(), heard.end(), "Table:ev_table:Internal"), 1) << ::testing::PrintToString(heard);
+    EXPECT_EQ(Collision()->TaskCount(), 0u);
+}
+
+// A tray never meets what it carries: the cup on it is no candidate of the tray's drop.
+TEST_F(CollisionFixture, ADroppedObjectNeverMeetsWhatItCarries) {
+    Run([](SceneObject* main) {
+        SceneObject* tray = AddBody(main, "Tray", {0.f, 0.f}, {100.f, 100.f}, {{"tray", {0.f, 0.f}, {100.f, 100.f}}},
+                                    {{"tray", "cup", "ev_tray"}});
+        SceneObject* saucer = AddBody(tray, "Saucer", {0.f, 0.f}, {60.f, 60.f}, {});
+        AddCup(saucer);
+        AddStand(main, "Table", {0.f, 0.f}, {0.f, 0.f}, "ev_table");
+    });
+    ASSERT_EQ(Obj("Tray/Saucer/Cup")->Parent(), Obj("Tray/Saucer"));
+    Drop("Tray");
+    ASSERT_EQ(Collision()->TaskCount(), 1u);
+    EXPECT_EQ(Collision()->Tasks()[0]->m_checkedColliders, (std::vector<ICollider*>{Collider("Table")}));
+    t.Step();
+    EXPECT_TRUE(heard.empty()) << ::testing::PrintToString(heard);
 }
 
 // An area without its element and a recipe without its elements are reported once each and

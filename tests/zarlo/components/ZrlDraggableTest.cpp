@@ -84,6 +84,30 @@ TEST_F(DragRoom, DragOutOfAContainerLeavesItForTheRoomRoot) {
     EXPECT_EQ(heard, (Strings{"Cup:ev_begin:Internal", "Cup:ev_end:Internal"}));
 }
 
+// Dragged out of its box and saved without a parent, the cup comes back under the room's root
+// where the child left it, not inside the box's space.
+TEST_F(DragRoom, DraggedOutOfAContainerItIsBackWhereItWasLeft) {
+    t.AddRoom("hall", [](SceneObject*) {});
+    Run([](SceneObject* main) {
+        SceneObject* box = AddRoomObject(main, "Box", {100.f, -150.f}, {300.f, 300.f});
+        AddCup(box)->GameObject()->GetComponent<ZrlObject>()->m_isSaveable = true;
+    });
+    Grab(Screen("Box/Cup"));
+    MoveBy({-300.f, 200.f});
+    Release();
+    t.Step();
+    ASSERT_EQ(Obj("Cup")->Parent(), nullptr);
+    const Vector2 left = Screen("Cup");
+    t.Controller()->ToScene("hall");
+    t.Step(2);
+    t.Controller()->ToScene("room");
+    t.Step(2);
+    ASSERT_NE(t.Find("Cup"), nullptr);
+    EXPECT_EQ(Obj("Cup")->Parent(), nullptr);
+    EXPECT_EQ(t.Find("Cup")->GetRect()->ParentRect(), t.Main()->GetRect());
+    EXPECT_EQ(Screen("Cup"), left);
+}
+
 // Keeping the parent keeps the cup in its box; keeping the sibling place keeps it behind the
 // spoon that follows it.
 TEST_F(DragRoom, ParentAndSiblingPlaceCanBeKept) {
@@ -265,9 +289,8 @@ TEST_F(DragRoom, DroppedOnATableTheRoomFindsWhereItLanded) {
     Grab(Screen("Cup"));
     MoveBy({0.f, -20.f});
     Release();
-    // Each drop has its task: the first drop's, still pending, meets the table too.
-    EXPECT_EQ(heard, (Strings{"Cup:ev_begin:Internal", "Cup:ev_end:Internal", "Cup:ev_on_table:Internal",
-                              "Cup:ev_on_table:Internal"}));
+    // The new drop replaces the first one's pending test: one landing, one event.
+    EXPECT_EQ(heard, (Strings{"Cup:ev_begin:Internal", "Cup:ev_end:Internal", "Cup:ev_on_table:Internal"}));
     EXPECT_EQ(Tasks(), 0u);
 }
 
