@@ -21,6 +21,13 @@ bool StringExt::IsEqual(std::string_view lhs, std::string_view rhs) {
     return i == lhs.size() && j == rhs.size();
 }
 
+std::string StringExt::FoldCase(std::string_view str) {
+    std::string out;
+    out.reserve(str.size());
+    for (std::size_t i = 0; i < str.size();) Unicode::Append(out, Unicode::Fold(Unicode::Next(str, i)));
+    return out;
+}
+
 bool StringExt::Matches(std::string_view lhs, std::string_view rhs, ComparisonType type) {
     switch (type) {
         case ComparisonType::Match: return IsEqual(lhs, rhs);

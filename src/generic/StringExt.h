@@ -14,6 +14,9 @@ public:
     // True only when both are non-empty, have the same number of characters and are equal
     // ignoring letter case (Latin, Greek and Cyrillic case folding).
     static bool IsEqual(std::string_view lhs, std::string_view rhs);
+    // Every character case-folded: two strings are IsEqual exactly when their folds are equal
+    // and not empty (a key for tables looked up as IsEqual compares).
+    static std::string FoldCase(std::string_view str);
     // Match: IsEqual; Contain, StartsWith, EndsWith: exact characters (an empty rhs satisfies
     // them); NotEqual: !IsEqual; any other value: false.
     static bool Matches(std::string_view lhs, std::string_view rhs, ComparisonType type);

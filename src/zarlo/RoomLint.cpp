@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "generic/ComparisonType.h"
+#include "generic/StringExt.h"
 #include "zarlo/DestroyerLint.h"
 #include "zarlo/EventRecordCollector.h"
 #include "zarlo/IComponent.h"
@@ -46,11 +47,15 @@ public:
     void Walk(Platform::SceneObject* go, int owner) {
         if (go->GetComponent<ZrlObject>()) {
             const int index = static_cast<int>(m_objects.size());
-            auto [it, fresh] = m_ids.emplace(go->Name(), go);
+            // Ids are compared as saved records are found: without regard to letter case.
+            auto [it, fresh] = m_ids.emplace(StringExt::FoldCase(go->Name()), go);
             m_objects.push_back({go, owner, !fresh});
-            if (!fresh)
+            if (!fresh) {
+                const std::string& other = it->second->Name();
                 m_findings.push_back({true, go->Path(), "",
-                                      "object id \"" + go->Name() + "\" is already used by " + it->second->Path()});
+                                      "object id \"" + go->Name() + "\" is already used by " + it->second->Path() +
+                                          (other != go->Name() ? " (as \"" + other + "\": letter case does not count)" : "")});
+            }
             owner = index;
         }
         if (owner != kNoObject && !m_objects[owner].leftOut) Collect(go, owner);
@@ -141,7 +146,7 @@ private:
     }
 
     std::vector<LintObject> m_objects;
-    std::unordered_map<std::string, Platform::SceneObject*> m_ids;
+    std::unordered_map<std::string, Platform::SceneObject*> m_ids;  // by case-folded id
     std::vector<SenderAt> m_senders;
     std::vector<ReceiverAt> m_receivers;
     std::vector<RoomLintFinding> m_findings;

@@ -1,6 +1,7 @@
 #include "zarlo/ZrlGameController.h"
 
 #include "core/BrisEngine.h"
+#include "generic/StringExt.h"
 #include "platform/DesignerError.h"
 #include "platform/ElementRect.h"
 #include "platform/Input.h"
@@ -87,14 +88,17 @@ void ZrlGameController::InitObjects(Core::ISceneStarter* sceneStarter) {
     for (ZrlObject* obj : found) {
         obj->Setup();
         obj->OnAwakeGame();
-        if (m_objects.count(obj->ObjectId())) {
+        // Saved records are found without regard to letter case, so neither are ids here.
+        auto [at, fresh] = m_objects.emplace(StringExt::FoldCase(obj->ObjectId()), obj);
+        if (!fresh) {
+            const std::string& other = at->second->ObjectId();
             Platform::ReportDesignerError(*obj, "",
                                           "zrl object with game object name = " + obj->Platform::Component::Owner()->Name() +
-                                              " already exists",
+                                              " already exists" +
+                                              (other != obj->ObjectId() ? " (as \"" + other + "\": letter case does not count)" : ""),
                                           "rename the object; make-believe objects need names unique in the room");
             continue;
         }
-        m_objects.emplace(obj->ObjectId(), obj);
         m_objectOrder.push_back(obj);
         if (obj->m_isSaveable) m_saveableObjects.Add(obj);
     }
@@ -177,7 +181,7 @@ void ZrlGameController::Save() {
 }
 
 ZrlObject* ZrlGameController::GetObjectById(const std::string& id) const {
-    auto it = m_objects.find(id);
+    auto it = m_objects.find(StringExt::FoldCase(id));
     return it == m_objects.end() ? nullptr : it->second;
 }
 

@@ -88,7 +88,7 @@ private:
     void StartGame();
     void Load();
 
-    std::unordered_map<std::string, ZrlObject*> m_objects;
+    std::unordered_map<std::string, ZrlObject*> m_objects;  // by case-folded id
     std::vector<ZrlObject*> m_objectOrder;  // m_objects in insertion order
     Core::OrderedSet<ZrlObject*> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;

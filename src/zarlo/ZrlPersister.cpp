@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "generic/StringExt.h"
+#include "platform/Log.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/IDataSerializer.h"
@@ -28,7 +29,13 @@ void ZrlPersister::SetSceneData(const std::string& id) {
     m_curSceneData = -1;
     for (std::size_t i = 0; i < rooms.size(); ++i)
         if (StringExt::IsEqual(rooms[i].m_sceneId, id)) m_curSceneData = static_cast<int>(i);
-    if (m_curSceneData >= 0) return;
+    if (m_curSceneData >= 0) {
+        const std::string& saved = rooms[static_cast<std::size_t>(m_curSceneData)].m_sceneId;
+        if (saved != id)
+            Platform::Log::Error("room id \"" + id + "\" is the saved room \"" + saved +
+                                 "\" (letter case does not count): two rooms whose ids differ only so share one save");
+        return;
+    }
     rooms.emplace_back(id);
     m_curSceneData = static_cast<int>(rooms.size()) - 1;
 }

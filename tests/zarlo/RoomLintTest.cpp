@@ -135,16 +135,21 @@ TEST(RoomLint, UnsetRecordsAreSkipped) {
     EXPECT_TRUE(room.Lint().empty());
 }
 
+// Also when the ids differ only in letter case: saved records are found without regard to it.
 TEST(RoomLint, DuplicateIdIsAnErrorAndTheLaterObjectIsLeftOut) {
-    Room room;
-    SceneObject* second = Room::Child(room.kettle, "Cup", true);
-    Room::WireOf(second).m_send.push_back(BaseSenderEv("Cup", "ev_twin"));
-    Room::WireOf(room.lamp).m_hear.push_back(Hear(EventScope::Global, "ev_twin"));
-    const auto texts = Texts(room.Lint());
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[0], "error /Room/Kettle/Cup: object id \"Cup\" is already used by /Room/Cup");
-    // The left-out object raises nothing.
-    EXPECT_EQ(texts[1], "warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_twin\" (Global)");
+    for (const std::string name : {"Cup", "cUP"}) {
+        SCOPED_TRACE(name);
+        Room room;
+        SceneObject* second = Room::Child(room.kettle, name, true);
+        Room::WireOf(second).m_send.push_back(BaseSenderEv("Cup", "ev_twin"));
+        Room::WireOf(room.lamp).m_hear.push_back(Hear(EventScope::Global, "ev_twin"));
+        const auto texts = Texts(room.Lint());
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[0], "error /Room/Kettle/" + name + ": object id \"" + name + "\" is already used by /Room/Cup" +
+                                (name == "Cup" ? "" : " (as \"Cup\": letter case does not count)"));
+        // The left-out object raises nothing.
+        EXPECT_EQ(texts[1], "warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_twin\" (Global)");
+    }
 }
 
 namespace {

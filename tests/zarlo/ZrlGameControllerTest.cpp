@@ -86,6 +86,7 @@ struct ControllerFixture : ::testing::Test {
             SceneObject* c = AddObject(main, "C", true);
             c->SetActive(false);  // hidden, still in the room
             AddObject(main, "A", true);  // a second "A": left out
+            AddObject(main, "b", false);  // "B" in other letter case: left out too
         });
         t.AddRoom("hall", [](SceneObject*) {});
     }
@@ -97,6 +98,8 @@ struct ControllerFixture : ::testing::Test {
 TEST_F(ControllerFixture, StartOrderDuplicatesAndHiddenObjects) {
     ASSERT_TRUE(t.Start("room"));
     EXPECT_EQ(t.Log().Count("zrl object with game object name = A already exists"), 1u);
+    EXPECT_EQ(t.Log().Count("zrl object with game object name = b already exists (as \"B\": letter case does not count)"), 1u);
+    EXPECT_EQ(t.Controller()->GetObjectById("b"), t.Find("B")->GetComponent<ZrlObject>());
     EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "C.loaded", "A.start", "B.start", "C.start"}));
     ASSERT_EQ(t.Controller()->Objects().size(), 3u);
     t.Step(3);

@@ -92,7 +92,8 @@ TEST_F(ZrlPersisterTest, RoomsSurviveARestartAndRecordsAreLive) {
     auto p = Start();
     ASSERT_EQ(p->Data().m_sceneData.size(), 2u);
     EXPECT_EQ(p->GetObjectData("cup"), nullptr) << "no room is current yet";
-    p->SetSceneData("KITCHEN");
+    p->SetSceneData("KITCHEN");  // the same room, and said to be one
+    EXPECT_EQ(world.Log().Count("room id \"KITCHEN\" is the saved room \"kitchen\" (letter case does not count)"), 1u);
     auto cup = p->GetObjectData("Cup");
     ASSERT_NE(cup, nullptr);
     std::string area;
