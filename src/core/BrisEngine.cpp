@@ -25,10 +25,12 @@ void BrisEngine::Awake() {
     }
     g_instance = this;
     m_isInstance = true;
-    if (go->Parent())
-        Platform::ReportDesignerError(*this, "", "engine root is not a root object; it will not survive scene loads",
+    if (go->Parent()) {
+        Platform::ReportDesignerError(*this, "", "engine root is not a root object; moved to the top level",
                                       "move it to the top of the scene's objects");
-    else world->Scenes().KeepAcrossLoads(go);
+        go->AttachTo(nullptr);
+    }
+    world->Scenes().KeepAcrossLoads(go);
     InitSystems();
     StartSystem();
     m_sceneToken = world->Scenes().sceneLoaded.Add([this](const std::string&, int index) { OnSceneLoaded(index); });

@@ -195,7 +195,13 @@ void SceneObject::AwakeTree() {
             c->Awake();
         }
     }
-    for (std::size_t i = 0; i < m_children.size(); ++i) m_children[i]->AwakeTree();
+    // A child may leave (or move) in its own Awake: the one that then takes its place is not
+    // passed over.
+    for (std::size_t i = 0; i < m_children.size();) {
+        SceneObject* child = m_children[i].get();
+        child->AwakeTree();
+        if (i < m_children.size() && m_children[i].get() == child) ++i;
+    }
 }
 
 ObjectList::~ObjectList() { Clear(); }

@@ -81,6 +81,39 @@ TEST_F(EngineFixture, OneEngineRootAcrossScenes) {
     EXPECT_EQ(first->GetSystem<RecordingSystem<0>>()->updates, 3);
 }
 
+namespace {
+struct AwakeProbe final : Platform::Component {
+    static constexpr const char* kTypeName = "AwakeProbe";
+    bool awake = false;
+    void Awake() override { awake = true; }
+};
+}  // namespace
+
+// An engine root placed below another object is moved to the top level and kept, so it lives
+// through scene loads instead of being made again in each; the object after it still wakes.
+TEST_F(EngineFixture, AnEngineRootBelowAnotherObjectIsMovedToTheTop) {
+    t.World().Scenes().SetSceneBuilder([this](const std::string& name, Platform::ObjectList& into) {
+        SceneObject* canvas = into.Add(std::make_unique<SceneObject>("Canvas"));
+        auto engine = std::make_unique<SceneObject>("Engine-" + name);
+        engine->AddComponent<BrisEngine>()->m_systemTemplates = {tmpl0, tmpl1};
+        canvas->AddChild(std::move(engine));
+        canvas->AddChild(std::make_unique<SceneObject>("After"))->AddComponent<AwakeProbe>();
+        return true;
+    });
+    ASSERT_TRUE(t.World().LoadSceneNow("menu"));
+    BrisEngine* first = BrisEngine::Instance();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Owner()->Parent(), nullptr);
+    EXPECT_EQ(first->Owner()->Container(), &t.World().Scenes().Kept());
+    EXPECT_TRUE(t.World().Scenes().ActiveScene().Objects().front()->Find("After")->GetComponent<AwakeProbe>()->awake);
+    EXPECT_EQ(t.Log().Count("engine root is not a root object; moved to the top level"), 1u);
+    t.World().Scenes().LoadScene("kitchen");
+    t.Step(2);
+    EXPECT_EQ(BrisEngine::Instance(), first);
+    EXPECT_EQ(calls, (std::vector<std::string>{"S0.Init", "S1.Init+other", "S0.Start+other", "S1.Start+other",
+                                               "S0.Scene0", "S1.Scene0", "S0.Scene1", "S1.Scene1"}));
+}
+
 TEST_F(EngineFixture, MissingSystemLookupIsNone) {
     ASSERT_TRUE(t.World().LoadSceneNow("menu"));
     struct Absent : ISystem {};
