@@ -21,6 +21,7 @@
 #include "locale/LocaleCode.h"
 #include "locale/LocalizationManager.h"
 #include "platform/Audio.h"
+#include "platform/DataFolderLock.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/QuitSignal.h"
@@ -79,6 +80,14 @@ public:
         wo.screenHeight = m_options.height;
         wo.headless = m_headless;
         m_world = std::make_unique<World>(wo);
+        // One copy of the game per data folder: a second one would lose what the first saved.
+        std::string lockError;
+        if (!m_dataLock.Acquire(m_world->Data().Folder(), lockError)) {
+            std::cerr << "nestwick: " << lockError << "\n";
+            if (!m_headless)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nestwick", "Nestwick is already open.", nullptr);
+            return 1;
+        }
         Brisolen::Scene::Install(*m_world);
         if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
         if (m_headless) {
@@ -263,6 +272,7 @@ private:
     }
 
     Nestwick::App::Options m_options;
+    DataFolderLock m_dataLock;  // held for the whole run
     std::unique_ptr<World> m_world;
     std::unique_ptr<SdlRenderer> m_renderer;
     SdlInput m_input;
