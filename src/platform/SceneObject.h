@@ -34,6 +34,8 @@ public:
     bool IsLive() const;
     bool IsDestroyed() const { return m_destroyed; }
 
+    // Expires when the object is freed: holders of plain pointers to it check it before use.
+    std::weak_ptr<void> Life() const { return m_life; }
     SceneObject* Parent() const { return m_parent; }
     SceneObject* Root();
     std::size_t ChildCount() const { return m_children.size(); }
@@ -119,6 +121,7 @@ private:
     ElementRect* m_rect = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    std::shared_ptr<void> m_life = std::make_shared<char>();
 };
 
 // An owning list of root objects: a scene's roots, the objects kept across loads, templates.

@@ -11,8 +11,18 @@ namespace Brisolen::Tween {
 CTweenChainer& CTweenChainer::Add(ITween* node) {
     if (!node) return *this;
     node->Setup();
-    m_tweens.Add(node);
+    if (m_tweens.Add(node)) m_lives[node] = node->Life();
     return *this;
+}
+
+void CTweenChainer::DropGone() const {
+    for (std::size_t i = m_tweens.Count(); i-- > 0;) {
+        ITween* t = m_tweens[i];
+        auto life = m_lives.find(t);
+        if (life != m_lives.end() && !life->second.expired() && !t->TargetGone()) continue;
+        if (life != m_lives.end()) m_lives.erase(life);
+        m_tweens.Remove(t);
+    }
 }
 
 CTweenChainer& CTweenChainer::Add(std::unique_ptr<ITween> node) {
@@ -40,6 +50,7 @@ CTweenChainer& CTweenChainer::Add(const std::vector<Platform::SceneObject*>& obj
 }
 
 bool CTweenChainer::PlayExistingTween(const std::vector<std::string>& tweenIds, OnCompleteCallback callback) {
+    DropGone();
     if (tweenIds.empty()) return false;
     std::vector<ITween*> group;
     for (const std::string& id : tweenIds)
@@ -57,6 +68,7 @@ bool CTweenChainer::PlayExistingTween(std::string_view tweenId, OnCompleteCallba
 }
 
 void CTweenChainer::PlayExistingAll(OnCompleteCallback callback) {
+    DropGone();
     PlayOnly(std::vector<ITween*>(m_tweens.begin(), m_tweens.end()), std::move(callback));
 }
 
@@ -65,6 +77,7 @@ void CTweenChainer::PlayOnly(const std::vector<ITween*>& tweens, OnCompleteCallb
 }
 
 bool CTweenChainer::IsTweenPlaying(std::string_view tweenId) const {
+    DropGone();
     for (ITween* t : m_tweens)
         if (StringExt::IsEqual(t->TweenId(), tweenId) && t->IsPlaying()) return true;
     return false;
@@ -75,12 +88,14 @@ bool CTweenChainer::IsTweensPlaying(const std::vector<std::string>& tweenIds) co
 }
 
 ITween* CTweenChainer::GetExistingTween(std::string_view tweenId) const {
+    DropGone();
     for (ITween* t : m_tweens)
         if (StringExt::IsEqual(t->TweenId(), tweenId)) return t;
     return nullptr;
 }
 
 std::vector<ITween*> CTweenChainer::GetExistingTweens(std::string_view tweenId) const {
+    DropGone();
     std::vector<ITween*> out;
     for (ITween* t : m_tweens)
         if (StringExt::IsEqual(t->TweenId(), tweenId)) out.push_back(t);

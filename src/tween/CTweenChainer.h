@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/OrderedSet.h"
@@ -30,8 +31,8 @@ public:
     CTweenChainer(const CTweenChainer&) = delete;
     CTweenChainer& operator=(const CTweenChainer&) = delete;
 
-    // Calls node's Setup (each time it is added), then registers it once. The tween must
-    // outlive the chainer, or be removed from every group (StopTween) before it goes.
+    // Calls node's Setup (each time it is added), then registers it once. A tween destroyed
+    // later, or one whose target is, is dropped from the registry and from every group.
     CTweenChainer& Add(ITween* node);
     // As Add, and the chainer keeps the tween for its own life.
     CTweenChainer& Add(std::unique_ptr<ITween> node);
@@ -78,11 +79,18 @@ public:
     std::vector<ITween*> GetExistingTweens(std::string_view tweenId) const;
 
     // The registry, in registration order.
-    const Core::OrderedSet<ITween*>& Tweens() const { return m_tweens; }
+    const Core::OrderedSet<ITween*>& Tweens() const {
+        DropGone();
+        return m_tweens;
+    }
 
 private:
+    // Forgets registered tweens that are destroyed or whose target is.
+    void DropGone() const;
+
     TweenPlayer m_tweener;
-    Core::OrderedSet<ITween*> m_tweens;
+    mutable Core::OrderedSet<ITween*> m_tweens;
+    mutable std::unordered_map<ITween*, std::weak_ptr<void>> m_lives;  // of m_tweens
     std::vector<std::unique_ptr<ITween>> m_owned;
 };
 

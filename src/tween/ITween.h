@@ -1,5 +1,6 @@
 #pragma once
 // The contract between tweens and the chainers and owners that play and advance them.
+#include <memory>
 #include <string>
 
 namespace Brisolen::Tween {
@@ -19,6 +20,15 @@ public:
     virtual void FastForward() = 0;
     // Advances by dt seconds; true while the tween plays.
     virtual bool UpdateTween(float dt) = 0;
+    // True once the object it moves is gone: it must then be dropped, not played.
+    virtual bool TargetGone() const { return false; }
+
+    // Expires when this tween is destroyed: holders of plain pointers (chainers, groups) check
+    // it before each use.
+    std::weak_ptr<void> Life() const { return m_life; }
+
+private:
+    std::shared_ptr<void> m_life = std::make_shared<char>();
 };
 
 }  // namespace Brisolen::Tween

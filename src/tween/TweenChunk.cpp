@@ -10,12 +10,22 @@ namespace Brisolen::Tween {
 TweenChunk::TweenChunk(const std::vector<ITween*>& tweens, OnCompleteCallback callback) : m_callback(std::move(callback)) {
     m_tweens.reserve(tweens.size());
     for (ITween* t : tweens)
-        if (t && std::find(m_tweens.begin(), m_tweens.end(), t) == m_tweens.end()) m_tweens.push_back(t);
+        if (t && std::find(m_tweens.begin(), m_tweens.end(), t) == m_tweens.end()) {
+            m_tweens.push_back(t);
+            m_lives.push_back(t->Life());
+        }
+}
+
+ITween* TweenChunk::At(std::size_t i) {
+    ITween* t = m_tweens[i];
+    if (t && (m_lives[i].expired() || t->TargetGone())) m_tweens[i] = t = nullptr;
+    return t;
 }
 
 void TweenChunk::Start() {
     for (std::size_t i = 0; i < m_tweens.size(); ++i)
-        if (m_tweens[i]) m_tweens[i]->Play();
+        if (ITween* t = At(i)) t->Play();
+    Compact();
 }
 
 bool TweenChunk::UpdateChunk(float dt) {
@@ -23,7 +33,7 @@ bool TweenChunk::UpdateChunk(float dt) {
     ++m_updating;
     // By index: a tween's own callback may stop tweens of this group (entries become none).
     for (std::size_t i = 0; i < m_tweens.size(); ++i)
-        if (ITween* t = m_tweens[i]) running |= t->UpdateTween(dt);
+        if (ITween* t = At(i)) running |= t->UpdateTween(dt);
     --m_updating;
     Compact();
     if (!running && m_callback) m_callback();
@@ -31,27 +41,41 @@ bool TweenChunk::UpdateChunk(float dt) {
 }
 
 void TweenChunk::FastForward() {
-    for (ITween* t : m_tweens)
-        if (t) t->FastForward();
+    for (std::size_t i = 0; i < m_tweens.size(); ++i)
+        if (ITween* t = At(i)) t->FastForward();
+    Compact();
 }
 
 void TweenChunk::Stop() {
-    for (ITween* t : m_tweens)
-        if (t) t->Stop();
+    for (std::size_t i = 0; i < m_tweens.size(); ++i)
+        if (ITween* t = At(i)) t->Stop();
+    Compact();
 }
 
 void TweenChunk::Stop(std::string_view tweenId) {
-    for (ITween*& t : m_tweens) {
+    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
+        ITween* t = At(i);
         if (t && StringExt::IsEqual(t->TweenId(), tweenId)) {
             t->Stop();
-            t = nullptr;
+            m_tweens[i] = nullptr;
         }
     }
     Compact();
 }
 
 void TweenChunk::Compact() {
-    if (m_updating == 0) std::erase(m_tweens, nullptr);
+    if (m_updating != 0) return;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < m_tweens.size(); ++i) {
+        if (!m_tweens[i]) continue;
+        if (kept != i) {  // never moved onto itself: that would empty it
+            m_tweens[kept] = m_tweens[i];
+            m_lives[kept] = std::move(m_lives[i]);
+        }
+        ++kept;
+    }
+    m_tweens.resize(kept);
+    m_lives.resize(kept);
 }
 
 }  // namespace Brisolen::Tween

@@ -1,5 +1,6 @@
 #pragma once
 // A group of tweens played together; its callback runs once, when the whole group has finished.
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace Brisolen::Tween {
 
 class TweenChunk {
 public:
-    // The group is copied from tweens (each tween once, in order; none skipped).
+    // The group is copied from tweens (each tween once, in order; none skipped). A tween that is
+    // destroyed, or whose target is, leaves the group at its next use.
     TweenChunk(const std::vector<ITween*>& tweens, OnCompleteCallback callback);
 
     // Play on every tween of the group.
@@ -29,8 +31,11 @@ public:
 
 private:
     void Compact();
+    // The tween at i, or none (and its entry emptied) when it or its target is gone.
+    ITween* At(std::size_t i);
 
     std::vector<ITween*> m_tweens;  // entries may be none while an update runs
+    std::vector<std::weak_ptr<void>> m_lives;  // m_tweens' lives, index for index
     OnCompleteCallback m_callback;
     int m_updating = 0;             // nesting depth of UpdateChunk
 };

@@ -29,15 +29,19 @@ public:
     void Setup() override {
         ReportDesignerErrors();
         QuietTweenReports quiet;
-        m_tween = MakeTween(m_tweenData.GetTweenObject(Owner()));
+        Platform::SceneObject* target = m_tweenData.GetTweenObject(Owner());
+        m_targetLife = target ? target->Life() : std::weak_ptr<void>();
+        m_tween = MakeTween(target);
     }
+    bool TargetGone() const override { return m_tween && m_targetLife.expired(); }
     // A component that nothing plays still reports its designer errors before the first frame.
     void Start() override { ReportDesignerErrors(); }
     // Before Setup there is no tween: nothing plays and UpdateTween returns false.
-    void Play() override { if (m_tween) m_tween->Play(); }
-    void Stop() override { if (m_tween) m_tween->Stop(); }
-    void FastForward() override { if (m_tween) m_tween->FastForward(); }
-    bool UpdateTween(float dt) override { return m_tween && m_tween->UpdateTween(dt); }
+    // Nothing is played or written once the target is gone.
+    void Play() override { if (m_tween && !TargetGone()) m_tween->Play(); }
+    void Stop() override { if (m_tween && !TargetGone()) m_tween->Stop(); }
+    void FastForward() override { if (m_tween && !TargetGone()) m_tween->FastForward(); }
+    bool UpdateTween(float dt) override { return m_tween && !TargetGone() && m_tween->UpdateTween(dt); }
 
     // The engine tween made by the last Setup (none before).
     TTween* Tween() const { return m_tween.get(); }
@@ -60,6 +64,7 @@ private:
     }
 
     std::unique_ptr<TTween> m_tween;
+    std::weak_ptr<void> m_targetLife;  // of the object the tween moves
     bool m_reported = false;
 };
 

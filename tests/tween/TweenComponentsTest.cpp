@@ -34,6 +34,38 @@ TEST_F(ComponentsTest, OtherTargetIsMovedWhileIdAndRegistrationStayWithTheOwnObj
     EXPECT_FALSE(chainer.IsPlaying());
 }
 
+// A playing group whose target object, then whose component's object, is destroyed: the
+// chainer drops the tween and never touches freed memory.
+TEST_F(ComponentsTest, TheChainerDropsTweensWhoseTargetOrComponentIsDestroyed) {
+    Platform::SceneObject* plate = t.MakeObject("Plate", canvas, {0, 0});
+    Platform::SceneObject* holder = t.MakeObject("Holder", canvas, {0, 0});
+    auto* slide = holder->AddComponent<TweenMove>();
+    slide->m_tweenData.m_id = "tw_slide";
+    slide->m_tweenData.m_otherTarget = plate;
+    slide->m_type = TargetType::ElementRect;
+    slide->m_moveData = {MoveTo({40, 0}, 1.f)};
+    Platform::SceneObject* mover = t.MakeObject("Mover", canvas, {0, 0});
+    auto* own = mover->AddComponent<TweenMove>();
+    own->m_tweenData.m_id = "tw_own";
+    own->m_type = TargetType::ElementRect;
+    own->m_moveData = {MoveTo({80, 0}, 1.f)};
+    CTweenChainer chainer;
+    chainer.Add(std::vector<Platform::SceneObject*>{holder, mover});
+    ASSERT_TRUE(chainer.PlayExistingTween(std::vector<std::string>{"tw_slide", "tw_own"}));
+    chainer.Update(0.25f);
+    const float before = mover->GetRect()->AnchoredPosition().x;
+    t.World().DestroyImmediate(plate);
+    chainer.Update(0.25f);
+    EXPECT_FALSE(chainer.IsTweenPlaying("tw_slide"));
+    EXPECT_EQ(chainer.GetExistingTween("tw_slide"), nullptr);
+    EXPECT_GT(mover->GetRect()->AnchoredPosition().x, before) << "the rest of the group plays on";
+    t.World().DestroyImmediate(holder);
+    t.World().DestroyImmediate(mover);
+    EXPECT_EQ(chainer.Tweens().Count(), 0u);
+    EXPECT_FALSE(chainer.Update(0.25f));
+    chainer.StopTween("tw_own");
+}
+
 TEST_F(ComponentsTest, SetupReplacesAPlayingTween) {
     auto* move = obj->AddComponent<TweenMove>();
     move->m_tweenData.m_id = "tw_a";
