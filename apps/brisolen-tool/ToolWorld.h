@@ -1,6 +1,7 @@
 #pragma once
 // A headless world for one command: content from its folders, scene files installed, and a data
-// folder of its own that is removed afterwards (the tool never touches the game's saves).
+// folder of its own that is removed afterwards (the tool never touches the game's saves). The
+// first one of a run also removes the data folders that killed runs left behind.
 #include <memory>
 #include <string>
 #include <vector>

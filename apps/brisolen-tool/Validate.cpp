@@ -1,7 +1,11 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -10,10 +14,16 @@
 #include "ToolWorld.h"
 #include "core/BrisEngine.h"
 #include "locale/LocaleLint.h"
+#include "generic/StringExt.h"
 #include "platform/Log.h"
+#include "platform/Sprite.h"
 #include "platform/World.h"
+#include "platform/sdl/ImageCodec.h"
+#include "platform/sdl/SdlInit.h"
+#include "platform/sdl/SpriteTextures.h"
 #include "scene/SceneFile.h"
 #include "zarlo/RoomLint.h"
+#include "zarlo/ZrlGameController.h"
 
 namespace fs = std::filesystem;
 
@@ -54,6 +64,9 @@ std::vector<std::string> Expand(const std::string& path, std::vector<std::string
 struct Tally {
     int errors = 0;
     int warnings = 0;
+    // Room ids seen so far, case-folded: the id as written and its file. Saved rooms are found
+    // without regard to letter case, so ids that differ only in it share one save.
+    std::map<std::string, std::pair<std::string, std::string>> roomIds;
     void Error(const std::string& text) {
         std::cerr << "error: " << text << "\n";
         ++errors;
@@ -92,6 +105,27 @@ void PlayFirstFrame(Platform::World& world, const std::string& file, const std::
     if (world.LoadSceneNow(fs::path(file).stem().stem().string())) world.Step(1.f / 60.f);
 }
 
+// Why a sprite's file cannot be drawn, or "" when it decodes (raster images at most the
+// drawing limit a side, SVG rasterised small).
+std::string WhyNotDrawable(const Platform::Sprite& sprite) {
+    std::string bytes;
+    if (!ReadText(sprite.filePath, bytes) || bytes.empty()) return "the file cannot be read";
+    if (sprite.isSvg) {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, 64, 64) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        if (!s) return "not an SVG image that can be drawn";
+        SDL_FreeSurface(s);
+        return "";
+    }
+    constexpr int limit = Platform::SpriteTextures::kMaxSide;
+    int w = 0, h = 0;
+    if (Platform::ProbeImageSize(bytes, w, h) && (w > limit || h > limit))
+        return std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(limit) + " a side";
+    Platform::DecodedImage image;
+    return Platform::DecodeImage(bytes, image) ? "" : "not an image that can be decoded";
+}
+
 void ValidateFile(const std::string& file, const ValidateOptions& options, Tally& tally) {
     const FileKind kind = KindOf(file);
     if (kind == FileKind::Other) {
@@ -115,7 +149,22 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         Platform::ObjectList objects(Platform::ObjectList::Kind::Templates);
         if (Scene::ReadScene(file, text, objects, &errors)) {
             findings = Zarlo::LintRoom(objects);
+            for (const auto& root : objects.Objects())
+                for (const Zarlo::ZrlGameController* room : root->GetComponentsInChildren<Zarlo::ZrlGameController>(true)) {
+                    if (room->m_screenId.empty()) continue;
+                    auto [seen, fresh] =
+                        tally.roomIds.emplace(StringExt::FoldCase(room->m_screenId), std::make_pair(room->m_screenId, file));
+                    if (!fresh)
+                        tally.Error(file + ": room id \"" + room->m_screenId + "\" is already used by " + seen->second.second +
+                                    (seen->second.first != room->m_screenId
+                                         ? " (as \"" + seen->second.first + "\": letter case does not count)"
+                                         : ""));
+                }
             PlayFirstFrame(tool.World(), file, text);
+            Platform::InitSdlGraphics();
+            for (const Platform::Sprite* sprite : tool.World().GetResources().LoadedSprites())
+                if (const std::string why = WhyNotDrawable(*sprite); !why.empty())
+                    tally.Error(file + ": sprite \"" + sprite->path + "\" cannot be drawn: " + why);
             // The scene's texts against the English table of the running localisation, if any.
             Core::BrisEngine* engine = Core::BrisEngine::Instance();
             std::vector<Platform::SceneObject*> roots;

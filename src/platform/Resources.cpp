@@ -26,12 +26,6 @@ bool IsSafePath(const std::string& path) {
     return true;
 }
 
-std::string ReadFile(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A sprite of an image file, its natural size read from the file's header.
 std::unique_ptr<Sprite> NewSprite(const std::string& path, const std::string& file, bool svg) {
@@ -53,6 +47,21 @@ float ParseSvgLength(const std::string& v) {
 }
 
 }  // namespace
+
+std::optional<std::string> ReadContentText(const std::string& file) {
+    std::error_code ec;
+    const auto size = fs::file_size(file, ec);
+    if (ec) return std::nullopt;
+    if (size > static_cast<std::uintmax_t>(kMaxContentText)) {
+        Log::Error(file + " is larger than " + std::to_string(kMaxContentText) + " bytes; not read");
+        return std::nullopt;
+    }
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
 
 Vector2 ReadImageSize(const std::string& filePath, bool isSvg) {
     if (isSvg) {
@@ -109,9 +118,26 @@ std::string Resources::FindFile(const std::string& path, const std::vector<std::
     for (const std::string& root : m_roots)
         for (auto& ext : extensions) {
             const fs::path f = fs::path(root) / (path + ext);
-            if (fs::is_regular_file(f, ec)) return f.string();
+            if (!fs::is_regular_file(f, ec)) continue;
+            if (InsideContent(f.string())) return f.string();
+            if (m_refusedLinks.insert(f.string()).second)
+                Log::Error(f.string() + " leads out of the content folders through a link; refused");
+            return {};
         }
     return {};
+}
+
+bool Resources::InsideContent(const std::string& file) const {
+    std::error_code ec;
+    const fs::path real = fs::canonical(file, ec);
+    if (ec) return false;
+    for (const std::string& root : m_roots) {
+        const fs::path base = fs::canonical(root, ec);
+        if (ec) continue;
+        const fs::path rel = real.lexically_relative(base);
+        if (!rel.empty() && *rel.begin() != "..") return true;
+    }
+    return false;
 }
 
 Sprite* Resources::LoadSprite(const std::string& path) {
@@ -123,6 +149,13 @@ Sprite* Resources::LoadSprite(const std::string& path) {
         return nullptr;
     }
     return (m_sprites[path] = NewSprite(path, file, svg)).get();
+}
+
+std::vector<Sprite*> Resources::LoadedSprites() const {
+    std::vector<Sprite*> out;
+    for (const auto& [path, sprite] : m_sprites)
+        if (sprite) out.push_back(sprite.get());
+    return out;
 }
 
 AudioClip* Resources::LoadAudioClip(const std::string& path) {
@@ -153,7 +186,7 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     if (auto it = m_texts.find(path); it != m_texts.end()) return it->second;
     const std::string file = FindFile(path, {".txt", ".json"});
     std::optional<std::string> text;
-    if (!file.empty()) text = ReadFile(file);
+    if (!file.empty()) text = ReadContentText(file);
     m_texts[path] = text;
     return text;
 }
@@ -166,8 +199,8 @@ SceneObject* Resources::LoadPrefab(const std::string& path) {
         Log::Error("prefab not found: " + path);
     } else if (!m_prefabParser) {
         Log::Error("no prefab reader installed for: " + path);
-    } else if (auto obj = m_prefabParser(path, ReadFile(file))) {
-        raw = m_templates.Add(std::move(obj));
+    } else if (const auto text = ReadContentText(file)) {
+        if (auto obj = m_prefabParser(path, *text)) raw = m_templates.Add(std::move(obj));
     }
     m_prefabs[path] = raw;
     return raw;

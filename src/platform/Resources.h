@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@ namespace Platform {
 class Sprite;
 class AudioClip;
 class IAudioBackend;
+
+// The text of a content file (scene, prefab, table), or none when it is missing or larger than
+// kMaxContentText bytes (then logged once, unread, with the file's path).
+inline constexpr long long kMaxContentText = 16LL * 1024 * 1024;
+std::optional<std::string> ReadContentText(const std::string& file);
 
 class Resources {
 public:
@@ -41,7 +47,8 @@ public:
     void SetAudioBackend(IAudioBackend* backend) { m_audio = backend; }
 
     // The file for a resource path: the first folder holding it in one of the extensions (tried
-    // in order within a folder); empty if none.
+    // in order within a folder); empty if none. A file reached through a link that leads out of
+    // every content folder is refused (logged once).
     std::string FindFile(const std::string& path, const std::vector<std::string>& extensions) const;
 
     Sprite* LoadSprite(const std::string& path);
@@ -52,6 +59,8 @@ public:
     // Every resource of a kind directly in a folder, sorted by name.
     std::vector<Sprite*> LoadAllSprites(const std::string& folder);
     std::vector<AudioClip*> LoadAllAudioClips(const std::string& folder);
+    // Every sprite loaded from a content file so far, by resource path.
+    std::vector<Sprite*> LoadedSprites() const;
     // A sprite made in code (generated textures); owned by the resources.
     Sprite* AddSprite(std::unique_ptr<Sprite> sprite);
     // A sprite of a PNG file outside the content folders (images the game downloaded into its
@@ -62,7 +71,10 @@ public:
 
 private:
     std::vector<std::string> ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const;
+    // True when the file, links followed, lies inside one of the content folders.
+    bool InsideContent(const std::string& file) const;
     std::vector<std::string> m_roots;
+    mutable std::set<std::string> m_refusedLinks;  // reported once each
     PrefabParser m_prefabParser;
     IAudioBackend* m_audio = nullptr;
     std::map<std::string, std::unique_ptr<Sprite>> m_sprites;

@@ -423,15 +423,13 @@ std::string SceneFileName(const std::string& sceneName) { return "scenes/" + sce
 bool LoadSceneFile(const std::string& sceneName, Platform::ObjectList& into, std::vector<SceneError>* errors) {
     const std::string file = Platform::Resources::Get().FindFile("scenes/" + sceneName + ".scene", {".json"});
     if (file.empty()) return false;
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
+    const std::optional<std::string> text = Platform::ReadContentText(file);
+    if (!text) {
         ErrorListScope scope(errors);
         Report(SceneFileName(sceneName), "", "", "", "could not be read");
         return false;
     }
-    return ReadScene(SceneFileName(sceneName), text.str(), into, errors);
+    return ReadScene(SceneFileName(sceneName), *text, into, errors);
 }
 
 std::string PrefabPathOf(const SceneObject& templateRoot) {

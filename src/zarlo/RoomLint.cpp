@@ -11,6 +11,8 @@
 #include "zarlo/IRaisedEvents.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/ZrlObject.h"
+#include "zarlo/components/ZrlDraggable.h"
+#include "zarlo/components/ZrlStickable.h"
 
 namespace Brisolen::Zarlo {
 
@@ -23,6 +25,8 @@ struct LintObject {
     int parent;  // index of the enclosing object, or kNoObject
     bool leftOut;  // a duplicate id: the room does not take it
     bool hasCollider = false;  // can be the other party of a collision
+    bool dropped = false;      // has a drag behaviour: can be the dropped party
+    std::string stickAt;       // path of a stickable on the object, if any
 };
 
 struct Record {
@@ -76,6 +80,11 @@ public:
                 if (Reaches(s, r)) { taken = true; break; }
             if (!taken) m_findings.push_back({false, s.path, s.where, "nobody in the room receives \"" + s.ev.m_eventId + "\""});
         }
+        for (const LintObject& o : m_objects)
+            if (!o.stickAt.empty() && !o.dropped && !o.leftOut)
+                m_dataFindings.push_back({false, o.stickAt, "ZrlStickable.m_stickEvs",
+                                          "the object is never dropped (no ZrlDraggable), so its stick rules act for "
+                                          "whatever is dropped on it; put them on the object that is dropped"});
         for (RoomLintFinding& f : m_dataFindings) m_findings.push_back(std::move(f));
         return std::move(m_findings);
     }
@@ -94,6 +103,8 @@ private:
                     m_dataFindings.push_back({false, go->Path(), p.field.empty() ? type : type + "." + p.field,
                                               p.fix.empty() ? p.problem : p.problem + "; " + p.fix});
             }
+            if (dynamic_cast<ZrlDraggable*>(c.get())) m_objects[owner].dropped = true;
+            if (dynamic_cast<ZrlStickable*>(c.get()) && m_objects[owner].stickAt.empty()) m_objects[owner].stickAt = go->Path();
             const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
             if (collider) m_objects[owner].hasCollider = true;
             if (auto* raised = dynamic_cast<const IRaisedEvents*>(c.get())) {

@@ -3,7 +3,8 @@
 // with the same id (an error: the room leaves the later ones out), receiver records that no
 // sender record in the room can reach (a warning: events can also come from code), and
 // sender records that no receiver record in the room takes (a warning), and designer data that
-// a component cannot use and leaves out (a warning, the text the room logs: IDataCheck).
+// a component cannot use and leaves out (a warning, the text the room logs: IDataCheck), and
+// stick rules on an object that is never dropped (a warning).
 //
 // Reach follows the room's dispatch: the scope between the sending and the receiving object
 // (the same object: Internal; related by ZrlObject::IsSibling: Sibling; else Global) and

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Sprite.h"
 #include "support/TestWorld.h"
@@ -89,3 +90,51 @@ TEST_F(TwoFolders, AWorldSearchesItsFurtherFoldersAfterTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+struct ContentFixture : ::testing::Test {
+    std::string base = Testing::MakeTempFolder("content");
+    std::string content = base + "/content";
+    Platform::LogCapture log;
+    void SetUp() override {
+        Platform::Log::SetEcho(false);
+        fs::create_directories(content + "/scenes");
+        Write(content + "/scenes/room.scene.json", "{}");
+        Write(base + "/outside.json", "{\"secret\": 1}");
+    }
+    void TearDown() override {
+        Platform::Log::SetEcho(true);
+        fs::remove_all(base);
+    }
+    static void Write(const std::string& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
+};
+
+}  // namespace
+
+// A link inside the content folders is followed; one that leads out of them is refused with
+// one line, however often it is asked for.
+TEST_F(ContentFixture, LinksLeadingOutOfTheContentFoldersAreRefused) {
+    fs::create_symlink(content + "/scenes/room.scene.json", content + "/scenes/alias.scene.json");
+    fs::create_symlink(base + "/outside.json", content + "/scenes/leak.scene.json");
+    fs::create_directory_symlink(base, content + "/up");
+    Resources res(content);
+    EXPECT_EQ(res.FindFile("scenes/alias.scene", {".json"}), content + "/scenes/alias.scene.json");
+    EXPECT_EQ(res.FindFile("scenes/leak.scene", {".json"}), "");
+    EXPECT_EQ(res.FindFile("scenes/leak.scene", {".json"}), "");
+    EXPECT_EQ(res.FindFile("up/outside", {".json"}), "");
+    EXPECT_EQ(log.Count("leads out of the content folders through a link; refused"), 2u);
+    EXPECT_EQ(res.LoadText("up/outside"), std::nullopt);
+}
+
+TEST_F(ContentFixture, ContentTextOverTheCapIsRefusedUnread) {
+    const std::string big = content + "/scenes/big.scene.json";
+    Write(big, "{}");
+    fs::resize_file(big, Platform::kMaxContentText + 1);  // sparse: nothing is written
+    EXPECT_EQ(Platform::ReadContentText(big), std::nullopt);
+    EXPECT_EQ(log.Count("big.scene.json is larger than 16777216 bytes; not read"), 1u);
+    fs::resize_file(big, Platform::kMaxContentText);
+    const auto text = Platform::ReadContentText(big);
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->size(), static_cast<std::size_t>(Platform::kMaxContentText));
+}

@@ -8,6 +8,8 @@
 #include "support/TestWorld.h"
 #include "zarlo/ZrlComponentBase.h"
 #include "zarlo/ZrlCollider.h"
+#include "zarlo/components/ZrlDraggable.h"
+#include "zarlo/components/ZrlStickable.h"
 #include "zarlo/ZrlObject.h"
 #include "zarlo/components/ZrlRandomNumber.h"
 
@@ -150,6 +152,19 @@ TEST(RoomLint, DuplicateIdIsAnErrorAndTheLaterObjectIsLeftOut) {
         // The left-out object raises nothing.
         EXPECT_EQ(texts[1], "warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_twin\" (Global)");
     }
+}
+
+// Stick rules belong on the object that is dropped; on one that never is, they are warned of.
+TEST(RoomLint, StickRulesOnAnObjectThatIsNeverDroppedAreWarnedOf) {
+    Room room;
+    room.cup->AddComponent<ZrlDraggable>();
+    room.cup->AddComponent<ZrlStickable>();
+    EXPECT_TRUE(room.Lint().empty());
+    room.kettle->AddComponent<ZrlStickable>();
+    EXPECT_EQ(Texts(room.Lint()),
+              (std::vector<std::string>{"warning /Room/Kettle: ZrlStickable.m_stickEvs: the object is never dropped (no "
+                                        "ZrlDraggable), so its stick rules act for whatever is dropped on it; put them on "
+                                        "the object that is dropped"}));
 }
 
 namespace {

@@ -10,6 +10,7 @@
 
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+#include "platform/sdl/ImageCodec.h"
 
 namespace Platform {
 
@@ -87,11 +88,24 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     if (e.failed) return nullptr;
     if (!sprite.isSvg) {
         if (e.sizes.empty()) {
+            std::ifstream in(sprite.filePath, std::ios::binary);
+            std::ostringstream ss;
+            ss << in.rdbuf();
+            const std::string bytes = ss.str();
+            // Refused before decoding: a small file may claim gigabytes of pixels.
+            int claimedW = 0, claimedH = 0;
+            if (ProbeImageSize(bytes, claimedW, claimedH) && (claimedW > kMaxSide || claimedH > kMaxSide)) {
+                e.failed = true;
+                Log::Error("sprite could not be read: " + sprite.filePath + " (" + std::to_string(claimedW) + " x " +
+                           std::to_string(claimedH) + " pixels, more than " + std::to_string(kMaxSide) + " a side)");
+                return nullptr;
+            }
+            SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
             SourcePixels pixels;
-            SDL_Texture* t = MakeTexture(m_renderer, IMG_Load(sprite.filePath.c_str()), m_keepPixels, pixels);
+            SDL_Texture* t = rw ? MakeTexture(m_renderer, IMG_Load_RW(rw, 1), m_keepPixels, pixels) : nullptr;
             if (!t) {
                 e.failed = true;
-                Log::Error("sprite could not be read: " + sprite.filePath + " (" + IMG_GetError() + ")");
+                Log::Error("sprite could not be read: " + sprite.filePath + " (" + (rw ? IMG_GetError() : "no such file") + ")");
                 return nullptr;
             }
             int w = 0, h = 0;
