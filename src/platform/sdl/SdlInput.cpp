@@ -48,12 +48,6 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
         case SDL_QUIT:
         case SDL_APP_TERMINATING:
             return false;
-        case SDL_APP_WILLENTERBACKGROUND:
-            world.NotifyApplication(AppEvent::Background);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            world.NotifyApplication(AppEvent::Foreground);
-            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer)
                 world.SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
@@ -64,11 +58,17 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
                 world.SetInBackground(false);
             break;
         case SDL_APP_WILLENTERBACKGROUND:
+            world.NotifyApplication(AppEvent::Background);  // saves, as leaving the room would
+            world.SetInBackground(true);
+            break;
         case SDL_APP_DIDENTERBACKGROUND:
             world.SetInBackground(true);
             break;
         case SDL_APP_WILLENTERFOREGROUND:
+            world.SetInBackground(false);
+            break;
         case SDL_APP_DIDENTERFOREGROUND:
+            world.NotifyApplication(AppEvent::Foreground);
             world.SetInBackground(false);
             break;
         case SDL_KEYDOWN:
