@@ -83,7 +83,9 @@ void StandInAdHost::ReadSettings() {
         Platform::Log::Error(std::string(kSettingsFile) + ": expected {\"<network>\": {\"fill\": true, ...}}; using defaults");
         return;
     }
-    for (auto& [network, v] : j.items()) {
+    for (auto& item : j.items()) {
+        const nlohmann::json& v = item.value();  // named, not bound: lambdas below capture it
+        const std::string& network = item.key();
         if (!v.is_object()) continue;
         NetworkSettings& s = m_networks[network].settings;
         auto flag = [&v](const char* key, bool& out) {
