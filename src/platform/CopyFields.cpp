@@ -26,13 +26,10 @@ public:
     void Visit(const char*, AudioClip*& v) override { m_t.values.emplace_back(v); }
     void VisitEnum(const char*, int& v, const EnumInfo&) override { m_t.values.emplace_back(v); }
     void VisitRef(const char*, RefAccess& r) override { m_t.values.emplace_back(r.GetObject()); }
-    bool BeginRecord(const char*) override { return true; }
-    void EndRecord() override {}
     std::size_t BeginList(const char*, std::size_t n) override {
         m_t.values.emplace_back(n);
         return n;
     }
-    void EndList() override {}
 
 private:
     FieldTape& m_t;
@@ -61,10 +58,7 @@ public:
         SceneObject* o = Next<SceneObject*>();
         r.Set(m_remap ? m_remap(o) : o);
     }
-    bool BeginRecord(const char*) override { return true; }
-    void EndRecord() override {}
     std::size_t BeginList(const char*, std::size_t) override { return Next<std::size_t>(); }
-    void EndList() override {}
 
 private:
     FieldTape& m_t;

@@ -112,30 +112,36 @@ private:
     T*& m_slot;
 };
 
+// Walks a field list. Every hook has a default, so that a visitor overrides only what it uses:
+// a value that is not overridden goes to VisitValue (which does nothing), records are entered
+// and lists are walked at their current size.
 class FieldVisitor {
 public:
     virtual ~FieldVisitor() = default;
 
-    virtual void Visit(const char* name, bool& v) = 0;
-    virtual void Visit(const char* name, int& v) = 0;
-    virtual void Visit(const char* name, float& v) = 0;
-    virtual void Visit(const char* name, double& v) = 0;
-    virtual void Visit(const char* name, std::string& v) = 0;
-    virtual void Visit(const char* name, Vector2& v) = 0;
-    virtual void Visit(const char* name, Vector3& v) = 0;
-    virtual void Visit(const char* name, Color& v) = 0;
-    virtual void Visit(const char* name, Sprite*& v) = 0;
-    virtual void Visit(const char* name, AudioClip*& v) = 0;
+    virtual void Visit(const char* name, bool&) { VisitValue(name); }
+    virtual void Visit(const char* name, int&) { VisitValue(name); }
+    virtual void Visit(const char* name, float&) { VisitValue(name); }
+    virtual void Visit(const char* name, double&) { VisitValue(name); }
+    virtual void Visit(const char* name, std::string&) { VisitValue(name); }
+    virtual void Visit(const char* name, Vector2&) { VisitValue(name); }
+    virtual void Visit(const char* name, Vector3&) { VisitValue(name); }
+    virtual void Visit(const char* name, Color&) { VisitValue(name); }
+    virtual void Visit(const char* name, Sprite*&) { VisitValue(name); }
+    virtual void Visit(const char* name, AudioClip*&) { VisitValue(name); }
     // An enumeration stored as its number; info lists the names (may be empty).
-    virtual void VisitEnum(const char* name, int& v, const EnumInfo& info) = 0;
-    virtual void VisitRef(const char* name, RefAccess& ref) = 0;
+    virtual void VisitEnum(const char* name, int&, const EnumInfo&) { VisitValue(name); }
+    virtual void VisitRef(const char* name, RefAccess&) { VisitValue(name); }
+    // Every value visit above that a visitor does not override: for visitors that treat all
+    // values alike whatever their type (lists of names, paths, declining readers).
+    virtual void VisitValue(const char* name) {}
     // Records: false skips the record's fields (for example when the source has no value).
-    virtual bool BeginRecord(const char* name) = 0;
-    virtual void EndRecord() = 0;
+    virtual bool BeginRecord(const char* name) { return true; }
+    virtual void EndRecord() {}
     // Lists: returns the number of elements to visit; the caller resizes the list to it and
     // visits each element with a null name.
-    virtual std::size_t BeginList(const char* name, std::size_t currentSize) = 0;
-    virtual void EndList() = 0;
+    virtual std::size_t BeginList(const char* name, std::size_t currentSize) { return currentSize; }
+    virtual void EndList() {}
     // Called just before BeginRecord for a record whose type (or a base of it) names its kind
     // with `using FieldRecordKind = Base;`: record is the record seen as that kind. Lets a
     // visitor find records of a kind, derived ones included, by identity rather than by their

@@ -24,20 +24,7 @@ public:
         if (!std::strcmp(name, "localScale")) m_k.scale = v;
         else if (!std::strcmp(name, "localEulerAngles")) m_k.eulerAngles = v;
     }
-    void Visit(const char*, bool&) override {}
-    void Visit(const char*, int&) override {}
-    void Visit(const char*, float&) override {}
-    void Visit(const char*, double&) override {}
-    void Visit(const char*, std::string&) override {}
-    void Visit(const char*, Platform::Color&) override {}
-    void Visit(const char*, Platform::Sprite*&) override {}
-    void Visit(const char*, Platform::AudioClip*&) override {}
-    void VisitEnum(const char*, int&, const Platform::EnumInfo&) override {}
-    void VisitRef(const char*, Platform::RefAccess&) override {}
     bool BeginRecord(const char*) override { return false; }
-    void EndRecord() override {}
-    std::size_t BeginList(const char*, std::size_t n) override { return n; }
-    void EndList() override {}
 
 private:
     RectKeys& m_k;
@@ -64,11 +51,11 @@ void RectKeys::ApplyTo(Platform::ElementRect& rect) const {
 std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::json& entry) {
     std::vector<std::pair<std::string, std::string>> problems;
     JsonReadOptions options;
-    options.ignoredMembers = {"scale", "rotation"};
+    options.ignoredMembers = {ScaleKey, RotationKey};
     for (auto& e : ReadFields(entry, [this](Platform::FieldVisitor& v) { Fields(v); }, options))
         problems.emplace_back(e.field, e.problem);
     if (!entry.is_object()) return problems;
-    if (auto it = entry.find("scale"); it != entry.end()) {
+    if (auto it = entry.find(ScaleKey); it != entry.end()) {
         Platform::Vector2 xy;
         float s = 1.f;
         if (ReadFloat(*it, s)) {
@@ -76,11 +63,11 @@ std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::
         } else if (ReadVector2(*it, xy)) {
             scale = {xy.x, xy.y, 1.f};
         } else if (!ReadVector3(*it, scale)) {
-            problems.emplace_back("scale", "expected a number, [x, y] or [x, y, z], found " + DescribeJson(*it));
+            problems.emplace_back(ScaleKey, "expected a number, [x, y] or [x, y, z], found " + DescribeJson(*it));
         }
     }
-    if (auto it = entry.find("rotation"); it != entry.end()) {
-        if (!ReadFloat(*it, eulerAngles.z)) problems.emplace_back("rotation", "expected a number (degrees), found " + DescribeJson(*it));
+    if (auto it = entry.find(RotationKey); it != entry.end()) {
+        if (!ReadFloat(*it, eulerAngles.z)) problems.emplace_back(RotationKey, "expected a number (degrees), found " + DescribeJson(*it));
     }
     return problems;
 }
@@ -94,11 +81,11 @@ nlohmann::ordered_json RectKeys::Write() const {
     for (auto& [key, value] : mine.items())
         if (value != theirs[key]) out[key] = value;
     if (!(scale == defaults.scale)) {
-        if (scale.z != 1.f) out["scale"] = Vector3Json(scale);
-        else if (scale.x == scale.y) out["scale"] = FloatJson(scale.x);
-        else out["scale"] = Vector2Json({scale.x, scale.y});
+        if (scale.z != 1.f) out[ScaleKey] = Vector3Json(scale);
+        else if (scale.x == scale.y) out[ScaleKey] = FloatJson(scale.x);
+        else out[ScaleKey] = Vector2Json({scale.x, scale.y});
     }
-    if (eulerAngles.z != 0.f) out["rotation"] = FloatJson(eulerAngles.z);
+    if (eulerAngles.z != 0.f) out[RotationKey] = FloatJson(eulerAngles.z);
     return out;
 }
 

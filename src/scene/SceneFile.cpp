@@ -317,21 +317,6 @@ public:
         const int ordinal = m_ordinal++;
         if (m_at != m_end && m_at->ordinal == ordinal) m_r.Resolve(*m_at++, ref);
     }
-    void Visit(const char*, bool&) override {}
-    void Visit(const char*, int&) override {}
-    void Visit(const char*, float&) override {}
-    void Visit(const char*, double&) override {}
-    void Visit(const char*, std::string&) override {}
-    void Visit(const char*, Platform::Vector2&) override {}
-    void Visit(const char*, Platform::Vector3&) override {}
-    void Visit(const char*, Platform::Color&) override {}
-    void Visit(const char*, Platform::Sprite*&) override {}
-    void Visit(const char*, Platform::AudioClip*&) override {}
-    void VisitEnum(const char*, int&, const Platform::EnumInfo&) override {}
-    bool BeginRecord(const char*) override { return true; }
-    void EndRecord() override {}
-    std::size_t BeginList(const char*, std::size_t n) override { return n; }
-    void EndList() override {}
 
 private:
     FileReader& m_r;

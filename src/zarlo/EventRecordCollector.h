@@ -31,18 +31,7 @@ public:
     std::vector<FoundSender> senders;
     std::vector<FoundReceiver> receivers;
 
-    void Visit(const char* name, bool& v) override { Enter(name); }
-    void Visit(const char* name, int& v) override { Enter(name); }
-    void Visit(const char* name, float& v) override { Enter(name); }
-    void Visit(const char* name, double& v) override { Enter(name); }
-    void Visit(const char* name, std::string& v) override { Enter(name); }
-    void Visit(const char* name, Platform::Vector2& v) override { Enter(name); }
-    void Visit(const char* name, Platform::Vector3& v) override { Enter(name); }
-    void Visit(const char* name, Platform::Color& v) override { Enter(name); }
-    void Visit(const char* name, Platform::Sprite*& v) override { Enter(name); }
-    void Visit(const char* name, Platform::AudioClip*& v) override { Enter(name); }
-    void VisitEnum(const char* name, int& v, const Platform::EnumInfo& info) override { Enter(name); }
-    void VisitRef(const char* name, Platform::RefAccess& ref) override { Enter(name); }
+    void VisitValue(const char* name) override { Enter(name); }
     void OnRecordKind(const std::type_info& kind, void* record) override;
     bool BeginRecord(const char* name) override;
     void EndRecord() override { m_stack.pop_back(); }

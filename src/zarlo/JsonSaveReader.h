@@ -31,13 +31,8 @@ public:
     void Visit(const char* name, float& v) override;
     void Visit(const char* name, double& v) override;
     void Visit(const char* name, std::string& v) override;
-    void Visit(const char* name, Platform::Vector2& v) override { Decline(name); }
-    void Visit(const char* name, Platform::Vector3& v) override { Decline(name); }
-    void Visit(const char* name, Platform::Color& v) override { Decline(name); }
-    void Visit(const char* name, Platform::Sprite*& v) override { Decline(name); }
-    void Visit(const char* name, Platform::AudioClip*& v) override { Decline(name); }
-    void VisitEnum(const char* name, int& v, const Platform::EnumInfo& info) override { Decline(name); }
-    void VisitRef(const char* name, Platform::RefAccess& ref) override { Decline(name); }
+    // Vectors, colours, assets, enumerations and references: declined when the member is there.
+    void VisitValue(const char* name) override { Decline(name); }
     bool BeginRecord(const char* name) override;
     void EndRecord() override;
     std::size_t BeginList(const char* name, std::size_t currentSize) override;

@@ -33,13 +33,8 @@ public:
     void Visit(const char* name, float& v) override;
     void Visit(const char* name, double& v) override;
     void Visit(const char* name, std::string& v) override;
-    void Visit(const char*, Platform::Vector2&) override { m_ok = false; }
-    void Visit(const char*, Platform::Vector3&) override { m_ok = false; }
-    void Visit(const char*, Platform::Color&) override { m_ok = false; }
-    void Visit(const char*, Platform::Sprite*&) override { m_ok = false; }
-    void Visit(const char*, Platform::AudioClip*&) override { m_ok = false; }
-    void VisitEnum(const char*, int&, const Platform::EnumInfo&) override { m_ok = false; }
-    void VisitRef(const char*, Platform::RefAccess&) override { m_ok = false; }
+    // Vectors, colours, assets, enumerations and references: always declined.
+    void VisitValue(const char*) override { m_ok = false; }
     bool BeginRecord(const char* name) override;
     void EndRecord() override;
     std::size_t BeginList(const char* name, std::size_t currentSize) override;

@@ -18,22 +18,11 @@ namespace {
 class NameCollector final : public Platform::FieldVisitor {
 public:
     std::string names;
-    void Visit(const char* n, bool&) override { Add(n); }
-    void Visit(const char* n, int&) override { Add(n); }
-    void Visit(const char* n, float&) override { Add(n); }
-    void Visit(const char* n, double&) override { Add(n); }
-    void Visit(const char* n, std::string&) override { Add(n); }
-    void Visit(const char* n, Platform::Vector2&) override { Add(n); }
-    void Visit(const char* n, Platform::Vector3&) override { Add(n); }
-    void Visit(const char* n, Platform::Color&) override { Add(n); }
-    void Visit(const char* n, Platform::Sprite*&) override { Add(n); }
-    void Visit(const char* n, Platform::AudioClip*&) override { Add(n); }
+    void VisitValue(const char* n) override { Add(n); }
     void VisitEnum(const char* n, int&, const Platform::EnumInfo& info) override { Add(n); names += std::string(":") + info.typeName; }
-    void VisitRef(const char* n, Platform::RefAccess&) override { Add(n); }
     bool BeginRecord(const char* n) override { Add(n); names += "{"; first = true; return true; }
     void EndRecord() override { names += "}"; }
     std::size_t BeginList(const char* n, std::size_t size) override { Add(n); return size; }
-    void EndList() override {}
 
 private:
     void Add(const char* n) {
