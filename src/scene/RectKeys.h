@@ -18,7 +18,11 @@ struct RectKeys {
     Platform::Vector2 pos{0.f, 0.f};
     Platform::Vector2 size{100.f, 100.f};
     Platform::Vector3 scale{1.f, 1.f, 1.f};
-    Platform::Vector3 eulerAngles{0.f, 0.f, 0.f};  // "rotation" is z
+    Platform::Vector3 eulerAngles{0.f, 0.f, 0.f};  // the rotation key is z
+
+    // The two keys outside the field list below: each has a shorter form than its vector.
+    static constexpr const char* ScaleKey = "scale";
+    static constexpr const char* RotationKey = "rotation";
 
     // The keys that are plain 2-vectors, in file order.
     template <class V>

@@ -106,8 +106,8 @@ Json Definitions() {
     RectKeys keys;
     keys.Fields(rectFields);
     Json rect = rectFields.Result();
-    rect["properties"]["scale"] = {{"anyOf", Json::array({TypeSchema("number"), NumberArraySchema(2), NumberArraySchema(3)})}};
-    rect["properties"]["rotation"] = {{"type", "number"}, {"description", "z rotation in degrees"}};
+    rect["properties"][RectKeys::ScaleKey] = {{"anyOf", Json::array({TypeSchema("number"), NumberArraySchema(2), NumberArraySchema(3)})}};
+    rect["properties"][RectKeys::RotationKey] = {{"type", "number"}, {"description", "z rotation in degrees"}};
     defs["rect"] = rect;
 
     Json object = ObjectSchema();

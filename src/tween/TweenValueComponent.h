@@ -50,6 +50,15 @@ protected:
     virtual std::unique_ptr<TTween> MakeTween(Platform::SceneObject* target) = 0;
     // Whether the designer gave at least one step record.
     virtual bool HasSteps() const = 0;
+    // The field list every value tween shares, around its own list of steps: the id record,
+    // the target type, the steps, the loop setting, in that order.
+    template <class Steps>
+    void VisitTweenFields(Platform::FieldVisitor& v, const char* stepsName, Steps& steps, const char* stepsDescription) {
+        v("m_tweenData", m_tweenData, "the tween's id and target");
+        v("m_type", m_type, "which element of the target takes the values (Image, OpacityGroup, ElementRect, Text)");
+        v(stepsName, steps, stepsDescription);
+        v("m_loopData", m_loopData, "how often the whole list of steps repeats");
+    }
 
 private:
     // Once per component, at its start or its first Setup, whichever comes first: a target type
