@@ -13,6 +13,7 @@ build-release: setup
 build-test: setup
 	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF
 	cmake --build build/test -j $(JOBS)
+	FUZZ_SMOKE_JOBS=$(JOBS) cmake --build build/test --target fuzz_tree
 
 # Runs the game: a window when a display is there, otherwise the headless demo tour.
 # Without a display the tour's sound goes to SDL's dummy audio driver.

@@ -1,41 +1,58 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets with clang in a sub-build of their own (kept between runs, so later
-# runs only rebuild what changed) and runs each for a few seconds from its seed corpus.
-# Usage: smoke.sh <source dir> <sub-build dir> [cmake generator]
-# Exit 77 (skipped) when clang or libFuzzer is not available.
+# The fuzz smoke run, in two steps.
+#   smoke.sh build <source dir> <sub-build dir> [cmake generator]
+#     builds the fuzz targets with clang in a sub-build of their own (kept between runs, so
+#     later builds only rebuild what changed), with FUZZ_SMOKE_JOBS jobs (default 4). Part of
+#     the build (`make build-test` builds the target fuzz_tree); prints a note and succeeds
+#     when clang or libFuzzer is missing.
+#   smoke.sh run <source dir> <sub-build dir>
+#     runs each built target for FUZZ_SMOKE_SECONDS seconds (default 3) from its seed corpus
+#     (the test fuzz_smoke). Exit 77 (skipped) when the targets were not built.
 set -euo pipefail
-src="$1"
-build="$2"
-generator="${3:-Ninja}"
+mode="$1"
+src="$2"
+build="$3"
+targets=(save_file cjson)
+
+if [ "$mode" = build ]; then
+  generator="${4:-Unix Makefiles}"
+  jobs="${FUZZ_SMOKE_JOBS:-4}"
+  if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
+    echo "fuzz tree: clang/clang++ not found; not built (scripts/setup installs them)"
+    exit 0
+  fi
+  mkdir -p "$build"
+  # First build only: check that libFuzzer links, then configure. Later builds are incremental
+  # (the sub-build re-configures by itself when a CMakeLists.txt changed).
+  if [ ! -f "$build/CMakeCache.txt" ]; then
+    probe="$build/probe.cpp"
+    echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$probe"
+    if ! clang++ -fsanitize=fuzzer,address "$probe" -o "$build/probe" 2>"$build/probe.log"; then
+      echo "fuzz tree: clang++ cannot link libFuzzer here; not built"
+      cat "$build/probe.log"
+      exit 0
+    fi
+    cmake -S "$src" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DBRISOLEN_FUZZ=ON -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF -DBRISOLEN_BUILD_TESTS=ON >"$build/configure.log" \
+      || { cat "$build/configure.log"; rm -f "$build/CMakeCache.txt"; exit 1; }
+  fi
+  echo "fuzz tree: building ${targets[*]/#/fuzz_} with $jobs jobs"
+  cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j "$jobs" >"$build/build.log" 2>&1 \
+    || { tail -50 "$build/build.log"; exit 1; }
+  exit 0
+fi
+
+[ "$mode" = run ] || { echo "usage: smoke.sh build|run <source dir> <sub-build dir> [generator]"; exit 2; }
 seconds="${FUZZ_SMOKE_SECONDS:-3}"
-jobs="${FUZZ_SMOKE_JOBS:-4}"
-
-if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
-  echo "fuzz smoke: clang/clang++ not found; skipped (scripts/setup installs them)"
-  exit 77
-fi
-mkdir -p "$build"
-# First run only: check that libFuzzer links, then configure. Later runs build incrementally
-# (the build re-configures by itself when a CMakeLists.txt changed).
-if [ ! -f "$build/CMakeCache.txt" ]; then
-probe="$build/probe.cpp"
-echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' > "$probe"
-if ! clang++ -fsanitize=fuzzer,address "$probe" -o "$build/probe" 2>"$build/probe.log"; then
-  echo "fuzz smoke: clang++ cannot link libFuzzer here; skipped"
-  cat "$build/probe.log"
-  exit 77
-fi
-
-cmake -S "$src" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-  -DBRISOLEN_FUZZ=ON -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF -DBRISOLEN_BUILD_TESTS=ON >"$build/configure.log" \
-  || { cat "$build/configure.log"; rm -f "$build/CMakeCache.txt"; exit 1; }
-fi
-cmake --build "$build" --target fuzz_save_file fuzz_cjson -j "$jobs" >"$build/build.log" 2>&1 \
-  || { tail -50 "$build/build.log"; exit 1; }
-
+for target in "${targets[@]}"; do
+  if [ ! -x "$build/tests/fuzz/fuzz_$target" ]; then
+    echo "fuzz smoke: fuzz_$target is not built (clang or libFuzzer missing, or the build step was skipped: make build-test); skipped"
+    exit 77
+  fi
+done
 status=0
-for target in save_file cjson; do
+for target in "${targets[@]}"; do
   work="$build/corpus-$target"
   artifacts="$build/artifacts-$target"
   mkdir -p "$work" "$artifacts"
