@@ -1,6 +1,6 @@
 // Save and load of a large play state: 50 rooms of 200 objects with 10 pairs each.
 // Save and Load go through the save file (atomic write with backup; read with checks);
-// ToText and FromText are the JSON conversion alone; WriteIntoRoom is the conversion as a save
+// ToText and FromText are the JSON conversion alone; WriteIntoBuffer is the conversion as a save
 // does it, into the memory of the previous text. Counters: file size in bytes.
 #include <benchmark/benchmark.h>
 
@@ -79,19 +79,19 @@ void BM_ToText(benchmark::State& state) {
 }
 BENCHMARK(BM_ToText)->Unit(benchmark::kMillisecond);
 
-void BM_WriteIntoRoom(benchmark::State& state) {
+void BM_WriteIntoBuffer(benchmark::State& state) {
     ZrlPersisterData d = MakePlayState();
-    std::string room;
+    std::string buffer;
     for (auto _ : state) {
-        Brisolen::Serialization::JsonSaveWriter writer(std::move(room));
+        Brisolen::Serialization::JsonSaveWriter writer(std::move(buffer));
         writer.Start();
         d.Fields(writer);
         writer.Finish();
-        room = std::move(writer.Text());
+        buffer = std::move(writer.Text());
     }
-    state.counters["text_bytes"] = static_cast<double>(room.size());
+    state.counters["text_bytes"] = static_cast<double>(buffer.size());
 }
-BENCHMARK(BM_WriteIntoRoom)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteIntoBuffer)->Unit(benchmark::kMillisecond);
 
 void BM_FromText(benchmark::State& state) {
     ZrlPersisterData source = MakePlayState();

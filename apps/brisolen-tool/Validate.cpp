@@ -87,7 +87,7 @@ bool ReadText(const std::string& file, std::string& text) {
 }
 
 // "prefabs/systems/engine" for content/prefabs/systems/engine.prefab.json.
-std::string PrefabPathOf(const std::string& file, const std::string& contentDir) {
+std::string PrefabPathOfFile(const std::string& file, const std::string& contentDir) {
     std::error_code ec;
     const fs::path rel = fs::relative(fs::absolute(file, ec), fs::absolute(contentDir, ec), ec);
     std::string p = (!ec && !rel.empty() && *rel.begin() != "..") ? rel.generic_string() : fs::path(file).filename().string();
@@ -173,7 +173,7 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
                 findings.push_back(std::move(f));
         }
     } else if (kind == FileKind::Prefab) {
-        if (auto prefab = Scene::ReadPrefab(PrefabPathOf(file, contentDir), text, &errors))
+        if (auto prefab = Scene::ReadPrefab(PrefabPathOfFile(file, contentDir), text, &errors))
             for (Locale::LocalizationManager* m : prefab->GetComponentsInChildren<Locale::LocalizationManager>(true))
                 for (auto& f : Locale::LintLanguageTables(*m)) findings.push_back(std::move(f));
     } else {

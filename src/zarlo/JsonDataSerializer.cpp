@@ -66,10 +66,10 @@ std::string JsonDataSerializer::FromText(const std::string& text, const RecordRe
 bool JsonDataSerializer::SaveRecord(const RecordRef& record, const std::string& path) {
     // The memory of the last text saved on this thread, written into again: the next save is
     // mostly of the same size, and needs then no new memory.
-    thread_local std::string room;
-    JsonSaveWriter writer(std::move(room));
+    thread_local std::string buffer;
+    JsonSaveWriter writer(std::move(buffer));
     const bool written = DurableFile(path).Write(WriteText(record, writer));
-    room = std::move(writer.Text());
+    buffer = std::move(writer.Text());
     return written;
 }
 

@@ -26,7 +26,7 @@ using JsonSaveChars::Utf8Length;
 void JsonSaveWriter::Grow(std::size_t n) { m_out.resize(std::max(m_out.size() * 2, m_length + n + 4096)); }
 
 void JsonSaveWriter::PutInt(long long v) {
-    char* at = Room(24);
+    char* at = Space(24);
     const auto [end, ec] = std::to_chars(at, at + 24, v);
     m_length += static_cast<std::size_t>(end - at);
 }
@@ -36,7 +36,7 @@ void JsonSaveWriter::PutJson(const nlohmann::ordered_json& j) { Put(j.dump(-1, '
 void JsonSaveWriter::PutString(std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";
     // At most six characters for each one of s (an escape of a control character), and the quotes.
-    char* const begin = Room(6 * s.size() + 2);
+    char* const begin = Space(6 * s.size() + 2);
     char* out = begin;
     *out++ = '"';
     const char* p = s.data();
@@ -104,7 +104,7 @@ void JsonSaveWriter::Finish() {
 void JsonSaveWriter::Key(const char* name) {
     // Names up to this long of printable ASCII without escapes are copied as they are.
     constexpr std::ptrdiff_t kShortName = 48;
-    char* const begin = Room(kShortName + 4);
+    char* const begin = Space(kShortName + 4);
     char* out = begin;
     if (m_comma) *out++ = ',';
     m_comma = true;

@@ -15,9 +15,9 @@ namespace Brisolen::Serialization {
 
 class JsonSaveWriter final : public Platform::FieldVisitor {
 public:
-    // room: a string whose memory the text is written into (its content is overwritten), so
+    // buffer: a string whose memory the text is written into (its content is overwritten), so
     // that a writer can reuse the memory of an earlier text.
-    explicit JsonSaveWriter(std::string room = {}) : m_out(std::move(room)) {}
+    explicit JsonSaveWriter(std::string buffer = {}) : m_out(std::move(buffer)) {}
 
     // The whole text, once Finish has closed the record's object.
     std::string& Text();
@@ -46,25 +46,25 @@ public:
 private:
     // The separator and, inside an object, the member's name.
     void Key(const char* name);
-    // Room for n more characters at the end of the text (which grows by doubling).
-    char* Room(std::size_t n) {
+    // Space for n more characters at the end of the text (which grows by doubling).
+    char* Space(std::size_t n) {
         if (m_length + n > m_out.size()) Grow(n);
         return m_out.data() + m_length;
     }
     void Grow(std::size_t n);
     void Put(char c) {
-        *Room(1) = c;
+        *Space(1) = c;
         ++m_length;
     }
     void Put(std::string_view s) {
-        std::memcpy(Room(s.size()), s.data(), s.size());
+        std::memcpy(Space(s.size()), s.data(), s.size());
         m_length += s.size();
     }
     void PutInt(long long v);
     void PutString(std::string_view s);
     void PutJson(const nlohmann::ordered_json& j);
 
-    // The text is m_out's first m_length characters; the rest is room to write into.
+    // The text is m_out's first m_length characters; the rest is space to write into.
     std::string m_out;
     std::size_t m_length = 0;
     // Whether the next value follows another in the same object or list.

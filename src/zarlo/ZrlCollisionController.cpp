@@ -22,17 +22,17 @@ void ZrlCollisionController::ProcessInteraction(ZrlObject* obj) {
     // Near candidates go to the front (so the last near one found is tested first); far ones
     // keep retention order at the back. A candidate enters once per target.
     std::vector<ICollider*> candidates;
-    for (ICollider* room : m_colliders) {
-        if (IsCarriedBy(room->Owner(), obj)) continue;  // what the dropped object carries moves with it
+    for (ICollider* candidate : m_colliders) {
+        if (IsCarriedBy(candidate->Owner(), obj)) continue;  // what the dropped object carries moves with it
         for (ICollider* target : targets) {
-            if (room->Owner()->ObjectId() == target->Owner()->ObjectId()) break;  // one of obj's own
+            if (candidate->Owner()->ObjectId() == target->Owner()->ObjectId()) break;  // one of obj's own
             const Platform::Rect rt = ElementRectExtensions::RectAgainstRoot(target->Owner()->RootRect());
-            const Platform::Rect rc = ElementRectExtensions::RectAgainstRoot(room->Owner()->RootRect());
+            const Platform::Rect rc = ElementRectExtensions::RectAgainstRoot(candidate->Owner()->RootRect());
             Platform::Rect level = rc;
             level.y = rt.y;  // a purely horizontal test
             if (!RectExt::Intersects(rt, level)) continue;
-            if (std::hypot(rc.x - rt.x, rc.y - rt.y) < kNearDistance) candidates.insert(candidates.begin(), room);
-            else candidates.push_back(room);
+            if (std::hypot(rc.x - rt.x, rc.y - rt.y) < kNearDistance) candidates.insert(candidates.begin(), candidate);
+            else candidates.push_back(candidate);
         }
     }
     auto task = std::make_unique<CollisionTask>(targets, candidates);
