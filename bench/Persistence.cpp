@@ -1,13 +1,20 @@
-// Save and load of a large play state: 50 rooms of 200 objects with 10 pairs each.
+// Save and load of the play state of the whole home: 12 rooms of 100 objects with 10 pairs each.
 // Save and Load go through the save file (atomic write with backup; read with checks);
 // ToText and FromText are the JSON conversion alone; WriteIntoBuffer is the conversion as a save
-// does it, into the memory of the previous text. Counters: file size in bytes.
+// does it, into the memory of the previous text. The readers of a text one by one: FromText
+// (the serializer, which tries the quickest first), StreamReader, TableReader and FullReader
+// (JSON value, then the field list). Counters: file size in bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
 
 #include "platform/Log.h"
+#include <nlohmann/json.hpp>
+
+#include "scene/JsonRecord.h"
 #include "zarlo/JsonDataSerializer.h"
+#include "zarlo/JsonSaveReader.h"
+#include "zarlo/JsonSaveStreamReader.h"
 #include "zarlo/JsonSaveWriter.h"
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlPersisterData.h"
@@ -21,11 +28,14 @@ using Brisolen::Zarlo::SaveKeys;
 using Brisolen::Zarlo::SaveObjectData;
 using Brisolen::Zarlo::ZrlPersisterData;
 
+constexpr int kRooms = 12;
+constexpr int kObjects = 100;
+
 ZrlPersisterData MakePlayState() {
     ZrlPersisterData d;
-    for (int r = 0; r < 50; ++r) {
+    for (int r = 0; r < kRooms; ++r) {
         auto& room = d.m_sceneData.emplace_back("room_" + std::to_string(r));
-        for (int o = 0; o < 200; ++o) {
+        for (int o = 0; o < kObjects; ++o) {
             auto rec = std::make_shared<SaveObjectData>("object_" + std::to_string(o));
             rec->AddPair(KVData(SaveKeys::PosX, o * 7 - 300));
             rec->AddPair(KVData(SaveKeys::PosY, -o * 3));
@@ -64,7 +74,7 @@ void BM_Load(benchmark::State& state) {
     serializer.Save(MakePlayState(), folder.File());
     for (auto _ : state) {
         auto loaded = serializer.Load<ZrlPersisterData>(folder.File());
-        if (!loaded || loaded->m_sceneData.size() != 50) state.SkipWithError("load failed");
+        if (!loaded || loaded->m_sceneData.size() != kRooms) state.SkipWithError("load failed");
         benchmark::DoNotOptimize(loaded);
     }
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.File()));
@@ -103,6 +113,43 @@ void BM_FromText(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_FromText)->Unit(benchmark::kMillisecond);
+
+void BM_StreamReader(benchmark::State& state) {
+    ZrlPersisterData source = MakePlayState();
+    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
+    for (auto _ : state) {
+        ZrlPersisterData d;
+        if (!Brisolen::Serialization::JsonSaveStreamReader().Read(text, RecordRef(d))) state.SkipWithError("declined");
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_StreamReader)->Unit(benchmark::kMillisecond);
+
+void BM_TableReader(benchmark::State& state) {
+    ZrlPersisterData source = MakePlayState();
+    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
+    for (auto _ : state) {
+        ZrlPersisterData d;
+        Brisolen::Serialization::JsonSaveReader reader;
+        if (!reader.Parse(text)) state.SkipWithError("declined");
+        d.Fields(reader);
+        if (!reader.Ok()) state.SkipWithError("declined");
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_TableReader)->Unit(benchmark::kMillisecond);
+
+void BM_FullReader(benchmark::State& state) {
+    ZrlPersisterData source = MakePlayState();
+    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
+    for (auto _ : state) {
+        ZrlPersisterData d;
+        const nlohmann::json root = nlohmann::json::parse(text);
+        if (!Brisolen::Scene::FromJson(root, d)) state.SkipWithError("read failed");
+        benchmark::DoNotOptimize(d);
+    }
+}
+BENCHMARK(BM_FullReader)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
