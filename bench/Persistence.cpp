@@ -103,51 +103,44 @@ void BM_WriteIntoBuffer(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteIntoBuffer)->Unit(benchmark::kMillisecond);
 
-void BM_FromText(benchmark::State& state) {
+// Reads the home's text into a fresh play state each iteration; read returns false on failure.
+template <class Read>
+void ReadEach(benchmark::State& state, Read read) {
     ZrlPersisterData source = MakePlayState();
     const std::string text = JsonDataSerializer::ToText(RecordRef(source));
     for (auto _ : state) {
         ZrlPersisterData d;
-        if (!JsonDataSerializer::FromText(text, RecordRef(d)).empty()) state.SkipWithError("read failed");
+        if (!read(text, d)) state.SkipWithError("read failed or declined");
         benchmark::DoNotOptimize(d);
     }
+}
+
+void BM_FromText(benchmark::State& state) {
+    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) { return JsonDataSerializer::FromText(text, RecordRef(d)).empty(); });
 }
 BENCHMARK(BM_FromText)->Unit(benchmark::kMillisecond);
 
 void BM_StreamReader(benchmark::State& state) {
-    ZrlPersisterData source = MakePlayState();
-    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
-    for (auto _ : state) {
-        ZrlPersisterData d;
-        if (!Brisolen::Serialization::JsonSaveStreamReader().Read(text, RecordRef(d))) state.SkipWithError("declined");
-        benchmark::DoNotOptimize(d);
-    }
+    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
+        return Brisolen::Serialization::JsonSaveStreamReader().Read(text, RecordRef(d));
+    });
 }
 BENCHMARK(BM_StreamReader)->Unit(benchmark::kMillisecond);
 
 void BM_TableReader(benchmark::State& state) {
-    ZrlPersisterData source = MakePlayState();
-    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
-    for (auto _ : state) {
-        ZrlPersisterData d;
+    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
         Brisolen::Serialization::JsonSaveReader reader;
-        if (!reader.Parse(text)) state.SkipWithError("declined");
+        if (!reader.Parse(text)) return false;
         d.Fields(reader);
-        if (!reader.Ok()) state.SkipWithError("declined");
-        benchmark::DoNotOptimize(d);
-    }
+        return reader.Ok();
+    });
 }
 BENCHMARK(BM_TableReader)->Unit(benchmark::kMillisecond);
 
 void BM_FullReader(benchmark::State& state) {
-    ZrlPersisterData source = MakePlayState();
-    const std::string text = JsonDataSerializer::ToText(RecordRef(source));
-    for (auto _ : state) {
-        ZrlPersisterData d;
-        const nlohmann::json root = nlohmann::json::parse(text);
-        if (!Brisolen::Scene::FromJson(root, d)) state.SkipWithError("read failed");
-        benchmark::DoNotOptimize(d);
-    }
+    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
+        return Brisolen::Scene::FromJson(nlohmann::json::parse(text), d);
+    });
 }
 BENCHMARK(BM_FullReader)->Unit(benchmark::kMillisecond);
 
