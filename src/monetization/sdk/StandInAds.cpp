@@ -88,8 +88,8 @@ void StandInAdHost::ReadSettings() {
         const std::string& network = item.key();
         if (!v.is_object()) continue;
         NetworkSettings& s = m_networks[network].settings;
-        auto flag = [&v](const char* key, bool& out) {
-            if (auto it = v.find(key); it != v.end() && it->is_boolean()) out = it->get<bool>();
+        auto flag = [&entry = v](const char* key, bool& out) {
+            if (auto it = entry.find(key); it != entry.end() && it->is_boolean()) out = it->get<bool>();
         };
         flag("fill", s.fill);
         flag("initFails", s.initFails);
