@@ -64,18 +64,7 @@ public:
     explicit NamesAt(std::string path) : m_path(std::move(path)) {}
     std::vector<std::string> names;
 
-    void Visit(const char* n, bool&) override { Add(n); }
-    void Visit(const char* n, int&) override { Add(n); }
-    void Visit(const char* n, float&) override { Add(n); }
-    void Visit(const char* n, double&) override { Add(n); }
-    void Visit(const char* n, std::string&) override { Add(n); }
-    void Visit(const char* n, Platform::Vector2&) override { Add(n); }
-    void Visit(const char* n, Platform::Vector3&) override { Add(n); }
-    void Visit(const char* n, Platform::Color&) override { Add(n); }
-    void Visit(const char* n, Platform::Sprite*&) override { Add(n); }
-    void Visit(const char* n, Platform::AudioClip*&) override { Add(n); }
-    void VisitEnum(const char* n, int&, const Platform::EnumInfo&) override { Add(n); }
-    void VisitRef(const char* n, Platform::RefAccess&) override { Add(n); }
+    void VisitValue(const char* n) override { Add(n); }
     bool BeginRecord(const char* n) override {
         Add(n);
         Push(n);
