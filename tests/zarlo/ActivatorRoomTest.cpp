@@ -8,6 +8,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "scene/SceneFile.h"
+#include "support/ExampleRoom.h"
 #include "support/TestWorld.h"
 #include "zarlo/ZrlActivator.h"
 #include "zarlo/ZrlObject.h"
@@ -18,27 +19,9 @@ using Testing::TestWorld;
 
 namespace {
 
-struct Room {
-    TestWorld t;
-    explicit Room(const std::string& dataFolder) : t(Options(dataFolder)) { Brisolen::Scene::Install(t.World()); }
-
-    static Testing::TestWorldOptions Options(const std::string& dataFolder) {
-        Testing::TestWorldOptions o;
-        o.contentRoot = BRISOLEN_SOURCE_DIR "/content/examples";
-        o.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"};
-        o.dataFolder = dataFolder;
-        return o;
-    }
-    bool Load() {
-        if (!t.World().LoadSceneNow("activator_room")) return false;
-        t.StepSeconds(0.2f);
-        return true;
-    }
-    SceneObject* Find(const std::string& path) {
-        for (auto& root : t.World().Scenes().ActiveScene().Objects())
-            if (root->Name() == "Canvas") return root->Find(path);
-        return nullptr;
-    }
+struct Room : Testing::ExampleRoom {
+    explicit Room(const std::string& dataFolder) : ExampleRoom("activator_room", dataFolder) {}
+    bool Load() { return ExampleRoom::Load(0.2f); }
     Brisolen::Zarlo::ZrlActivator* LampActivator() { return Find("Main/Lamp")->GetComponent<Brisolen::Zarlo::ZrlActivator>(); }
     bool LightShown() { return Find("Main/Lamp/Light")->ActiveSelf(); }
     void Tap(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "scene/SceneFile.h"
+#include "support/ExampleRoom.h"
 #include "support/TestWorld.h"
 
 namespace fs = std::filesystem;
@@ -18,30 +19,9 @@ using Platform::Vector2;
 
 namespace {
 
-struct Room {
-    Testing::TestWorld t;
-    std::string name;
-
-    Room(std::string room, const std::string& dataFolder) : t(Options(dataFolder)), name(std::move(room)) {
-        Brisolen::Scene::Install(t.World());
-    }
-    static Testing::TestWorldOptions Options(const std::string& dataFolder) {
-        Testing::TestWorldOptions o;
-        o.contentRoot = BRISOLEN_SOURCE_DIR "/content/examples";
-        o.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"};
-        o.dataFolder = dataFolder;
-        return o;
-    }
-    bool Load() {
-        if (!t.World().LoadSceneNow(name)) return false;
-        t.StepSeconds(0.8f);
-        return true;
-    }
-    SceneObject* Find(const std::string& path) {
-        for (auto& root : t.World().Scenes().ActiveScene().Objects())
-            if (root->Name() == "Canvas") return root->Find(path);
-        return nullptr;
-    }
+struct Room : Testing::ExampleRoom {
+    Room(std::string room, const std::string& dataFolder) : ExampleRoom(std::move(room), dataFolder) {}
+    bool Load() { return ExampleRoom::Load(0.8f); }
     SceneObject* Get(const std::string& path) {
         SceneObject* go = Find(path);
         EXPECT_NE(go, nullptr) << path;

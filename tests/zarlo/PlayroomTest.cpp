@@ -11,6 +11,7 @@
 #include "platform/ScriptRunner.h"
 #include "platform/SceneObject.h"
 #include "scene/SceneFile.h"
+#include "support/ExampleRoom.h"
 #include "support/TestWorld.h"
 #include "zarlo/ZrlGameController.h"
 #include "zarlo/ZrlObject.h"
@@ -30,22 +31,9 @@ namespace {
 // one step of falling.
 constexpr float kFloorTop = -260.f;
 
-struct Playroom {
-    Testing::TestWorld t;
-    explicit Playroom(const std::string& dataFolder) : t(Options(dataFolder)) { Brisolen::Scene::Install(t.World()); }
-
-    static Testing::TestWorldOptions Options(const std::string& dataFolder) {
-        Testing::TestWorldOptions o;
-        o.contentRoot = BRISOLEN_SOURCE_DIR "/content/examples";
-        o.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"};
-        o.dataFolder = dataFolder;
-        return o;
-    }
-    bool Load() {
-        if (!t.World().LoadSceneNow("playroom")) return false;
-        t.StepSeconds(0.3f);
-        return true;
-    }
+struct Playroom : Testing::ExampleRoom {
+    explicit Playroom(const std::string& dataFolder) : ExampleRoom("playroom", dataFolder) {}
+    bool Load() { return ExampleRoom::Load(0.3f); }
     // Runs the room's own script; the error, or empty.
     std::string PlayScript() {
         std::ifstream in(BRISOLEN_SOURCE_DIR "/content/examples/scripts/playroom.txt");
