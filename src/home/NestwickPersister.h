@@ -18,8 +18,8 @@ struct NestwickPersisterData {
         CanvasData(std::string newName, std::string newColor) : name(std::move(newName)), color(std::move(newColor)) {}
         template <class V>
         void Fields(V& v) {
-            v("name", name);
-            v("color", color);
+            v("name", name, "the picture's object name (exact, case-sensitive)");
+            v("color", color, "the event id that chose its colour");
         }
     };
 
@@ -28,8 +28,8 @@ struct NestwickPersisterData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_canvas", m_canvas);
-        v("m_backToMap", m_backToMap);
+        v("m_canvas", m_canvas, "the colour chosen for each picture, one entry per picture");
+        v("m_backToMap", m_backToMap, "the child left a room for the map; cleared on the map's arrival check");
     }
 };
 

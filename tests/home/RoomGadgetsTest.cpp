@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "HomeRoom.h"
+#include "tween/CTweenChainer.h"
+#include "tween/TweenComponents.h"
 
 using namespace Tanglepod::Nestwick;
 using Brisolen::Zarlo::BaseSenderEv;
@@ -86,6 +88,73 @@ TEST_F(GadgetTest, DraggableActivatorSwitchesTheDragOnAtEveryStart) {
     EXPECT_TRUE(Comp<Brisolen::Zarlo::ZrlDraggable>("Toy")->IsActive());
     Revisit();
     EXPECT_TRUE(Comp<Brisolen::Zarlo::ZrlDraggable>("Toy")->IsActive());
+}
+
+// A five-second "tw_choco" that doubles the food's size.
+void AddChoco(SceneObject* food) {
+    auto* tween = food->AddComponent<Brisolen::Tween::TweenScale>();
+    tween->m_tweenData.m_id = "tw_choco";
+    tween->m_type = Brisolen::Tween::TargetType::ElementRect;
+    tween->m_scaleData = {Brisolen::Tween::ScaleData({2.f, 2.f}, 5.f, Brisolen::Tween::Easing::Linear, 0.f)};
+}
+
+// A tray of food: "Cake" and "Candy" each with a "tw_choco" that doubles its size, "Hidden"
+// switched off; the controller on "Dip" dips on "ev_dip".
+TEST_F(GadgetTest, FoodStickDipsEveryShownFoodInTheArea) {
+    Open([](SceneObject* main) {
+        SceneObject* tray = Testing::AddRoomObject(main, "Tray", {0.f, 0.f}, {400.f, 200.f});
+        SceneObject* cake = Testing::AddRoomObject(tray, "Cake");
+        SceneObject* candy = Testing::AddRoomObject(cake, "Candy");  // on the cake: below the area too
+        SceneObject* hidden = Testing::AddRoomObject(tray, "Hidden");
+        for (SceneObject* food : {cake, candy, hidden}) AddChoco(food);
+        hidden->SetActive(false);
+        auto* dip = Testing::AddRoomObject(main, "Dip")->AddComponent<FoodStickController>();
+        dip->m_foodArea = tray->GetRect();
+        dip->m_onStickChocoArea = FromRemote("ev_dip");
+    });
+    Send("ev_dip");
+    EXPECT_TRUE(Obj("Tray/Cake")->Tweener()->IsTweenPlaying("tw_choco"));
+    EXPECT_TRUE(Obj("Tray/Cake/Candy")->Tweener()->IsTweenPlaying("tw_choco"));
+    EXPECT_FALSE(Obj("Tray/Hidden")->Tweener()->IsTweenPlaying("tw_choco"));
+}
+
+TEST_F(GadgetTest, FoodStickWithAnEmptyAreaOrSwitchedOffDipsNothing) {
+    Open([](SceneObject* main) {
+        SceneObject* plate = Testing::AddRoomObject(main, "Plate");  // no children: nothing to dip
+        AddChoco(plate);
+        auto* dip = Testing::AddRoomObject(main, "Dip")->AddComponent<FoodStickController>();
+        dip->m_foodArea = plate->GetRect();
+        dip->m_onStickChocoArea = FromRemote("ev_dip");
+        SceneObject* tray = Testing::AddRoomObject(main, "Tray");
+        AddChoco(Testing::AddRoomObject(tray, "Cake"));
+        auto* off = Testing::AddRoomObject(main, "OffDip")->AddComponent<FoodStickController>();
+        off->m_foodArea = tray->GetRect();
+        off->m_onStickChocoArea = FromRemote("ev_dip");
+        off->m_isInactive = true;
+    });
+    Send("ev_dip");
+    EXPECT_FALSE(Obj("Plate")->Tweener()->IsTweenPlaying("tw_choco"));
+    EXPECT_FALSE(Obj("Tray/Cake")->Tweener()->IsTweenPlaying("tw_choco"));
+}
+
+TEST_F(GadgetTest, LobbyObjectDragsItsContainerAndStaysPut) {
+    Open([](SceneObject* main) {
+        SceneObject* strip = Testing::AddRoomObject(main, "Strip", {0.f, 200.f}, {600.f, 100.f});
+        strip->AddComponent<Brisolen::Zarlo::ZrlDraggable>();
+        SceneObject* lobby = Testing::AddRoomObject(main, "Lobby", {0.f, -100.f}, {300.f, 200.f});
+        lobby->AddComponent<Tanglepod::Nestwickstyle::LobbyGestureHandler>()->m_container =
+            strip->GetComponent<Brisolen::Zarlo::ZrlDraggable>();
+    });
+    const Platform::Vector2 stripStart = t.Find("Strip")->GetRect()->WorldPosition();
+    const Platform::Vector2 lobbyStart = t.Find("Lobby")->GetRect()->WorldPosition();
+    t.Drag(lobbyStart, lobbyStart + Platform::Vector2{150.f, 0.f});
+    EXPECT_NEAR(t.Find("Strip")->GetRect()->WorldPosition().x, stripStart.x + 150.f, 0.5f);
+    EXPECT_EQ(t.Find("Lobby")->GetRect()->WorldPosition(), lobbyStart);
+}
+
+TEST_F(GadgetTest, LobbyHandlerWithoutContainerIsReported) {
+    Open([](SceneObject* main) { Testing::AddRoomObject(main, "Lobby")->AddComponent<Tanglepod::Nestwickstyle::LobbyGestureHandler>(); });
+    EXPECT_EQ(t.Log().Count("LobbyGestureHandler.m_container: is not set"), 1u);
 }
 
 }  // namespace
