@@ -17,6 +17,7 @@
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
 #include "zarlo/Events.h"
+#include "zarlo/ZrlGameController.h"
 #include "zarlo/ZrlObject.h"
 
 #include "AllocationCount.h"
