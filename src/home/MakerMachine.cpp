@@ -56,6 +56,11 @@ void MakerMachineBase::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter
     Brisolen::Zarlo::LogDataProblems(*this, *this);
 }
 
+void MakerMachineBase::ListRaisedEvents(std::vector<Brisolen::Zarlo::RaisedEvent>& out) const {
+    Brisolen::Zarlo::AppendNumbered(out, "finished dish", BaseSenderEv(kSender, "ev_done"), 1,
+                                    static_cast<int>(BuiltInRecipes().size()));
+}
+
 void MakerMachineBase::CheckData(std::vector<DataProblem>& out) const {
     const Recipes recipes = BuiltInRecipes();
     if (m_combinationObject.size() != recipes.size())

@@ -12,6 +12,7 @@
 
 #include "zarlo/Events.h"
 #include "zarlo/IDataCheck.h"
+#include "zarlo/IRaisedEvents.h"
 #include "zarlo/ZrlComponentBase.h"
 #include "zarlo/components/ZrlTappable.h"
 
@@ -25,7 +26,8 @@ using Recipes = std::vector<std::vector<std::string>>;
 
 class MakerMachineBase : public Brisolen::Zarlo::ZrlComponentActive,
                          public Brisolen::Zarlo::IUpdateableComponent,
-                         public Brisolen::Zarlo::IDataCheck {
+                         public Brisolen::Zarlo::IDataCheck,
+                         public Brisolen::Zarlo::IRaisedEvents {
 public:
     Brisolen::Zarlo::BaseReceiverEv m_next;
     Brisolen::Zarlo::BaseReceiverEv m_prev;
@@ -41,6 +43,8 @@ public:
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void UpdateComponent(float dt) override;
     void CheckData(std::vector<Brisolen::Zarlo::DataProblem>& out) const override;
+    // The finished dishes, "ev_done1" up to the number of recipes, from "makermachine1".
+    void ListRaisedEvents(std::vector<Brisolen::Zarlo::RaisedEvent>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override;
 
     int ShownRecipe() const { return m_combiActive; }

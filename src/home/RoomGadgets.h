@@ -7,6 +7,7 @@
 #include "home/NestwickPersister.h"
 #include "ui/SwipeEventData.h"
 #include "zarlo/Events.h"
+#include "zarlo/IRaisedEvents.h"
 #include "zarlo/ZrlComponentBase.h"
 #include "zarlo/components/ZrlDraggable.h"
 
@@ -47,9 +48,14 @@ private:
 
 // Raises its announcement when its area holds exactly the needed number of children: at room
 // start and on each check event.
-class AreaCountDetector : public Brisolen::Zarlo::ZrlComponentActive {
+class AreaCountDetector : public Brisolen::Zarlo::ZrlComponentActive, public Brisolen::Zarlo::IRaisedEvents {
 public:
     std::vector<Brisolen::Zarlo::BaseReceiverEv> m_onCheckEvs;
+
+    // The built-in announcement.
+    void ListRaisedEvents(std::vector<Brisolen::Zarlo::RaisedEvent>& out) const override {
+        out.push_back({"announcement", Announcement()});
+    }
 
     void OnStartGame() override { Check(); }
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
