@@ -20,6 +20,11 @@ build-test: setup
 run: build-release
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_AUDIODRIVER" ]; then export SDL_AUDIODRIVER=dummy; fi; \
 	./build/release/nestwick --content content --content content/examples
+	# Without a display, the rooms of the home follow, as a returning player in English without ads.
+	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
+	  SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} ./build/release/nestwick --headless --no-ads --lang en \
+	    --content content --script content/scripts/home_tour.txt; \
+	fi
 
 test: build-test
 	cd build/test && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)

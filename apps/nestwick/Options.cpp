@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/PersistentData.h"
+#include "platform/ScriptRunner.h"
 
 namespace Nestwick::App {
 
@@ -20,12 +21,6 @@ bool ParseInt(const char* s, int lo, int hi, int& out) {
     if (end == s || *end != '\0' || v < lo || v > hi) return false;
     out = static_cast<int>(v);
     return true;
-}
-
-bool ParseSize(const std::string& s, int& w, int& h) {
-    const auto x = s.find('x');
-    if (x == std::string::npos) return false;
-    return ParseInt(s.substr(0, x).c_str(), 16, 8192, w) && ParseInt(s.substr(x + 1).c_str(), 16, 8192, h);
 }
 
 // Decimal digits only, 0 to 2^64 - 1.
@@ -71,7 +66,7 @@ const char* Usage() {
            "\n"
            "Script steps, one a line ('#' starts a comment):\n"
            "  tap @path | press @path SECONDS | drag @from @to SECONDS | wait SECONDS | key NAME\n"
-           "  scene NAME | screenshot FILE.png | lang CODE\n"
+           "  scene NAME | screenshot FILE.png | lang CODE | size WxH (headless)\n"
            "Paths name elements from the scene root, e.g. @/Canvas/Room/Cup.\n";
 }
 
@@ -104,7 +99,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--size") {
             if (!value(v)) return false;
-            if (!ParseSize(v, o.width, o.height)) { error = "--size wants WxH (16 to 8192 each), not " + v; return false; }
+            if (!Platform::ParseScreenSize(v, o.width, o.height)) { error = "--size wants WxH (16 to 8192 each), not " + v; return false; }
         } else if (a == "--frames") {
             if (!value(v)) return false;
             if (!ParseInt(v.c_str(), 0, 100000000, o.frames)) { error = "--frames wants a whole number, not " + v; return false; }

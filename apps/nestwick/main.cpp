@@ -136,7 +136,10 @@ public:
             if (const int signal = QuitSignal::Pending()) Log::Info("ended by signal " + std::to_string(signal) + "; saved");
         }
         ReportScreenshots();
-        if (m_headless) ReportMusic();
+        if (m_headless) {
+            ReportMusic();
+            ReportVisited();
+        }
         m_world->SetRenderer(nullptr);
         return code;
     }
@@ -163,6 +166,7 @@ private:
         if (m_headless) {
             Http::Advance();
             m_world->Step(kFixedStep);
+            NoteVisited();
             return;
         }
         if (!m_input.Pump(*m_world, m_renderer.get())) throw WindowClosed{};
@@ -193,16 +197,9 @@ private:
     }
 
     int RunScript(const std::string& file) {
-        std::ifstream in(file, std::ios::binary);
-        if (!in) {
-            std::cerr << "nestwick: script not found: " << file << "\n";
-            return 1;
-        }
-        std::ostringstream text;
-        text << in.rdbuf();
         Script script;
         std::string error;
-        if (!ParseScript(text.str(), file, script, error)) {
+        if (!LoadScript(file, script, error)) {
             std::cerr << "nestwick: " << error << "\n";
             return 1;
         }
@@ -211,12 +208,31 @@ private:
         hooks.screenshot = [this](const std::string& name) { return Screenshot(name); };
         hooks.dt = kFixedStep;
         hooks.lang = [](const std::string& code, std::string& why) { return SetLanguage(code, why); };
+        hooks.size = [this](int w, int h, std::string& why) { return Resize(w, h, why); };
         ScriptRunner runner(*m_world, hooks);
         if (!runner.Run(script, error)) {
             std::cerr << "nestwick: " << error << "\n";
             return 1;
         }
         return 0;
+    }
+
+    // A headless run draws on a fresh offscreen surface of the new size from here on (the old
+    // renderer's pictures go with it); a window keeps the size the player gave it.
+    bool Resize(int w, int h, std::string& why) {
+        if (!m_headless) {
+            why = "size works in headless runs only";
+            return false;
+        }
+        auto renderer = SdlRenderer::CreateHeadless(w, h);
+        if (!renderer) {
+            why = "no " + std::to_string(w) + "x" + std::to_string(h) + " screen could be made";
+            return false;
+        }
+        m_world->SetRenderer(renderer.get());
+        m_renderer = std::move(renderer);
+        m_world->SetScreenSize(w, h);
+        return true;
     }
 
     // --screenshots, else a fresh folder of the run's own, made at the first screenshot.
@@ -258,6 +274,19 @@ private:
         for (const auto& s : m_shots) std::cout << "  " << s << "\n";
     }
 
+    void NoteVisited() {
+        const std::string& name = m_world->Scenes().ActiveSceneName();
+        if (!name.empty() && std::find(m_visited.begin(), m_visited.end(), name) == m_visited.end()) m_visited.push_back(name);
+    }
+
+    // The scenes a headless run played, in the order it first entered them.
+    void ReportVisited() {
+        if (m_visited.empty()) return;
+        std::cout << "Visited (" << m_visited.size() << "):";
+        for (const auto& n : m_visited) std::cout << " " << n;
+        std::cout << "\n";
+    }
+
     // The clips still playing at the end of a headless run, so a tour shows its music went on.
     void ReportMusic() {
         std::vector<std::string> playing;
@@ -279,6 +308,7 @@ private:
     bool m_headless = false;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
     std::vector<std::string> m_shots;
+    std::vector<std::string> m_visited;  // scenes of a headless run, in the order first entered
     std::string m_shotFolder;  // where screenshots go, once the first is taken
     std::string m_tempData;    // the data folder of a headless run without --data-dir, removed at the end
 };

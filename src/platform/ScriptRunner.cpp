@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "platform/ElementRect.h"
@@ -20,6 +22,14 @@ bool ParseSeconds(const std::string& word, float& out) {
     char* end = nullptr;
     const float v = std::strtof(word.c_str(), &end);
     if (end == word.c_str() || *end != '\0' || !std::isfinite(v) || v < 0.f || v > 3600.f) return false;
+    out = v;
+    return true;
+}
+
+bool ParseDimension(const std::string& s, int& out) {
+    if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+    const int v = std::atoi(s.c_str());
+    if (v < 16 || v > 8192) return false;
     out = v;
     return true;
 }
@@ -53,9 +63,31 @@ SceneObject* FindElement(World& world, const std::string& path) {
 
 }  // namespace
 
-bool ParseScript(const std::string& text, const std::string& fileName, Script& out, std::string& error) {
-    out.fileName = fileName;
-    out.steps.clear();
+bool ParseScreenSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseDimension(text.substr(0, x), w) || !ParseDimension(text.substr(x + 1), h)) return false;
+    width = w;
+    height = h;
+    return true;
+}
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 8;
+
+bool ReadFile(const std::string& file, std::string& text) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    return true;
+}
+
+bool ParseSteps(const std::string& text, const std::string& fileName, int depth, std::vector<ScriptStep>& out,
+                std::string& error) {
     std::istringstream in(text);
     std::string raw;
     int lineNo = 0;
@@ -71,6 +103,7 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
             return false;
         };
         ScriptStep step;
+        step.file = fileName;
         step.line = lineNo;
         const std::string& cmd = w[0];
         const std::size_t args = w.size() - 1;
@@ -108,12 +141,41 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
             if (args != 1) return fail("expected: lang CODE");
             step.kind = ScriptStep::Kind::Lang;
             step.target = w[1];
+        } else if (cmd == "include") {
+            if (args != 1) return fail("expected: include FILE");
+            if (depth >= kMaxIncludeDepth) return fail("scripts included more than " + std::to_string(kMaxIncludeDepth) + " deep");
+            const std::string file = (std::filesystem::path(fileName).parent_path() / w[1]).string();
+            std::string included;
+            if (!ReadFile(file, included)) return fail("script not found: " + file);
+            if (!ParseSteps(included, file, depth + 1, out, error)) return false;
+            continue;
+        } else if (cmd == "size") {
+            if (args != 1 || !ParseScreenSize(w[1], step.width, step.height))
+                return fail("expected: size WxH (16 to 8192 pixels each), e.g. size 1024x768");
+            step.kind = ScriptStep::Kind::Size;
         } else {
             return fail("unknown step: " + cmd);
         }
-        out.steps.push_back(std::move(step));
+        out.push_back(std::move(step));
     }
     return true;
+}
+
+}  // namespace
+
+bool ParseScript(const std::string& text, const std::string& fileName, Script& out, std::string& error) {
+    out.fileName = fileName;
+    out.steps.clear();
+    return ParseSteps(text, fileName, 0, out.steps, error);
+}
+
+bool LoadScript(const std::string& file, Script& out, std::string& error) {
+    std::string text;
+    if (!ReadFile(file, text)) {
+        error = "script not found: " + file;
+        return false;
+    }
+    return ParseScript(text, file, out, error);
 }
 
 bool ElementCentre(World& world, const std::string& path, Vector2& out) {
@@ -136,7 +198,7 @@ void ScriptRunner::Frames(int n) {
 bool ScriptRunner::Run(const Script& script, std::string& error) {
     for (const ScriptStep& s : script.steps) {
         auto fail = [&](const std::string& what) {
-            error = script.fileName + ":" + std::to_string(s.line) + ": " + what;
+            error = (s.file.empty() ? script.fileName : s.file) + ":" + std::to_string(s.line) + ": " + what;
             return false;
         };
         Vector2 from, to;
@@ -189,6 +251,13 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
                 if (!m_hooks.lang) return fail("this run cannot switch languages");
                 std::string why;
                 if (!m_hooks.lang(s.target, why)) return fail(why);
+                Frames(1);
+                break;
+            }
+            case ScriptStep::Kind::Size: {
+                if (!m_hooks.size) return fail("this run cannot resize its screen");
+                std::string why;
+                if (!m_hooks.size(s.width, s.height, why)) return fail(why);
                 Frames(1);
                 break;
             }

@@ -10,6 +10,10 @@
 //   scene NAME                load a scene (a platform scene load: nothing is saved)
 //   screenshot FILE.png       write the current frame
 //   lang CODE                 switch the language of the run (through the runner's hook)
+//   size 1024x768             resize the screen (through the runner's hook); canvases lay
+//                             themselves out again for the new size
+//   include rooms/kitchen.txt the steps of another script, here (a path relative to this
+//                             script's folder; up to 8 scripts deep)
 //
 // Paths name elements from the scene root: "@/Canvas/Room/Cup" (the first name is a root
 // object of the active scene or of the objects kept across loads). A step that names no
@@ -26,13 +30,15 @@ namespace Platform {
 class World;
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Drag, Wait, Key, Scene, Screenshot, Lang };
+    enum class Kind { Tap, Press, Drag, Wait, Key, Scene, Screenshot, Lang, Size };
     Kind kind = Kind::Wait;
-    int line = 0;          // 1-based line in the script file
+    std::string file;      // the script file the step is in (an included one, or the run's)
+    int line = 0;          // 1-based line in that file
     std::string target;    // element path, scene name, screenshot file or language code
     std::string target2;   // drag destination
     float seconds = 0.f;
     Key key = Key::Unknown;
+    int width = 0, height = 0;  // of a size step, in pixels
 };
 
 struct Script {
@@ -40,8 +46,14 @@ struct Script {
     std::vector<ScriptStep> steps;
 };
 
-// Reads a script; false with error "FILE:LINE: what is wrong" at the first bad line.
+// A screen size "WxH" (each 16 to 8192 pixels); false when it is not one.
+bool ParseScreenSize(const std::string& text, int& width, int& height);
+
+// Reads a script; false with error "FILE:LINE: what is wrong" at the first bad line (also of
+// an included script). Included files are looked up next to fileName.
 bool ParseScript(const std::string& text, const std::string& fileName, Script& out, std::string& error);
+// Reads a script file as ParseScript does; false with error when it cannot be read.
+bool LoadScript(const std::string& file, Script& out, std::string& error);
 
 // The screen point at the centre of the element a path names; false when it names nothing.
 bool ElementCentre(World& world, const std::string& path, Vector2& out);
@@ -59,6 +71,9 @@ public:
         // Switches the language to the code; false with a message in error when it cannot.
         // Without it, a lang step fails.
         std::function<bool(const std::string& code, std::string& error)> lang;
+        // Resizes the screen to width x height pixels; false with a message in error when it
+        // cannot. Without it, a size step fails.
+        std::function<bool(int width, int height, std::string& error)> size;
     };
 
     ScriptRunner(World& world, Hooks hooks) : m_world(world), m_hooks(std::move(hooks)) {}

@@ -15,10 +15,19 @@ World* g_current = nullptr;
 std::vector<std::string> ContentRootsOf(const WorldOptions& o) {
     std::vector<std::string> roots{o.contentRoot};
     roots.insert(roots.end(), o.moreContentRoots.begin(), o.moreContentRoots.end());
+    if (!o.artRoot.empty() && std::find(roots.begin(), roots.end(), o.artRoot) == roots.end()) roots.push_back(o.artRoot);
     return roots;
 }
 enum InputKind { kDown, kMove, kUp };
 }  // namespace
+
+std::string InstalledArtRoot() {
+#ifdef BRISOLEN_ART_CONTENT
+    return BRISOLEN_ART_CONTENT;
+#else
+    return {};
+#endif
+}
 
 World::World(WorldOptions options)
     : m_options(std::move(options)),

@@ -32,9 +32,15 @@ public:
     virtual void Render(World& world) = 0;
 };
 
+// The content folder of the installed art, as the build was configured; empty when none.
+std::string InstalledArtRoot();
+
 struct WorldOptions {
     std::string contentRoot = "content";
     std::vector<std::string> moreContentRoots;  // searched after contentRoot, in order
+    // Searched after all the others when it is not one of them: the art installed outside the
+    // repository (the emoji pictures, "sprites/emoji/<name>"); empty for none.
+    std::string artRoot = InstalledArtRoot();
     std::string dataFolder;   // empty: PersistentData::DefaultFolder()
     int screenWidth = 1280;
     int screenHeight = 720;

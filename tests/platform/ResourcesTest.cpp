@@ -85,7 +85,9 @@ TEST_F(TwoFolders, BuildListsJoinInFolderOrderAndAFolderWithoutOneAddsNothing) {
 TEST_F(TwoFolders, AWorldSearchesItsFurtherFoldersAfterTheFirst) {
     Write(back, "texts/hello.txt", "hi");
     Testing::TestWorld t{{.contentRoot = front, .moreContentRoots = {back}}};
-    EXPECT_EQ(t.World().GetResources().ContentRoots(), (std::vector<std::string>{front, back}));
+    std::vector<std::string> expected{front, back};
+    if (!Platform::InstalledArtRoot().empty()) expected.push_back(Platform::InstalledArtRoot());  // always last
+    EXPECT_EQ(t.World().GetResources().ContentRoots(), expected);
     EXPECT_EQ(t.World().GetResources().LoadText("texts/hello").value_or(""), "hi");
 }
 

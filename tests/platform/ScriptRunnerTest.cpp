@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
 #include "platform/PointerEvents.h"
@@ -33,7 +36,8 @@ TEST(ParseScriptTest, ABadLineIsNamedByFileAndNumber) {
         "jump @/A",             "tap Canvas/A",          "press @/A",          "press @/A soon",
         "drag @/A @/B",         "wait -1",               "key Hyper",          "screenshot ../x.png",
         "screenshot shot.jpg",  "scene",                 "tap @/A @/B",        "lang",
-        "lang fr de",
+        "lang fr de",           "size 1024",             "size 8x8",           "size 1024x768x2",
+        "size 0x-768",          "include",               "include none.txt",
     };
     for (const char* line : bad) {
         Script s;
@@ -137,6 +141,57 @@ TEST_F(RunFixture, ALangStepGoesThroughTheHookAndStopsTheRunWhenItFails) {
     EXPECT_FALSE(withLang.Run(s, error));
     EXPECT_EQ(error, "run.txt:2: no language xx");
     EXPECT_EQ(asked, (std::vector<std::string>{"ar", "xx"}));
+}
+
+TEST_F(RunFixture, ASizeStepResizesTheScreenAndTheCanvasFollows) {
+    Box("Cup", {0, 0});
+    std::vector<std::pair<int, int>> asked;
+    ScriptRunner::Hooks hooks{[this] { t.Step(); }, {}, t.Dt()};
+    hooks.size = [&](int w, int h, std::string&) {
+        asked.push_back({w, h});
+        t.World().SetScreenSize(w, h);
+        return true;
+    };
+    ScriptRunner sized(t.World(), hooks);
+    Script s;
+    std::string error;
+    ASSERT_TRUE(ParseScript("size 1920x1080\n", "run.txt", s, error)) << error;
+    ASSERT_TRUE(sized.Run(s, error)) << error;
+    EXPECT_EQ(asked, (std::vector<std::pair<int, int>>{{1920, 1080}}));
+    Vector2 centre;
+    ASSERT_TRUE(ElementCentre(t.World(), "@/Canvas/Cup", centre));
+    EXPECT_NEAR(centre.x, 960.f, 0.5f);  // the middle of the new screen
+    EXPECT_NEAR(centre.y, 540.f, 0.5f);
+    EXPECT_FALSE(Run("size 1024x768\n", error));  // a runner without the hook
+    EXPECT_EQ(error, "run.txt:1: this run cannot resize its screen");
+}
+
+TEST(LoadScriptTest, IncludedStepsComeInPlaceAndNameTheirOwnFile) {
+    const std::string dir = Testing::MakeTempFolder("script-include");
+    auto write = [&](const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(std::filesystem::path(dir + "/" + name).parent_path());
+        std::ofstream(dir + "/" + name) << text;
+    };
+    write("tour.txt", "wait 1\ninclude rooms/kitchen.txt\nkey S\n");
+    write("rooms/kitchen.txt", "# the kitchen\nscene kitchen\ninclude ../bad.txt\n");
+    write("bad.txt", "wait 2\njump @/A\n");
+    Script s;
+    std::string error;
+    EXPECT_FALSE(LoadScript(dir + "/tour.txt", s, error));
+    EXPECT_NE(error.find("bad.txt:2: unknown step: jump"), std::string::npos) << error;
+    write("bad.txt", "wait 2\n");
+    ASSERT_TRUE(LoadScript(dir + "/tour.txt", s, error)) << error;
+    ASSERT_EQ(s.steps.size(), 4u);
+    EXPECT_EQ(s.steps[1].target, "kitchen");
+    EXPECT_NE(s.steps[1].file.find("kitchen.txt"), std::string::npos);
+    EXPECT_EQ(s.steps[1].line, 2);
+    EXPECT_EQ(s.steps[2].seconds, 2.f);
+    EXPECT_EQ(s.steps[3].key, Key::S);
+    write("loop.txt", "include loop.txt\n");  // a script that includes itself stops at the depth limit
+    EXPECT_FALSE(LoadScript(dir + "/loop.txt", s, error));
+    EXPECT_NE(error.find("more than 8 deep"), std::string::npos) << error;
+    EXPECT_FALSE(LoadScript(dir + "/none.txt", s, error));
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -1,0 +1,161 @@
+// The rooms of the home, each played by its own script over the real scene files: the room
+// loads without a logged error, ends in the state it promises (the saved keys and values of its
+// objects), and shows that state again after the game is started afresh on the same data
+// folder and the room is entered and left once more.
+//
+// Each room adds its row to kRooms: the room, its script under content/scripts/rooms/, and
+// what must be saved at the end as (object id, key, value). Keys followed by a component id
+// (tap_idx, active, ...) carry it as the save file shows it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/ScriptRunner.h"
+#include "scene/SceneFile.h"
+#include "studio/TgpZrlSystem.h"
+#include "core/BrisEngine.h"
+#include "zarlo/GamePersisters.h"
+#include "support/TestWorld.h"
+#include "zarlo/ZrlGameController.h"
+#include "zarlo/ZrlPersister.h"
+
+namespace {
+
+struct Saved {
+    std::string object, key, value;
+};
+
+struct RoomRow {
+    std::string room;    // the scene, also the room's id in the save
+    std::string script;  // under content/scripts/
+    std::vector<Saved> saved;
+};
+
+// Names the row in test output.
+void PrintTo(const RoomRow& row, std::ostream* os) { *os << row.room; }
+
+// clang-format off
+const std::vector<RoomRow> kRooms = {
+    {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}}},
+};
+// clang-format on
+
+Brisolen::Zarlo::ZrlPersister* FindPersister() {
+    auto* engine = Brisolen::Core::BrisEngine::Instance();
+    auto* p = engine ? engine->GetSystem<Brisolen::Serialization::GamePersisters>() : nullptr;
+    return p ? p->GetPersister<Brisolen::Zarlo::ZrlPersister>() : nullptr;
+}
+
+Brisolen::Zarlo::ZrlGameController* FindController(Platform::World& world) {
+    for (auto& root : world.Scenes().ActiveScene().Objects())
+        for (auto* gc : root->GetComponentsInChildren<Brisolen::Zarlo::ZrlGameController>()) return gc;
+    return nullptr;
+}
+
+// A headless world on the shipped content with a data folder that outlives it.
+struct HomeWorld {
+    Testing::TestWorld t;
+    explicit HomeWorld(const std::string& data) : t(Options(data)) {
+        Brisolen::Scene::Install(t.World());
+        t.World().Scenes().LoadBuildList(std::vector<std::string>{t.ContentRoot()});
+    }
+
+    static Testing::TestWorldOptions Options(const std::string& data) {
+        Testing::TestWorldOptions o;
+        o.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+        o.dataFolder = data;
+        o.screenWidth = 1920;
+        o.screenHeight = 1080;
+        return o;
+    }
+
+    bool Enter(const std::string& room) {
+        if (!t.World().LoadSceneNow(room)) return false;
+        t.StepSeconds(0.3f);
+        return true;
+    }
+
+    // Leaves the room as a door would (saving), for the menu.
+    void Leave() {
+        auto* gc = FindController(t.World());
+        ASSERT_NE(gc, nullptr) << "no game controller in " << t.World().Scenes().ActiveSceneName();
+        gc->ToScene("menu");
+        t.StepSeconds(0.2f);
+    }
+
+    std::string Play(const std::string& scriptFile) {
+        Platform::Script script;
+        std::string error;
+        if (!Platform::LoadScript(BRISOLEN_SOURCE_DIR "/content/scripts/" + scriptFile, script, error)) return error;
+        Platform::ScriptRunner::Hooks hooks;
+        hooks.step = [this] { t.Step(); };
+        hooks.screenshot = [](const std::string&) { return true; };
+        hooks.dt = t.Dt();
+        hooks.size = [this](int w, int h, std::string&) {
+            t.World().SetScreenSize(w, h);
+            return true;
+        };
+        Platform::ScriptRunner runner(t.World(), hooks);
+        return runner.Run(script, error) ? std::string() : error;
+    }
+
+    // What the save holds for (room, object, key), or "(none)".
+    static std::string SavedValue(const std::string& room, const Saved& s) {
+        auto* persister = FindPersister();
+        if (!persister) return "(no persister)";
+        for (const auto& scene : persister->Data().m_sceneData) {
+            if (scene.m_sceneId != room) continue;
+            for (const auto& obj : scene.m_saveables) {
+                std::string v;
+                if (obj && obj->id == s.object && obj->TryGetString(s.key, v)) return v;
+            }
+        }
+        return "(none)";
+    }
+
+    void ExpectSaved(const RoomRow& row, const char* when) {
+        for (const Saved& s : row.saved)
+            EXPECT_EQ(SavedValue(row.room, s), s.value) << row.room << " " << when << ": " << s.object << "." << s.key;
+    }
+
+    void ExpectNoErrors(const std::string& room, const char* when) {
+        for (const auto& e : t.Log().Errors()) ADD_FAILURE() << room << " " << when << ": " << e;
+    }
+};
+
+class HomeRooms : public ::testing::TestWithParam<RoomRow> {
+protected:
+    void SetUp() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(true); }
+    void TearDown() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(false); }
+};
+
+TEST_P(HomeRooms, ScriptEndsInThePromisedStateAndTheRoomKeepsIt) {
+    const RoomRow& row = GetParam();
+    const std::string data = Testing::MakeTempFolder("nestwick-home-room");
+    {
+        HomeWorld w(data);
+        ASSERT_TRUE(w.Enter(row.room)) << row.room;
+        const std::string error = w.Play(row.script);
+        ASSERT_EQ(error, "");
+        EXPECT_EQ(w.t.World().Scenes().ActiveSceneName(), row.room) << "the script ends in the room it plays";
+        w.Leave();
+        w.ExpectSaved(row, "after its script");
+        w.ExpectNoErrors(row.room, "while played");
+    }
+    {
+        HomeWorld w(data);  // a fresh start on the same data folder
+        ASSERT_TRUE(w.Enter(row.room));
+        w.Leave();
+        w.ExpectSaved(row, "entered and left again");
+        w.ExpectNoErrors(row.room, "entered again");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
+INSTANTIATE_TEST_SUITE_P(Home, HomeRooms, ::testing::ValuesIn(kRooms),
+                         [](const ::testing::TestParamInfo<RoomRow>& info) { return info.param.room; });
+
+}  // namespace
