@@ -46,6 +46,11 @@ bool MapTracker::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return true;
 }
 
+void MapTracker::ListRaisedEvents(std::vector<Brisolen::Zarlo::RaisedEvent>& out) const {
+    if (m_onTrackBackToMap.m_eventId.empty()) return;
+    for (const char* id : {"ev_back", "ev_arrive"}) out.push_back({"m_onTrackBackToMap", BaseSenderEv("", id)});
+}
+
 void AreaCountDetector::Check() {
     Platform::ElementRect* area = Area();
     if (area && area->Owner()->Children().size() == Needed()) BroadcastEvent(Announcement());

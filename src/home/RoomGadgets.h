@@ -28,7 +28,7 @@ public:
 
 // Remembers in the home save that the child went back to the map, and tells the map on
 // arrival: "ev_back" after such a trip (clearing it), else "ev_arrive" (both with no sender id).
-class MapTracker final : public Brisolen::Zarlo::ZrlComponentActive {
+class MapTracker final : public Brisolen::Zarlo::ZrlComponentActive, public Brisolen::Zarlo::IRaisedEvents {
     BRISOLEN_COMPONENT(MapTracker)
 public:
     Brisolen::Zarlo::BaseReceiverEv m_onBackToMap;
@@ -36,6 +36,8 @@ public:
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
+    // "ev_back" and "ev_arrive", when the arrival check is set.
+    void ListRaisedEvents(std::vector<Brisolen::Zarlo::RaisedEvent>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onBackToMap", m_onBackToMap, "the child goes back to the map: remembered in the home save");

@@ -38,6 +38,7 @@ void PrintTo(const RoomRow& row, std::ostream* os) { *os << row.room; }
 
 // clang-format off
 const std::vector<RoomRow> kRooms = {
+    {"map", "rooms/map.txt", {}},
     {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}}},
 };
 // clang-format on
