@@ -39,7 +39,7 @@ void PrintTo(const RoomRow& row, std::ostream* os) { *os << row.room; }
 // clang-format off
 const std::vector<RoomRow> kRooms = {
     {"map", "rooms/map.txt", {}},
-    {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}}},
+    {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}, {"Dish", "shown0.0", "1"}, {"Dish", "shown2.0", "0"}}},
 };
 // clang-format on
 

@@ -1,7 +1,7 @@
 // The kitchen of the game's content, driven the way its headless script drives it: the cup is
-// dragged onto the table and sticks there, the lamp is switched on, the door leads to the
-// hallway (the kitchen is saved on the way out) and the hallway's door back; the cup is still on
-// the table and the lamp still on.
+// dragged onto the table and sticks there, the lamp is switched on, the home button leads to
+// the map (the kitchen is saved on the way out) and the map's kitchen house back; the cup is
+// still on the table and the lamp still on.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -39,10 +39,11 @@ struct Kitchen {
     }
     Platform::ElementRect* Rect(const std::string& path) { return Find(path)->GetRect(); }
     ZrlObject* Obj(const std::string& path) { return Find(path)->GetComponent<ZrlObject>(); }
-    // As the script's "tap @..." followed by a short wait.
-    void Tap(const std::string& path) {
+    // As the script's "tap @..." followed by a short wait (long enough for a button's squash
+    // and the scene it leads to).
+    void Tap(const std::string& path, float wait = 0.3f) {
         t.Tap(Rect(path));
-        t.StepSeconds(0.3f);
+        t.StepSeconds(wait);
     }
     int LampStep() { return Find("Lamp")->GetComponent<Brisolen::Zarlo::ZrlTappable>()->CurrentIndex(); }
     bool Playing(const std::string& clip) {
@@ -56,7 +57,7 @@ struct Kitchen {
 
 }  // namespace
 
-TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheHallway) {
+TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheMap) {
     Kitchen k;
     ASSERT_TRUE(k.t.World().LoadSceneNow("kitchen"));
     k.t.StepSeconds(0.2f);
@@ -73,7 +74,7 @@ TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheHallway) {
     EXPECT_EQ(cup->GetComponent<ZrlObject>()->Parent(), k.Obj("Table"));
     EXPECT_FALSE(cup->GetComponent<ZrlObject>()->IsInAction);
     const Vector2 onTable = cup->GetRect()->AnchoredPosition();
-    EXPECT_EQ(onTable, (Vector2{0.f, 65.f}));  // the cup's foot on the table's surface
+    EXPECT_EQ(onTable, (Vector2{0.f, 73.f}));  // the cup's foot on the table's surface
 
     k.t.Tap(k.Rect("Lamp"));
     EXPECT_TRUE(k.Playing("click"));
@@ -82,10 +83,10 @@ TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheHallway) {
     ASSERT_NE(k.Find("Lamp/LitSocket/Glow"), nullptr);
     EXPECT_TRUE(k.Find("Lamp/LitSocket/Glow")->ActiveInHierarchy());
 
-    k.Tap("Door");
-    ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "hallway");
+    k.Tap("HomeButton", 0.8f);
+    ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "map");
     EXPECT_TRUE(fs::exists(fs::path(k.t.DataDir()) / "zrldata.txt"));
-    k.Tap("Door");
+    k.Tap("KitchenDoor", 0.8f);
     ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "kitchen");
 
     cup = k.Find("Table/Top/Cup");
