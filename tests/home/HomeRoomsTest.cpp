@@ -38,6 +38,7 @@ void PrintTo(const RoomRow& row, std::ostream* os) { *os << row.room; }
 
 // clang-format off
 const std::vector<RoomRow> kRooms = {
+    {"lobby", "rooms/lobby.txt", {{"Teddy", "x", "480"}, {"Dog", "x", "-230"}, {"Cat", "tap_idx1", "0"}}},
     {"map", "rooms/map.txt", {}},
     {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}, {"Dish", "shown0.0", "1"}, {"Dish", "shown2.0", "0"}}},
 };
