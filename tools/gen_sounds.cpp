@@ -151,6 +151,111 @@ Buffer Boing() {  // a spring: a low tone wobbling in pitch as it settles
                  [](double t) { return Pluck(t, 0.005, 0.16); }, true);
 }
 
+// --- animals and instruments of the barn, bedroom and music cottage --------------------------
+
+// A voice with a few harmonics and a vibrato: freq(t) in Hz, amp(t) the envelope, `bright` the
+// weight of the upper harmonics (0: a plain sine).
+Buffer Voice(double seconds, const std::function<double(double)>& freq, const std::function<double(double)>& amp,
+             double bright, double vibratoHz = 5.5, double vibratoDepth = 0.02) {
+    Buffer b(Samples(seconds));
+    double phase = 0.0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+        const double t = static_cast<double>(i) / kRate;
+        phase += freq(t) * (1.0 + vibratoDepth * std::sin(kTwoPi * vibratoHz * t)) / kRate;
+        double w = std::sin(kTwoPi * phase);
+        for (int h = 2; h <= 5; ++h) w += bright / h * std::sin(kTwoPi * h * phase);
+        b[i] = w * amp(t);
+    }
+    return b;
+}
+
+Buffer Moo() {  // a long low call that rises a little and sinks
+    return Voice(0.9, [](double t) { return 120.0 + 40.0 * Bell(t, 0.9); },
+                 [](double t) { return std::min(1.0, t / 0.12) * Bell(t, 1.1) * 1.2; }, 0.8, 4.0, 0.015);
+}
+
+Buffer Oink() {  // two short nasal grunts
+    Buffer b(Samples(0.42));
+    for (int k = 0; k < 2; ++k)
+        MixInto(b, Voice(0.16, [](double t) { return 260.0 - 300.0 * t; }, [](double t) { return Bell(t, 0.16); }, 1.4, 30.0, 0.08),
+                Samples(0.2 * k));
+    return b;
+}
+
+Buffer Baa() {  // a bleat: a trembling mid tone
+    return Voice(0.6, [](double t) { return 420.0 - 60.0 * t; }, [](double t) { return Bell(t, 0.6) * (0.7 + 0.3 * std::sin(kTwoPi * 9.0 * t)); },
+                 0.9, 9.0, 0.04);
+}
+
+Buffer Cluck() {  // three quick high clucks, the last one longer
+    Buffer b(Samples(0.5));
+    const double lengths[3] = {0.06, 0.06, 0.14};
+    for (int k = 0; k < 3; ++k) {
+        const double len = lengths[k];
+        MixInto(b, Voice(len, [len](double t) { return 900.0 - 1800.0 * t / len * 0.3; }, [len](double t) { return Bell(t, len); }, 1.0, 0.0, 0.0),
+                Samples(0.12 * k));
+    }
+    return b;
+}
+
+Buffer Neigh() {  // a whinny: up quickly, then down with a fast tremble
+    return Voice(0.8, [](double t) { return t < 0.15 ? 500.0 + 3000.0 * t : 950.0 - 500.0 * (t - 0.15); },
+                 [](double t) { return Bell(t, 0.8); }, 0.7, 14.0, 0.06);
+}
+
+// A plucked string (a delay line with a soft low-pass), `seconds` long.
+Buffer PluckString(double hz, double seconds) {
+    Buffer b(Samples(seconds));
+    std::vector<double> line(static_cast<std::size_t>(kRate / hz));
+    Noise noise;
+    for (double& s : line) s = noise.Next();
+    std::size_t at = 0;
+    for (double& s : b) {
+        const std::size_t next = (at + 1) % line.size();
+        s = line[at];
+        line[at] = 0.498 * (line[at] + line[next]);
+        at = next;
+    }
+    return b;
+}
+
+Buffer Strum() {  // a guitar chord, G major, strummed down
+    Buffer b(Samples(1.2));
+    const int notes[4] = {55, 59, 62, 67};
+    for (int k = 0; k < 4; ++k) MixInto(b, PluckString(Hz(notes[k]), 1.2 - 0.03 * k), Samples(0.03 * k));
+    return b;
+}
+
+Buffer Piano() {  // three rising notes with a hammer-like attack
+    Buffer b(Samples(1.0));
+    const int notes[3] = {60, 64, 67};
+    for (int k = 0; k < 3; ++k) {
+        const double f = Hz(notes[k]);
+        MixInto(b, Voice(1.0 - 0.15 * k, [f](double) { return f; }, [](double t) { return Pluck(t, 0.004, 0.3); }, 0.5, 0.0, 0.0),
+                Samples(0.15 * k));
+    }
+    return b;
+}
+
+Buffer Drum() {  // a round drum: a falling low tone with a short burst of noise
+    Buffer b = Sweep(0.45, [](double t) { return 55.0 + 90.0 * std::exp(-18.0 * t); }, [](double t) { return Pluck(t, 0.002, 0.12); });
+    Noise noise;
+    for (std::size_t i = 0; i < b.size(); ++i) b[i] += 0.3 * noise.Next() * Pluck(static_cast<double>(i) / kRate, 0.001, 0.02);
+    return b;
+}
+
+Buffer Horn() {  // a little fanfare: two short notes and a long one
+    Buffer b(Samples(0.9));
+    const double starts[3] = {0.0, 0.14, 0.28}, lengths[3] = {0.12, 0.12, 0.6};
+    const int notes[3] = {67, 67, 72};
+    for (int k = 0; k < 3; ++k) {
+        const double f = Hz(notes[k]), len = lengths[k];
+        MixInto(b, Voice(len, [f](double) { return f; }, [len](double t) { return std::min(1.0, t / 0.02) * Bell(t + len * 0.1, len * 1.2); }, 1.2, 5.0, 0.01),
+                Samples(starts[k]));
+    }
+    return b;
+}
+
 // --- music ------------------------------------------------------------------------------------
 
 struct Note {
@@ -320,6 +425,9 @@ int main(int argc, char** argv) {
         {"tap", Tap, 0.55, false},       {"pop", Pop, 0.5, false},         {"click", Click, 0.4, false},
         {"drop", Drop, 0.55, false},     {"whoosh", Whoosh, 0.45, false},  {"sparkle", Sparkle, 0.45, false},
         {"ding", Ding, 0.45, false},     {"boing", Boing, 0.5, false},
+        {"moo", Moo, 0.5, false},        {"oink", Oink, 0.5, false},       {"baa", Baa, 0.45, false},
+        {"cluck", Cluck, 0.45, false},   {"neigh", Neigh, 0.45, false},    {"strum", Strum, 0.5, false},
+        {"piano", Piano, 0.5, false},    {"drum", Drum, 0.6, false},       {"horn", Horn, 0.45, false},
         {"background_menu", MenuLoop, 0.5, true}, {"background", GameLoop, 0.5, true},
     };
     for (const Item& it : items) {
