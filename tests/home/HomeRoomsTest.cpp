@@ -41,6 +41,12 @@ const std::vector<RoomRow> kRooms = {
     {"lobby", "rooms/lobby.txt", {{"Teddy", "x", "480"}, {"Dog", "x", "-230"}, {"Cat", "tap_idx1", "0"}}},
     {"map", "rooms/map.txt", {}},
     {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}, {"Dish", "shown0.0", "1"}, {"Dish", "shown2.0", "0"}}},
+    {"barn", "rooms/barn.txt", {{"Dish", "array_value2", "ev_done3"}, {"Hen", "pool_release2", "Egg2"}}},
+    {"bedroom", "rooms/bedroom.txt", {{"Shirt", "array_value2", "ev_pick4"}, {"Hat", "array_key2", "ev_hat3"},
+                                      {"Teddy", "parent", "Track"}, {"Abacus", "array_value2", "ev_count5"},
+                                      {"Switch2", "array_value2", "ev_sw_on"}, {"Lamp", "array_value3", "ev_all_on"}}},
+    {"music_room", "rooms/music_room.txt", {{"NoteRed", "parent", "Stave"}, {"NoteYellow", "parent", "Stave"},
+                                            {"Easel", "array_value2", "ev_paint"}, {"Chimes", "array_value2", "ev_bells2"}}},
 };
 // clang-format on
 
