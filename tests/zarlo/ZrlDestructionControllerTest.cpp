@@ -147,4 +147,23 @@ TEST_F(BinRoom, ComesBackAtItsStartGrowingWithItsDesignedState) {
     EXPECT_EQ(Heard("ev_gone"), 2);
 }
 
+// Picked up as it grows back and fed to the bin again, it comes back once more at its start,
+// not where it was swallowed.
+TEST_F(BinRoom, SwallowedAgainWhileComingBackStartsItsComebackOver) {
+    Open(true);
+    FeedTheBin();
+    t.StepSeconds(0.35f + 3.4f);  // gone, then growing back at its start
+    ASSERT_GT(ToyScale().x, 0.f);
+    ASSERT_LT(ToyScale().x, 1.f);
+    ASSERT_TRUE(Toy()->IsDestroyed);
+    FeedTheBin();
+    t.StepSeconds(0.35f);
+    EXPECT_EQ(Heard("ev_gone"), 2);
+    t.StepSeconds(5.f);
+    EXPECT_FALSE(Toy()->IsDestroyed);
+    EXPECT_EQ(ToyScale(), (Vector2{1.f, 1.f}));
+    EXPECT_EQ(ToyRect()->ParentRect(), t.Main()->GetRect());
+    EXPECT_EQ(ToyRect()->AnchoredPosition(), (Vector2{-300.f, 100.f}));
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "tween/CTweenScale.h"
 #include "zarlo/CollisionData.h"
 #include "zarlo/ICollider.h"
+#include "zarlo/IRespawnable.h"
 #include "zarlo/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
@@ -58,6 +59,10 @@ void ZrlDestroyer::Destruct(ZrlObject* target, const DestroyerEv& destroyerEv) {
 void ZrlDestroyer::OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destroyerEv) {
     target->IsInAction = false;
     target->IsDestroyed = true;
+    // Swallowed again while it was still coming back (picked up as it grew): its comeback
+    // starts over from its start, rather than growing on where it was swallowed.
+    for (IComponent* c : target->ComponentSystem().Components)
+        if (auto* r = dynamic_cast<IRespawnable*>(c)) r->SetHasRespawned(false);
     BroadcastEvent(destroyerEv.m_onDestroyedEv);
 }
 
