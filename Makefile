@@ -15,15 +15,19 @@ build-test: setup
 	cmake --build build/test -j $(JOBS)
 	FUZZ_SMOKE_JOBS=$(JOBS) cmake --build build/test --target fuzz_tree
 
-# Runs the game: a window when a display is there, otherwise the headless demo tour.
-# Without a display the tour's sound goes to SDL's dummy audio driver.
+# Runs the game: a window when a display is there, otherwise the headless demo tour and then
+# the rooms of the home on the same data folder (build/tour-data, fresh each time), so the
+# rooms are played by a returning player, in English and without ads. Without a display the
+# tours' sound goes to SDL's dummy audio driver.
 run: build-release
-	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -z "$$SDL_AUDIODRIVER" ]; then export SDL_AUDIODRIVER=dummy; fi; \
-	./build/release/nestwick --content content --content content/examples
-	# Without a display, the rooms of the home follow, as a returning player in English without ads.
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} ./build/release/nestwick --headless --no-ads --lang en \
+	  export SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
+	  rm -rf build/tour-data && mkdir -p build/tour-data && \
+	  ./build/release/nestwick --headless --data-dir build/tour-data --content content --content content/examples && \
+	  ./build/release/nestwick --headless --no-ads --lang en --data-dir build/tour-data \
 	    --content content --script content/scripts/home_tour.txt; \
+	else \
+	  ./build/release/nestwick --content content --content content/examples; \
 	fi
 
 test: build-test

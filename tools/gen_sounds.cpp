@@ -151,6 +151,16 @@ Buffer Boing() {  // a spring: a low tone wobbling in pitch as it settles
                  [](double t) { return Pluck(t, 0.005, 0.16); }, true);
 }
 
+Buffer Gulp() {  // something swallowed: two quick bubbles falling in pitch, the second lower
+    Buffer b(Samples(0.32));
+    for (int k = 0; k < 2; ++k) {
+        const double top = k == 0 ? 520.0 : 380.0;
+        MixInto(b, Sweep(0.14, [top](double t) { return top - 1900.0 * t; }, [](double t) { return Pluck(t, 0.004, 0.04); }),
+                Samples(0.13 * k));
+    }
+    return b;
+}
+
 // --- animals and instruments of the barn, bedroom and music cottage --------------------------
 
 // A voice with a few harmonics and a vibrato: freq(t) in Hz, amp(t) the envelope, `bright` the
@@ -424,7 +434,7 @@ int main(int argc, char** argv) {
     const Item items[] = {
         {"tap", Tap, 0.55, false},       {"pop", Pop, 0.5, false},         {"click", Click, 0.4, false},
         {"drop", Drop, 0.55, false},     {"whoosh", Whoosh, 0.45, false},  {"sparkle", Sparkle, 0.45, false},
-        {"ding", Ding, 0.45, false},     {"boing", Boing, 0.5, false},
+        {"ding", Ding, 0.45, false},     {"boing", Boing, 0.5, false},     {"gulp", Gulp, 0.5, false},
         {"moo", Moo, 0.5, false},        {"oink", Oink, 0.5, false},       {"baa", Baa, 0.45, false},
         {"cluck", Cluck, 0.45, false},   {"neigh", Neigh, 0.45, false},    {"strum", Strum, 0.5, false},
         {"piano", Piano, 0.5, false},    {"drum", Drum, 0.6, false},       {"horn", Horn, 0.45, false},
