@@ -63,12 +63,16 @@ void ZrlGameController::StartSceneController(Core::ISceneStarter* sceneStarter) 
 }
 
 void ZrlGameController::InitObjectControllers() {
+    // Game-specific controllers added before the room started keep their order, after the
+    // room's own.
+    std::vector<std::unique_ptr<IComponentController>> added = std::move(m_controllers);
     m_controllers.clear();
     m_controllers.push_back(std::make_unique<ZrlCollisionController>(this));
     m_controllers.push_back(std::make_unique<ZrlGroundController>(this));
     m_controllers.push_back(std::make_unique<ZrlDestructionController>(this));
     m_controllers.push_back(std::make_unique<ZrlLayerController>(m_layerGroup));
     m_controllers.push_back(std::make_unique<ZrlDrawingController>());
+    for (auto& c : added) m_controllers.push_back(std::move(c));
     m_controllerOrder.clear();
     for (auto& c : m_controllers) m_controllerOrder.push_back(c.get());
 }

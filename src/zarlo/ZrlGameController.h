@@ -65,7 +65,8 @@ public:
     const std::vector<ZrlObject*>& Objects() const { return m_objectOrder; }
     const std::vector<ZrlObject*>& SaveableObjects() const { return m_saveableObjects.Items(); }
     const std::vector<IComponentController*>& Controllers() const { return m_controllerOrder; }
-    // Adds a game-specific controller after the room's own; it gets every later call.
+    // Adds a game-specific controller after the room's own; it gets every later call. One
+    // added before the room starts is kept (after the room's own) and started with them.
     void AddComponentController(std::unique_ptr<IComponentController> controller);
     // The controller of a type, or none.
     template <class T>

@@ -79,6 +79,17 @@ TEST_F(EngineFixture, OneEngineRootAcrossScenes) {
     EXPECT_EQ(roots, 1u);
     EXPECT_EQ(t.World().Scenes().ActiveScene().Count(), 0u);
     EXPECT_EQ(first->GetSystem<RecordingSystem<0>>()->updates, 3);
+    EXPECT_EQ(first->GetSystem<RecordingSystem<1>>()->updates, 3);  // every system, not just the first
+}
+
+// A destroyed engine root stops listening for scene loads.
+TEST_F(EngineFixture, ADestroyedEngineRootHearsNoMoreSceneLoads) {
+    const std::size_t before = t.World().Scenes().sceneLoaded.Count();
+    ASSERT_TRUE(t.World().LoadSceneNow("menu"));
+    ASSERT_EQ(t.World().Scenes().sceneLoaded.Count(), before + 1);
+    t.World().DestroyImmediate(BrisEngine::Instance()->Owner());
+    EXPECT_EQ(BrisEngine::Instance(), nullptr);
+    EXPECT_EQ(t.World().Scenes().sceneLoaded.Count(), before);
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/BrisEngine.h"
 #include "support/TestWorld.h"
 
 using namespace Brisolen::Core;
@@ -16,7 +17,11 @@ namespace {
 class RecordingController final : public Platform::Component, public ISceneController {
 public:
     std::vector<std::string>* calls = nullptr;
-    void InitSceneController(ISceneStarter*) override { calls->push_back(Owner()->Name() + ".Init"); }
+    BrisEngine* engineSeen = nullptr;  // the starter's engine, as the controller was initialised
+    void InitSceneController(ISceneStarter* s) override {
+        calls->push_back(Owner()->Name() + ".Init");
+        engineSeen = s->Engine();
+    }
     void StartSceneController(ISceneStarter* s) override {
         calls->push_back(Owner()->Name() + ".Start");
         EXPECT_EQ(s->GetController<RecordingController>(), s->Controllers().front());
@@ -46,4 +51,22 @@ TEST(SceneStarter, InitAllThenStartAllThenTick) {
                                                "A.Update", "B.Update"}));
     ASSERT_EQ(t.Log().Errors().size(), 1u);
     EXPECT_EQ(t.Log().Count("SceneStarter.m_sceneControllerObjs: scene controller objects Plain is not a scene controller"), 1u);
+}
+
+TEST(SceneStarter, HandsTheEngineRootToItsControllers) {
+    TestWorld t;
+    std::vector<std::string> calls;
+    RecordingController* controller = nullptr;
+    t.World().Scenes().SetSceneBuilder([&](const std::string&, Platform::ObjectList& into) {
+        into.Add(std::make_unique<SceneObject>("Engine"))->AddComponent<BrisEngine>();
+        SceneObject* a = into.Add(std::make_unique<SceneObject>("A"));
+        controller = a->AddComponent<RecordingController>();
+        controller->calls = &calls;
+        into.Add(std::make_unique<SceneObject>("Starter"))->AddComponent<SceneStarter>()->m_sceneControllerObjs = {a};
+        return true;
+    });
+    ASSERT_TRUE(t.World().LoadSceneNow("room"));
+    t.Step();
+    ASSERT_NE(BrisEngine::Instance(), nullptr);
+    EXPECT_EQ(controller->engineSeen, BrisEngine::Instance());
 }

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "core/BrisEngine.h"
 #include "platform/ElementRect.h"
 #include "support/RoomWorld.h"
+#include "zarlo/ZrlCollisionController.h"
 #include "zarlo/ZrlComponentBase.h"
 #include "zarlo/ZrlObject.h"
 #include "zarlo/ZrlPersister.h"
@@ -26,10 +28,17 @@ class Probe final : public ZrlComponentActive, public IUpdateableComponent {
     BRISOLEN_COMPONENT(Probe)
 public:
     bool m_answer = false;
+    bool m_moveOnLoad = false;  // moves its object to (-1, -1) as its record is loaded
     int updates = 0;
+    bool sawLastObject = false;  // at InitComponent, the room already knew its last object "C"
     std::string Name() const { return GameObject()->Name(); }
+    void InitComponent(Brisolen::Core::ISceneStarter* s, IGameController* c) override {
+        ZrlComponentActive::InitComponent(s, c);
+        sawLastObject = c->GetObjectById("C") != nullptr;
+    }
     void OnLoaded() override {
         ZrlComponentActive::OnLoaded();
+        if (m_moveOnLoad) GetRect()->SetAnchoredPosition({-1.f, -1.f});
         if (g_log) g_log->push_back(Name() + ".loaded");
     }
     void OnStartGame() override { if (g_log) g_log->push_back(Name() + ".start"); }
@@ -54,7 +63,11 @@ public:
     void OnProcessedComponent(IComponent*) override { log->push_back(name + ".processed"); }
     void UpdateController(float) override {}
     void OnStartGame() override { log->push_back(name + ".start"); }
-    void OnExitGame() override { log->push_back(name + ".exit"); }
+    void OnExitGame() override {
+        log->push_back(name + ".exit");
+        if (onExit) onExit();
+    }
+    std::function<void()> onExit;
 };
 
 // Answers with m_area when it is set, nothing otherwise.
@@ -102,6 +115,7 @@ TEST_F(ControllerFixture, StartOrderDuplicatesAndHiddenObjects) {
     EXPECT_EQ(t.Controller()->GetObjectById("b"), t.Find("B")->GetComponent<ZrlObject>());
     EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "C.loaded", "A.start", "B.start", "C.start"}));
     ASSERT_EQ(t.Controller()->Objects().size(), 3u);
+    EXPECT_TRUE(t.Find("A")->GetComponent<Probe>()->sawLastObject);  // every object set up before any is initialised
     t.Step(3);
     auto* c = t.Find("C")->GetComponent<Probe>();
     EXPECT_EQ(c->updates, t.Find("A")->GetComponent<Probe>()->updates);
@@ -141,14 +155,45 @@ TEST_F(ControllerFixture, ToSceneSavesThenExitsOnce) {
         probe = p.get();
         t.Controller()->AddComponentController(std::move(p));
     }
-    (void)probe;
+    bool savedAtExit = false;
+    probe->onExit = [&] { savedAtExit = t.World().Data().Exists("zrldata.txt"); };
     t.World().Data().Delete("zrldata.txt");
     log.clear();
     t.Controller()->ToScene("hall");
-    EXPECT_TRUE(t.World().Data().Exists("zrldata.txt"));  // saved before the exit calls
+    EXPECT_TRUE(savedAtExit);  // saved before the exit calls
     EXPECT_EQ(log, (std::vector<std::string>{"controller.exit"}));
     t.Step();
     EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "hall");
+}
+
+// A controller added as the room is built is kept beside the room's own and started after
+// every object.
+TEST(ZrlGameController, AControllerAddedBeforeTheStartIsStartedAfterTheObjects) {
+    std::vector<std::string> log;
+    g_log = &log;
+    RoomWorld t;
+    t.AddRoom("room", [&log](SceneObject* main) {
+        AddObject(main, "A", false);
+        AddObject(main, "B", false);
+        main->Parent()->Child(1)->GetComponent<ZrlGameController>()->AddComponentController(std::make_unique<ProbeController>(&log));
+    });
+    ASSERT_TRUE(t.Start("room"));
+    EXPECT_EQ(log, (std::vector<std::string>{"A.start", "B.start", "controller.start"}));
+    EXPECT_NE(t.Controller()->GetComponentController<ZrlCollisionController>(), nullptr);
+    EXPECT_NE(t.Controller()->GetComponentController<ProbeController>(), nullptr);
+    g_log = nullptr;
+}
+
+// The saved position is the last word: a component that places its object as its record loads
+// does not move it away from where the child left it.
+TEST(ZrlGameController, SavedPositionIsAppliedAfterTheComponentsHaveLoaded) {
+    RoomWorld t;
+    t.AddRoom("room", [](SceneObject* main) { AddObject(main, "A", true)->GetComponent<Probe>()->m_moveOnLoad = true; });
+    t.AddRoom("hall", [](SceneObject*) {});
+    ASSERT_TRUE(t.Start("room"));
+    t.Find("A")->GetRect()->SetAnchoredPosition({40.f, 30.f});
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(t.Find("A")->GetRect()->AnchoredPosition(), (Platform::Vector2{40.f, 30.f}));
 }
 
 TEST_F(ControllerFixture, RefusedToSceneDoesNothing) {

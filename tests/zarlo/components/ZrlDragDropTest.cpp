@@ -36,7 +36,7 @@ ZrlDragDrop* AddCup(SceneObject* parent, SceneObject* main, Vector2 pos, const s
 }  // namespace
 
 // Dropped one unit short of the target it glides home; dropped touching its edge it stays and
-// says so, after the end event.
+// says so, after the end event; missed after that, it glides to where it started.
 TEST_F(DragRoom, DropTouchingTheTargetsEdgeSucceeds) {
     Run([](SceneObject* main) { AddCup(main, main, {0.f, 0.f}); });
     Grab(Screen("Cup"));
@@ -55,6 +55,14 @@ TEST_F(DragRoom, DropTouchingTheTargetsEdgeSucceeds) {
     EXPECT_EQ(Pos("Cup"), (Vector2{50.f, 0.f}));
     EXPECT_FALSE(Obj("Cup")->IsInAction);
     EXPECT_FALSE(Comp<ZrlDragDrop>("Cup")->IsSnappingBack());
+
+    // Home stays where the room started it: a later miss glides back there, not to the last
+    // good drop.
+    Grab(Screen("Cup"));
+    MoveBy({0.f, -150.f});
+    Release();
+    t.StepSeconds(0.6f);
+    EXPECT_EQ(Pos("Cup"), (Vector2{0.f, 0.f}));
 }
 
 // A missed drop puts the cup back into the box it started in, at the same place on screen,

@@ -73,4 +73,18 @@ TEST_F(PressFixture, AdditiveHoldSumsPressesAndFiresOnce) {
     EXPECT_EQ(Events(), (Strings{"ev_down", "ev_up", "ev_down", "ev_hold", "ev_up", "ev_down", "ev_up"}));
 }
 
+// Switched off, it says nothing but its held time still counts: switched on again during the
+// press, it holds as soon as the whole time is reached.
+TEST_F(PressFixture, HeldTimeCountsWhileSwitchedOff) {
+    Open(2.f, true);
+    auto* press = t.Find("Button")->GetComponent<ZrlPressable>();
+    press->SetIsActive(false);
+    t.Press(Button());
+    t.StepSeconds(1.5f);
+    press->SetIsActive(true);
+    t.StepSeconds(0.6f);
+    t.Release(Button());
+    EXPECT_EQ(Events(), (Strings{"ev_hold", "ev_up"}));
+}
+
 }  // namespace

@@ -134,7 +134,8 @@ struct GlideCase {
 
 struct GlideTest : StickFixture, ::testing::WithParamInterface<GlideCase> {};
 
-// Duration 0 glides 0.2 s when centred and is passed on unchanged when nudging.
+// Duration 0 glides 0.2 s when centred and is passed on unchanged when nudging; a nudge
+// re-parents the element at the end of its glide.
 TEST_P(GlideTest, DurationZeroInBothModes) {
     const GlideCase c = GetParam();
     Open(c.rule);
@@ -145,7 +146,8 @@ TEST_P(GlideTest, DurationZeroInBothModes) {
     EXPECT_EQ(Value(SaveKeys::ColliderArea), "table_top");
     if (c.glideSeconds > 0.f) {
         EXPECT_TRUE(cup->IsInAction);
-        EXPECT_EQ(cup->RootRect()->ParentRect(), Rect("Table/Top"));  // centred: under the area at once
+        // Centred: under the area at once; nudged: under it only when the glide ends.
+        EXPECT_EQ(cup->RootRect()->ParentRect() == Rect("Table/Top"), c.rule.centred);
         t.StepSeconds(c.glideSeconds - 0.05f);
         EXPECT_TRUE(cup->IsInAction);
         EXPECT_EQ(Heard("ev_sticked"), 0);  // raised only when the glide ends
@@ -169,7 +171,8 @@ TEST_P(GlideTest, DurationZeroInBothModes) {
 
 INSTANTIATE_TEST_SUITE_P(Stick, GlideTest,
                          ::testing::Values(GlideCase{"Centred", {true, 0.f, {20.f, 5.f}}, 0.2f},
-                                           GlideCase{"Nudged", {false, 0.f, {-15.f, 8.f}}, 0.f}),
+                                           GlideCase{"Nudged", {false, 0.f, {-15.f, 8.f}}, 0.f},
+                                           GlideCase{"NudgedSlowly", {false, 0.3f, {-15.f, 8.f}}, 0.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
@@ -264,6 +267,12 @@ TEST_F(StickFixture, AttachAndStickReplaceEachOthersKey) {
     EXPECT_EQ(Cup()->Parent(), Obj("Shelf"));
     EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Shelf/Hook"));
     EXPECT_EQ(Cup()->RootRect()->AnchoredPosition(), (Vector2{std::trunc(hung.x), std::trunc(hung.y)}));
+    // The hook is the cup's alone: another object's record with the same key is not answered.
+    auto* attachable = FindCup()->GetComponent<ZrlAttachable>();
+    SaveObjectData plate("Plate");
+    plate.InsertPair(KVData(SaveKeys::StickToOther, std::string("ev_hang")));
+    EXPECT_FALSE(attachable->ProvideData(plate).has_value());
+    EXPECT_TRUE(attachable->ProvideData(Cup()->ObjectData()).has_value());
 
     // Along the table top, well past the finger's 20 pixels of slack.
     DragCupTo(RoomWorld::ScreenPointOf(Cup()->RootRect()) + Vector2{-160.f, 0.f});

@@ -151,4 +151,17 @@ TEST_F(TapFixture, TapInsideTheBlockIsDropped) {
     EXPECT_EQ(Steps(), (Strings{"ev_1", "ev_2"}));
 }
 
+TEST_F(TapFixture, SwitchedOffItIgnoresTapsAndGoesOnWhereItWasWhenBackOn) {
+    Open({});
+    Lamp()->SetIsActive(false);
+    TapLamp();
+    EXPECT_TRUE(Steps().empty());
+    EXPECT_TRUE(sounds.Played().empty());
+    EXPECT_EQ(Lamp()->CurrentIndex(), 0);
+    EXPECT_EQ(Saved(), "");
+    Lamp()->SetIsActive(true);
+    TapLamp();
+    EXPECT_EQ(Steps(), (Strings{"ev_1"}));
+}
+
 }  // namespace
