@@ -10,6 +10,8 @@
 #include <sstream>
 #include <system_error>
 
+#include <nlohmann/json.hpp>
+
 #include "Commands.h"
 #include "ToolWorld.h"
 #include "core/BrisEngine.h"
@@ -22,6 +24,9 @@
 #include "platform/sdl/SdlInit.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "scene/SceneFile.h"
+#include "platform/DesignerError.h"
+#include "platform/Resources.h"
+#include "zarlo/RoomChecks.h"
 #include "zarlo/RoomLint.h"
 #include "zarlo/ZrlGameController.h"
 
@@ -126,6 +131,32 @@ std::string WhyNotDrawable(const Platform::Sprite& sprite) {
     return Platform::DecodeImage(bytes, image) ? "" : "not an image that can be decoded";
 }
 
+// Whether a build list of the content folders names the scene (it is played as a room).
+bool IsListed(const std::string& scene, const std::vector<std::string>& contentDirs) {
+    for (const std::string& dir : contentDirs) {
+        std::error_code ec;
+        if (!fs::is_regular_file(fs::path(dir) / "build.json", ec)) continue;
+        Platform::SceneManager list;
+        if (list.LoadBuildList(dir) && list.BuildIndexOf(scene) >= 0) return true;
+    }
+    return false;
+}
+
+// The scene's "name" when it differs from the one its file gives it ("kitchen" for
+// scenes/kitchen.scene.json), else empty.
+std::string MismatchedName(const std::string& text, const std::string& stem) {
+    const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object()) return "";
+    const auto it = json.find("name");
+    if (it == json.end() || !it->is_string() || it->get<std::string>() == stem) return "";
+    return it->get<std::string>();
+}
+
+// "path: Component.field" of a designer error, the place a follow-on complaint shares with it.
+std::string PlaceOf(const Platform::DesignerError& e) {
+    return e.objectPath + ": " + e.component + (e.field.empty() ? "" : "." + e.field);
+}
+
 void ValidateFile(const std::string& file, const ValidateOptions& options, Tally& tally) {
     const FileKind kind = KindOf(file);
     if (kind == FileKind::Other) {
@@ -144,11 +175,26 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
     Platform::LogCapture log;
     std::vector<Scene::SceneError> errors;
     std::vector<Zarlo::RoomLintFinding> findings;
+    std::vector<Platform::DesignerError> playErrors;  // reported as the scene woke and played
 
     if (kind == FileKind::Scene) {
         Platform::ObjectList objects(Platform::ObjectList::Kind::Templates);
         if (Scene::ReadScene(file, text, objects, &errors)) {
-            findings = Zarlo::LintRoom(objects);
+            const std::string stem = fs::path(file).stem().stem().string();
+            if (const std::string name = MismatchedName(text, stem); !name.empty())
+                findings.push_back({false, "/", "name",
+                                    "the scene is named \"" + name + "\" but its file makes it \"" + stem +
+                                        "\", the name the game and the build list know it by; make them the same"});
+            for (auto& f : Zarlo::LintRoom(objects)) findings.push_back(std::move(f));
+            std::vector<Platform::SceneObject*> sceneRoots;
+            for (const auto& r : objects.Objects()) sceneRoots.push_back(r.get());
+            Zarlo::RoomCheckOptions checks;
+            checks.listed = IsListed(stem, contentDirs);
+            Platform::Resources& resources = tool.World().GetResources();
+            checks.hasSound = [&resources](const std::string& folder, const std::string& clip) {
+                return !resources.FindFile(folder + "/" + clip, {".wav"}).empty();
+            };
+            for (auto& f : Zarlo::CheckRoom(sceneRoots, checks)) findings.push_back(std::move(f));
             for (const auto& root : objects.Objects())
                 for (const Zarlo::ZrlGameController* room : root->GetComponentsInChildren<Zarlo::ZrlGameController>(true)) {
                     if (room->m_screenId.empty()) continue;
@@ -160,7 +206,15 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
                                          ? " (as \"" + seen->second.first + "\": letter case does not count)"
                                          : ""));
                 }
-            PlayFirstFrame(tool.World(), file, text);
+            {
+                Platform::DesignerErrorCapture capture(&playErrors);
+                PlayFirstFrame(tool.World(), file, text);
+            }
+            if (Zarlo::IsRoom(sceneRoots, checks.listed)) {
+                std::vector<Platform::SceneObject*> live;
+                for (const auto& r : tool.World().Scenes().ActiveScene().Objects()) live.push_back(r.get());
+                for (auto& f : Zarlo::CheckOffCanvas(live, {1280.f, 720.f})) findings.push_back(std::move(f));
+            }
             Platform::InitSdlGraphics();
             for (const Platform::Sprite* sprite : tool.World().GetResources().LoadedSprites())
                 if (const std::string why = WhyNotDrawable(*sprite); !why.empty())
@@ -186,10 +240,19 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
     }
 
     std::set<std::string> reported;
+    // A field the file already got wrong (a reference naming nothing, a value of the wrong
+    // kind) is not complained of again by what uses it: one line per mistake.
+    std::set<std::string> wrongPlaces;
     for (const Scene::SceneError& e : errors) {
         tally.Error(e.Message());
         reported.insert(e.Message());
+        if (!e.field.empty()) wrongPlaces.insert(PlaceOf(e));
     }
+    for (const Platform::DesignerError& e : playErrors)
+        if (wrongPlaces.count(PlaceOf(e))) reported.insert(e.Message());
+    std::erase_if(findings, [&wrongPlaces](const Zarlo::RoomLintFinding& f) {
+        return wrongPlaces.count(f.objectPath + ": " + f.where) > 0;
+    });
     // Data a component leaves out is reported again when the room plays; its finding warns of it.
     auto warnedOf = [&findings](const std::string& line) {
         for (const Zarlo::RoomLintFinding& f : findings) {

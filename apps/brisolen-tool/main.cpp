@@ -14,6 +14,7 @@ namespace {
 
 const char* Usage() {
     return "usage: brisolen-tool validate [--content DIR] [--strict] FILE_OR_FOLDER...\n"
+           "       brisolen-tool validate --script [--scene NAME] [--content DIR] SCRIPT...\n"
            "       brisolen-tool schema [--prefab]\n"
            "       brisolen-tool render SCENE --out FILE.png [--size WxH] [--content DIR]\n"
            "       brisolen-tool --help | --version\n"
@@ -22,6 +23,8 @@ const char* Usage() {
            "             (build.json); a folder means every such file below it. Prints every\n"
            "             error, and for scenes the room's wiring warnings (duplicate object ids\n"
            "             are errors). Exit status 1 on any error; with --strict warnings count.\n"
+           "             --script: plays each tour script (.txt) headless from NAME or the first\n"
+           "             scene of the build list and reports every step that names nothing\n"
            "  schema     prints the JSON Schema of scene files (--prefab: of prefab files)\n"
            "  render     draws SCENE (a scene name, or a .scene.json file) after one frame,\n"
            "             headless, into FILE.png (default size 1280x720)\n"
@@ -72,8 +75,8 @@ int main(int argc, char** argv) {
     }
 
     std::vector<std::string> contentDirs;
-    std::string out, size, dir;
-    bool strict = false, prefab = false;
+    std::string out, size, dir, scene;
+    bool strict = false, prefab = false, scripts = false;
     std::vector<std::string> operands;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -94,6 +97,10 @@ int main(int argc, char** argv) {
             if (!value(size)) return Fail("--size needs a value");
         } else if (a == "--strict" && command == "validate") {
             strict = true;
+        } else if (a == "--script" && command == "validate") {
+            scripts = true;
+        } else if (a == "--scene" && command == "validate") {
+            if (!value(scene)) return Fail("--scene needs a value");
         } else if (a == "--prefab" && command == "schema") {
             prefab = true;
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
@@ -104,7 +111,9 @@ int main(int argc, char** argv) {
     }
 
     if (command == "validate") {
-        if (operands.empty()) return Fail("validate needs at least one file or folder");
+        if (operands.empty())
+            return Fail(scripts ? "validate --script needs at least one script" : "validate needs at least one file or folder");
+        if (scripts) return Brisolen::Tool::ValidateScripts(operands, {contentDirs, strict, scene});
         return Brisolen::Tool::Validate(operands, {contentDirs, strict});
     }
     if (command == "schema") {

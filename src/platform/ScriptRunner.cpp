@@ -197,14 +197,25 @@ void ScriptRunner::Frames(int n) {
 
 bool ScriptRunner::Run(const Script& script, std::string& error) {
     for (const ScriptStep& s : script.steps) {
+        const std::string at = (s.file.empty() ? script.fileName : s.file) + ":" + std::to_string(s.line) + ": ";
         auto fail = [&](const std::string& what) {
-            error = (s.file.empty() ? script.fileName : s.file) + ":" + std::to_string(s.line) + ": " + what;
+            error = at + what;
             return false;
         };
+        // A step that names nothing: the end of the run, or reported and passed over.
+        auto namesNothing = [&](const std::string& what) {
+            if (!m_hooks.report) return fail(what);
+            m_hooks.report(at + what);
+            return true;
+        };
         Vector2 from, to;
-        if (!s.target.empty() && IsPath(s.target) && !ElementCentre(m_world, s.target, from))
-            return fail("no element at " + s.target);
-        if (!s.target2.empty() && !ElementCentre(m_world, s.target2, to)) return fail("no element at " + s.target2);
+        std::string missing;
+        if (!s.target.empty() && IsPath(s.target) && !ElementCentre(m_world, s.target, from)) missing = s.target;
+        else if (!s.target2.empty() && !ElementCentre(m_world, s.target2, to)) missing = s.target2;
+        if (!missing.empty()) {
+            if (!namesNothing("no element at " + missing)) return false;
+            continue;
+        }
         switch (s.kind) {
             case ScriptStep::Kind::Tap:
                 m_world.QueuePointerDown(from);
@@ -241,7 +252,8 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
             case ScriptStep::Kind::Scene:
                 m_world.Scenes().LoadScene(s.target);
                 Frames(1);
-                if (m_world.Scenes().ActiveSceneName() != s.target) return fail("scene could not be loaded: " + s.target);
+                if (m_world.Scenes().ActiveSceneName() != s.target && !namesNothing("scene could not be loaded: " + s.target))
+                    return false;
                 break;
             case ScriptStep::Kind::Screenshot:
                 if (!m_hooks.screenshot || !m_hooks.screenshot(s.target)) return fail("screenshot could not be written: " + s.target);

@@ -74,6 +74,10 @@ public:
         // Resizes the screen to width x height pixels; false with a message in error when it
         // cannot. Without it, a size step fails.
         std::function<bool(int width, int height, std::string& error)> size;
+        // Set: a step that names no element or a scene that does not load is handed to it
+        // ("FILE:LINE: ...") and skipped, and the run goes on, so that one run finds every such
+        // step of a script.
+        std::function<void(const std::string& problem)> report;
     };
 
     ScriptRunner(World& world, Hooks hooks) : m_world(world), m_hooks(std::move(hooks)) {}

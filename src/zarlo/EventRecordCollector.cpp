@@ -1,5 +1,7 @@
 #include "zarlo/EventRecordCollector.h"
 
+#include <string_view>
+
 #include "platform/Component.h"
 
 namespace Brisolen::Zarlo {
@@ -15,6 +17,11 @@ std::string EventRecordCollector::Enter(const char* name) {
     Frame& top = m_stack.back();
     if (top.isList || !name) return top.path + "[" + std::to_string(top.index++) + "]";
     return top.path + (top.path.empty() ? "" : ".") + name;
+}
+
+void EventRecordCollector::Visit(const char* name, std::string& value) {
+    const std::string at = Enter(name);
+    if (name && std::string_view(name) == "m_sfxName" && !value.empty()) sounds.push_back({at, value});
 }
 
 void EventRecordCollector::OnRecordKind(const std::type_info& kind, void* record) {

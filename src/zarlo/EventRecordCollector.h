@@ -2,7 +2,8 @@
 // Finds the event records held by a component: every sender record (BaseSenderEv and the
 // records derived from it) and every receiver record (BaseReceiverEv and derived), at any
 // depth, inside lists and nested records, by walking the component's field list. Records are
-// known by the kind they declare (FieldRecordKind), not by their fields.
+// known by the kind they declare (FieldRecordKind), not by their fields. Also the sound names
+// the component plays (every "m_sfxName" that is set).
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ struct FoundReceiver {
     BaseReceiverEv record;
 };
 
+struct FoundSound {
+    std::string field;  // "m_tapData[0].m_sfxs[1].m_sfxName"
+    std::string name;   // the clip's name
+};
+
 class EventRecordCollector final : public Platform::FieldVisitor {
 public:
     // Walks c's fields and appends what it finds. Nothing in c changes, except that a null
@@ -30,8 +36,11 @@ public:
 
     std::vector<FoundSender> senders;
     std::vector<FoundReceiver> receivers;
+    std::vector<FoundSound> sounds;
 
     void VisitValue(const char* name) override { Enter(name); }
+    using Platform::FieldVisitor::Visit;
+    void Visit(const char* name, std::string& value) override;
     void OnRecordKind(const std::type_info& kind, void* record) override;
     bool BeginRecord(const char* name) override;
     void EndRecord() override { m_stack.pop_back(); }

@@ -31,6 +31,7 @@ def main(argv):
             print(f"{guide}: example {i} is not JSON: {e}")
             return 1
         scene = entry if "objects" in entry else {"name": name, "objects": [entry]}
+        name = scene.get("name", name)  # a whole scene's file is named after it
         f = out / f"{name}.scene.json"
         f.write_text(json.dumps(scene))
         files.append(str(f))
