@@ -1,5 +1,5 @@
 // The scene tool: validates scene and prefab files, prints the JSON Schema of scene files and
-// draws a scene headless into a PNG file.
+// draws a scene headless into a PNG file, and runs the tween engine's own checks.
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +9,7 @@
 
 #include "Commands.h"
 #include "scene/SchemaVisitor.h"
+#include "tween/TweenSelfCheck.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* Usage() {
            "       brisolen-tool validate --script [--scene NAME] [--content DIR] SCRIPT...\n"
            "       brisolen-tool schema [--prefab]\n"
            "       brisolen-tool render SCENE --out FILE.png [--size WxH] [--content DIR]\n"
+           "       brisolen-tool selftest\n"
            "       brisolen-tool --help | --version\n"
            "\n"
            "  validate   reads each scene (.scene.json), prefab (.prefab.json) and build list\n"
@@ -28,6 +30,8 @@ const char* Usage() {
            "  schema     prints the JSON Schema of scene files (--prefab: of prefab files)\n"
            "  render     draws SCENE (a scene name, or a .scene.json file) after one frame,\n"
            "             headless, into FILE.png (default size 1280x720)\n"
+           "  selftest   runs the tween engine's own checks on this machine (every curve's\n"
+           "             ends, restarting and back-and-forth loops); exit status 1 on a failure\n"
            "\n"
            "  --content DIR   where scenes, prefabs and sprites are found; repeat it for more\n"
            "                  folders, searched in order (default: every folder above the file\n"
@@ -132,6 +136,13 @@ int main(int argc, char** argv) {
         if (!size.empty() && !ParseSize(size, o.width, o.height))
             return Fail("--size wants WxH (16 to 8192 each), not " + size);
         return Brisolen::Tool::Render(operands[0], o);
+    }
+    if (command == "selftest") {
+        if (!operands.empty()) return Fail("selftest takes no files");
+        const Brisolen::Tween::SelfCheckReport report = Brisolen::Tween::RunSelfChecks();
+        for (const std::string& failure : report.failures) std::cout << "failed: " << failure << "\n";
+        std::cout << "tween engine: " << report.checks << " checks, " << report.failures.size() << " failed\n";
+        return report.Passed() ? 0 : 1;
     }
     return Fail("unknown command: " + command);
 }

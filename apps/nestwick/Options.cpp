@@ -38,7 +38,7 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 const char* Usage() {
     return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
            "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--seed N]\n"
-           "                [--lang CODE] [--help] [--version]\n"
+           "                [--lang CODE] [--monkey N] [--stats] [--help] [--version]\n"
            "\n"
            "Opens a window with the menu scene: tap the house (or press Enter) to go in, Escape\n"
            "goes back to the menu. Without a display, or with --headless, runs the demo tour\n"
@@ -61,6 +61,12 @@ const char* Usage() {
            "                      repeats: the same seed gives the same screenshots and save\n"
            "  --lang CODE         play this run in a language, over the saved one and without\n"
            "                      saving it: en es it nl de ch jp fr ru pt sv ar\n"
+           "  --monkey N          random play, headless: N touches (taps, presses, drags, the S\n"
+           "                      key, the rooms' doors) from --seed (else a fresh seed, printed),\n"
+           "                      then a hash of every file in the data folder; no ads, no\n"
+           "                      downloads, nothing drawn unless --screenshots is given\n"
+           "  --stats             the diagnostics overlay (frames a second, update and draw\n"
+           "                      times, objects, tweens, texture memory); F3 switches it\n"
            "  --help              this text\n"
            "  --version           the version\n"
            "\n"
@@ -109,6 +115,19 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
                 error = "--lang wants one of " + Brisolen::Locale::AllLocaleCodes() + ", not " + o.lang;
                 return false;
             }
+        } else if (a == "--monkey") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            errno = 0;
+            const long long n = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || *end != '\0' || errno == ERANGE || n < 0) {
+                error = "--monkey wants a whole number of touches, not " + v;
+                return false;
+            }
+            o.monkey = n;
+            o.headless = true;
+        } else if (a == "--stats") {
+            o.stats = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             std::uint64_t seed = 0;

@@ -19,8 +19,10 @@ struct Options {
     std::string screenshots;    // empty: a fresh temporary folder
     std::string scene;          // empty: the first scene of the build list
     bool noAds = false;
-    std::optional<std::uint64_t> seed;
-    std::string lang;           // given: the language code of this run (not saved)  // given: every random draw follows from it (repeatable runs)
+    std::optional<std::uint64_t> seed;  // given: every random draw follows from it (repeatable runs)
+    std::string lang;           // given: the language code of this run (not saved)
+    long long monkey = -1;      // random touches to play headless (-1: none); see Monkey.h
+    bool stats = false;         // the diagnostics overlay from the first frame
     bool help = false;
     bool version = false;
 };

@@ -13,8 +13,10 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
+#include <random>
 #include <sstream>
 
+#include "Monkey.h"
 #include "Options.h"
 #include "core/BrisEngine.h"
 #include "generic/MathExtensions.h"
@@ -33,6 +35,9 @@
 #include "platform/sdl/SdlRenderer.h"
 #include "scene/SceneFile.h"
 #include "studio/TgpZrlSystem.h"
+#include "tween/ITween.h"
+#include "ui/MenuDoor.h"
+#include "zarlo/components/ZrlNavigatorScene.h"
 
 namespace fs = std::filesystem;
 using namespace Platform;
@@ -41,6 +46,7 @@ namespace {
 
 constexpr float kFixedStep = 1.f / 60.f;
 constexpr float kMaxWindowStep = 0.1f;
+constexpr long long kMonkeyShotEvery = 100;  // touches between the screenshots of random play
 
 // Thrown out of a frame when the window is closed or a terminate signal came, also during a
 // script.
@@ -89,6 +95,8 @@ public:
             return 1;
         }
         Brisolen::Scene::Install(*m_world);
+        m_world->Stats().AddCount("tweens alive", [] { return Brisolen::Tween::ITween::Alive(); });
+        m_world->Stats().shown = m_options.stats;
         if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
         if (m_headless) {
             // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
@@ -100,7 +108,8 @@ public:
             m_world->SetScreenSize(m_renderer->OutputWidth(), m_renderer->OutputHeight());
             if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
         }
-        m_world->SetRenderer(m_renderer.get());
+        // Random play draws only when it is to take screenshots.
+        if (m_options.monkey < 0 || !m_options.screenshots.empty()) m_world->SetRenderer(m_renderer.get());
         QuitSignal::Install();  // after SDL has put in its own handlers
 
         const std::string scene = !m_options.scene.empty()                  ? m_options.scene
@@ -118,7 +127,7 @@ public:
         }
 
         std::string script = m_options.script;
-        if (script.empty() && m_headless && m_options.frames < 0) {
+        if (script.empty() && m_headless && m_options.frames < 0 && m_options.monkey < 0) {
             script = m_world->GetResources().FindFile("scripts/demo", {".txt"});  // the demo tour
             if (script.empty()) {
                 std::cerr << "nestwick: no demo tour (scripts/demo.txt) in the content folders\n";
@@ -127,7 +136,8 @@ public:
         }
         int code = 0;
         try {
-            if (!script.empty()) code = RunScript(script);
+            if (m_options.monkey >= 0) PlayMonkey();
+            else if (!script.empty()) code = RunScript(script);
             else if (m_options.frames >= 0) Frames(m_options.frames);
             else Interactive();
         } catch (const WindowClosed&) {
@@ -136,11 +146,17 @@ public:
             if (const int signal = QuitSignal::Pending()) Log::Info("ended by signal " + std::to_string(signal) + "; saved");
         }
         ReportScreenshots();
-        if (m_headless) {
+        if (m_headless && m_options.monkey < 0) {
             ReportMusic();
             ReportVisited();
         }
         m_world->SetRenderer(nullptr);
+        if (m_options.monkey >= 0) {
+            // Every save written and its writer done before the files are read.
+            const std::string folder = m_world->Data().Folder();
+            m_world.reset();
+            for (const std::string& line : Nestwick::App::SaveFileHashes(folder)) std::cout << "hash " << line << "\n";
+        }
         return code;
     }
 
@@ -194,6 +210,41 @@ private:
 
     void Interactive() {
         for (;;) Frame();
+    }
+
+    // Random touches, then a save as on quitting (which is what a child would do next).
+    void PlayMonkey() {
+        Nestwick::App::Monkey::Hooks hooks;
+        hooks.step = [this] { Frame(); };
+        hooks.doors = [this] { return DoorPoints(); };
+        if (!m_options.screenshots.empty())
+            hooks.afterTouch = [this](long long t) {
+                if (t % kMonkeyShotEvery == 0) Screenshot("monkey-" + std::to_string(t) + ".png");
+            };
+        Nestwick::App::Monkey monkey(*m_world, *m_options.seed, hooks);
+        monkey.Play(m_options.monkey);
+        m_world->NotifyApplication(AppEvent::Quit);
+        const auto& c = monkey.Played();
+        std::cout << "monkey: " << m_options.monkey << " touches with seed " << *m_options.seed << " (" << c.taps << " taps, "
+                  << c.presses << " presses, " << c.drags << " drags, " << c.keys << " S keys, " << c.doors << " doors; "
+                  << c.frames << " frames), ending in " << m_world->Scenes().ActiveSceneName() << "\n";
+    }
+
+    // The centres of the running scene's doors (a room's scene navigators, the menu's way in)
+    // that are on the screen.
+    std::vector<Vector2> DoorPoints() {
+        std::vector<Vector2> out;
+        for (const auto& root : m_world->Scenes().ActiveScene().Objects()) {
+            std::vector<SceneObject*> doors;
+            for (Platform::Component* c : root->GetComponentsInChildren<Brisolen::Zarlo::ZrlNavigatorScene>()) doors.push_back(c->Owner());
+            for (auto* c : root->GetComponentsInChildren<Brisolen::UI::MenuDoor>()) doors.push_back(c->Owner());
+            for (SceneObject* door : doors) {
+                if (!door->ActiveInHierarchy() || !door->GetRect()) continue;
+                const Vector2 p = ElementCentre(*door);
+                if (p.x >= 0 && p.y >= 0 && p.x < m_world->ScreenWidth() && p.y < m_world->ScreenHeight()) out.push_back(p);
+            }
+        }
+        return out;
     }
 
     int RunScript(const std::string& file) {
@@ -333,6 +384,12 @@ int main(int argc, char** argv) {
     if (!Nestwick::App::CheckPaths(options, error)) {
         std::cerr << "nestwick: " << error << "\n";
         return 2;
+    }
+    if (options.monkey >= 0) {
+        // Random play repeats from its seed: no ads, nothing from the network.
+        options.noAds = true;
+        Http::SetOffline(true);
+        if (!options.seed) options.seed = std::random_device{}() * 0x100000000ull + std::random_device{}();
     }
     Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(options.noAds);
     if (options.seed) Brisolen::MathExtensions::SeedRandom(*options.seed);

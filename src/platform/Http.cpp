@@ -41,6 +41,8 @@ MultiState& State() {
     return state;
 }
 
+bool s_offline = false;  // Http::SetOffline
+
 }  // namespace
 
 // Friend access for the curl callbacks, which see only the request.
@@ -72,6 +74,11 @@ struct HttpCallbacks {
         req->m_url = url;
         req->m_kind = kind;
         req->m_options = o;
+        if (s_offline) {
+            req->m_done = true;
+            req->m_error = "downloads are off in this run";
+            return req;
+        }
         CURL* easy = curl_easy_init();
         if (!easy) {
             req->m_done = true;
@@ -178,6 +185,8 @@ void Http::Advance() {
 }
 
 std::size_t Http::Running() { return State().transfers.size(); }
+
+void Http::SetOffline(bool offline) { s_offline = offline; }
 
 bool HttpRequest::Done() {
     if (m_done) return true;

@@ -71,6 +71,9 @@ public:
     static void Advance();
     // Number of transfers still running.
     static std::size_t Running();
+    // Off: every later request fails at once, without touching the network (random play,
+    // whose runs must repeat exactly).
+    static void SetOffline(bool offline);
 };
 
 }  // namespace Platform

@@ -15,6 +15,7 @@ Key KeyFromName(std::string_view name) {
     if (n == "SPACE") return Key::Space;
     if (n == "RETURN" || n == "ENTER") return Key::Return;
     if (n == "BACK" || n == "BACKSPACE") return Key::Back;
+    if (n == "F3") return Key::F3;
     return Key::Unknown;
 }
 

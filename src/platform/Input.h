@@ -7,8 +7,9 @@
 
 namespace Platform {
 
-// Keys the system asks about. Names as in scripts: "A".."Z", "Escape", "Space", "Return", "Back".
-enum class Key { Unknown = 0, A = 1, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Escape, Space, Return, Back };
+// Keys the system asks about. Names as in scripts: "A".."Z", "Escape", "Space", "Return", "Back",
+// "F3" (the diagnostics overlay).
+enum class Key { Unknown = 0, A = 1, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Escape, Space, Return, Back, F3 };
 Key KeyFromName(std::string_view name);
 
 struct Keyboard {

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,8 @@ namespace fs = std::filesystem;
 namespace Platform {
 
 namespace {
+
+std::atomic<int> g_failWrites{0};  // PersistentData::FailWritesWith
 
 bool IsSafeName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
@@ -93,6 +96,10 @@ bool PersistentData::Write(const std::string& name, const std::string& content) 
         Log::Error("refused to write outside the data folder: " + name);
         return false;
     }
+    if (const int fault = g_failWrites.load()) {
+        errno = fault;
+        return false;
+    }
     const fs::path target(path);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
@@ -100,14 +107,20 @@ bool PersistentData::Write(const std::string& name, const std::string& content) 
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    int why = errno;
     const bool closed = ::close(fd) == 0;
+    if (written && !closed) why = errno;
     if (!written || !closed || ::rename(tmp.c_str(), target.c_str()) != 0) {
+        if (written && closed) why = errno;
         ::unlink(tmp.c_str());
+        errno = why;
         return false;
     }
     SyncFolder(target.parent_path());
     return true;
 }
+
+void PersistentData::FailWritesWith(int error) { g_failWrites = error; }
 
 bool PersistentData::Exists(const std::string& name) const {
     const std::string path = PathOf(name);

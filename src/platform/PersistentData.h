@@ -34,6 +34,12 @@ public:
     // Size in bytes, or -1 when missing.
     long long Size(const std::string& name) const;
 
+    // A seam for tests of a disk that refuses writes or is full: while it holds an errno value
+    // (EACCES, ENOSPC, ...), every Write of every data folder fails with it, leaving the old
+    // file whole, as the system would; 0 ends it. Process-wide (tests run as root, so
+    // permissions cannot be relied on). After a failed Write, errno tells why.
+    static void FailWritesWith(int error);
+
 private:
     std::string m_folder;
 };

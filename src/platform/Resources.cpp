@@ -19,8 +19,9 @@ namespace Platform {
 
 namespace {
 
+// A NUL byte would end the name early for the system (a different file than the one named).
 bool IsSafePath(const std::string& path) {
-    if (path.empty() || path.front() == '/') return false;
+    if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos) return false;
     for (auto& part : fs::path(path))
         if (part == "..") return false;
     return true;

@@ -181,9 +181,13 @@ bool LoadScript(const std::string& file, Script& out, std::string& error) {
 bool ElementCentre(World& world, const std::string& path, Vector2& out) {
     SceneObject* obj = FindElement(world, path);
     if (!obj || !obj->GetRect()) return false;
-    const Rect r = obj->GetRect()->LocalRect();
-    out = obj->GetRect()->WorldMatrix().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
+    out = ElementCentre(*obj);
     return true;
+}
+
+Vector2 ElementCentre(const SceneObject& obj) {
+    const Rect r = obj.GetRect()->LocalRect();
+    return obj.GetRect()->WorldMatrix().Apply({r.x + r.width * 0.5f, r.y + r.height * 0.5f});
 }
 
 int ScriptRunner::FramesFor(float seconds) const {

@@ -27,6 +27,7 @@
 
 namespace Platform {
 
+class SceneObject;
 class World;
 
 struct ScriptStep {
@@ -57,6 +58,8 @@ bool LoadScript(const std::string& file, Script& out, std::string& error);
 
 // The screen point at the centre of the element a path names; false when it names nothing.
 bool ElementCentre(World& world, const std::string& path, Vector2& out);
+// The screen point at the centre of an object's element.
+Vector2 ElementCentre(const SceneObject& obj);
 
 class ScriptRunner {
 public:

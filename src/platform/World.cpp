@@ -87,11 +87,15 @@ void World::Step(float dt) {
     m_dt = dt;
     m_now += dt;
     ++m_frame;
+    m_stats.FrameBegan();
     ProcessInput();
+    if (KeyWentDown(Key::F3)) m_stats.shown = !m_stats.shown;
     UpdateObjects(dt);
     RunRoutines();
     RunDeferred();
+    m_stats.UpdateEnded();
     if (m_renderer) m_renderer->Render(*this);
+    m_stats.DrawEnded();
 }
 
 void World::NotifyApplication(AppEvent event) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/Audio.h"
+#include "platform/Diagnostics.h"
 #include "platform/Input.h"
 #include "platform/PersistentData.h"
 #include "platform/PointerEvents.h"
@@ -67,6 +68,8 @@ public:
     bool InBackground() const { return m_inBackground; }
     void SetRenderer(IRenderer* renderer) { m_renderer = renderer; }
     IRenderer* Renderer() const { return m_renderer; }
+    // Frame times and counts for the diagnostics overlay; F3 switches it on and off.
+    Diagnostics& Stats() { return m_stats; }
     bool IsHeadless() const { return m_options.headless; }
 
     int ScreenWidth() const { return m_screenW; }
@@ -131,6 +134,7 @@ private:
     PointerEventSystem m_pointer;
     std::unique_ptr<IAudioBackend> m_audio;
     IRenderer* m_renderer = nullptr;
+    Diagnostics m_stats;
     bool m_inBackground = false;
     int m_screenW, m_screenH;
     float m_dt = 0.f;

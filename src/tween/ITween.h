@@ -7,7 +7,12 @@ namespace Brisolen::Tween {
 
 class ITween {
 public:
-    virtual ~ITween() = default;
+    ITween() { ++s_alive; }
+    ITween(const ITween& other) : m_life(other.m_life) { ++s_alive; }
+    ITween& operator=(const ITween&) = default;
+    virtual ~ITween() { --s_alive; }
+    // Tweens in existence in the process (the diagnostics overlay); main thread only.
+    static long long Alive() { return s_alive; }
     virtual const std::string& TweenId() const = 0;
     virtual bool IsPlaying() const = 0;
     // Prepares the tween (chainers call it each time they register it).
@@ -29,6 +34,7 @@ public:
 
 private:
     std::shared_ptr<void> m_life = std::make_shared<char>();
+    static inline long long s_alive = 0;
 };
 
 }  // namespace Brisolen::Tween

@@ -1,6 +1,8 @@
 #include "zarlo/DurableFile.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
@@ -34,8 +36,10 @@ DurableFile::DurableFile(const std::string& path)
       m_name(std::filesystem::path(path).filename().string()) {}
 
 bool DurableFile::Write(const std::string& text) {
+    errno = 0;
     if (!m_folder.Write(NewName(), text)) {
-        Platform::Log::Error("could not write " + m_folder.PathOf(m_name) + "; the previous file is kept");
+        const std::string why = errno ? std::strerror(errno) : "unknown reason";
+        Platform::Log::Error("could not write " + m_folder.PathOf(m_name) + " (" + why + "); the previous file is kept");
         return false;
     }
     // The folder is synced once, after the second rename: a crash before that keeps the old

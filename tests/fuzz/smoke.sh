@@ -12,7 +12,7 @@ set -euo pipefail
 mode="$1"
 src="$2"
 build="$3"
-targets=(save_file cjson)
+targets=(save_file cjson scene_file script text_table crosspromo home_save)
 
 if [ "$mode" = build ]; then
   generator="${4:-Unix Makefiles}"

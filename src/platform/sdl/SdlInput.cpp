@@ -31,6 +31,7 @@ Key SdlInput::KeyOf(int code) {
         case SDLK_ESCAPE: return Key::Escape;
         case SDLK_AC_BACK: return Key::Back;
         case SDLK_BACKSPACE: return Key::Back;
+        case SDLK_F3: return Key::F3;
         case SDLK_SPACE: return Key::Space;
         case SDLK_RETURN: return Key::Return;
         case SDLK_KP_ENTER: return Key::Return;

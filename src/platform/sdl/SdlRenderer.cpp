@@ -160,6 +160,7 @@ void SdlRenderer::Draw(World& world) {
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipOn = false;
+    if (world.Stats().shown) DrawOverlay(world, screenH);
     m_sprites->EndFrame();
     m_texts->EndFrame();
     if (m_copies) m_copies->EndFrame();
@@ -305,6 +306,36 @@ void SdlRenderer::DrawText(const DrawItem& item, int screenH) {
     const std::uint8_t tint[4] = {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a * item.alpha)};
     // Text is laid out at the vertical scale; a different horizontal scale stretches it.
     for (auto& piece : pieces) DrawQuad(piece.texture, piece.pixels, tint, piece.local, w, screenH);
+}
+
+void SdlRenderer::DrawOverlay(World& world, int screenH) {
+    const std::size_t sprites = m_sprites->TextureBytes(), texts = m_texts->TextureBytes();
+    const std::size_t copies = m_copies ? m_copies->Bytes() : 0;
+    const std::vector<std::string> lines = world.Stats().Lines(
+        world, "textures " + FormatMiB(sprites + texts + copies) + " (sprites " + FormatMiB(sprites) + ", text " + FormatMiB(texts) +
+                   ", renditions " + FormatMiB(copies) + ")");
+    if (!m_overlayText) {
+        m_overlayText = std::make_unique<Text>();
+        m_overlayText->alignment = TextAlignment::UpperLeft;
+    }
+    std::string joined;
+    for (const std::string& line : lines) joined += (joined.empty() ? "" : "\n") + line;
+    // Readable on a large screen too: sized by the screen's height, 720 pixels as the base.
+    const float k = std::max(1.f, static_cast<float>(screenH) / 720.f);
+    m_overlayText->fontSize = static_cast<int>(16.f * k);
+    m_overlayText->SetText(joined);
+    const float margin = 8.f * k, pad = 6.f * k;
+    const float width = 540.f * k, height = static_cast<float>(lines.size()) * 20.f * k;
+    const SDL_FRect panel{margin, margin, width + 2 * pad, height + 2 * pad};
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 190);
+    SDL_RenderFillRectF(m_renderer, &panel);
+    static thread_local std::vector<TextRenderer::Piece> pieces;
+    m_texts->Layout(*m_overlayText, Rect{0.f, 0.f, width, height}, 1.f, pieces);
+    // Screen space is y up: the text area's bottom left corner.
+    const Affine2D at = Affine2D::Translate({margin + pad, static_cast<float>(screenH) - margin - pad - height});
+    const std::uint8_t white[4] = {255, 255, 240, 255};
+    for (auto& piece : pieces) DrawQuad(piece.texture, piece.pixels, white, piece.local, at, screenH);
 }
 
 bool SdlRenderer::Capture(World& world, DecodedImage& out) {

@@ -25,6 +25,7 @@ struct SDL_Window;
 namespace Platform {
 
 class SpriteTextures;
+class Text;
 class TextRenderer;
 
 class SdlRenderer final : public IRenderer {
@@ -69,6 +70,8 @@ private:
     void Draw(World& world);
     void DrawImage(const DrawItem& item, int screenH);
     void DrawText(const DrawItem& item, int screenH);
+    // The diagnostics overlay in the top left corner, over everything.
+    void DrawOverlay(World& world, int screenH);
     // Draws a texture over a local rectangle, tinted (r, g, b, a); source: its pixels, for a
     // ready-made rendition with the software renderer.
     void DrawQuad(SDL_Texture* texture, const SourcePixels& source, const std::uint8_t tint[4], const Rect& local,
@@ -85,6 +88,7 @@ private:
     std::unique_ptr<SpriteTextures> m_sprites;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<SoftwareCopies> m_copies;
+    std::unique_ptr<Text> m_overlayText;  // the overlay's lines, drawn without an element
     bool m_software = false;  // SDL's software renderer draws
     int m_clipX0 = 0, m_clipY0 = 0, m_clipX1 = 0, m_clipY1 = 0;  // clip in SDL pixels, while m_clipOn
     int m_targetW = 0, m_targetH = 0;

@@ -171,6 +171,14 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     return t;
 }
 
+std::size_t SpriteTextures::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& w : m_entries)
+        if (const auto e = w.lock(); e && e->owner == this)
+            for (const auto& s : e->sizes) bytes += 4u * static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height);
+    return bytes;
+}
+
 void SpriteTextures::EndFrame() {
     ++m_frame;
     m_rasterisedThisFrame = 0;

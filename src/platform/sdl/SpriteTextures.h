@@ -43,6 +43,8 @@ public:
     void EndFrame();
     // SVG rasterisations done so far (for tests and statistics).
     long long Rasterisations() const { return m_rasterisations; }
+    // Bytes of every texture kept (four a pixel), for the diagnostics overlay.
+    std::size_t TextureBytes() const;
 
     struct Entry;
 

@@ -160,6 +160,12 @@ void TextRenderer::Layout(const Text& text, const Rect& r, float scale, std::vec
     }
 }
 
+std::size_t TextRenderer::TextureBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, line] : m_lines) bytes += 4u * static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height);
+    return bytes;
+}
+
 void TextRenderer::EndFrame() {
     ++m_frame;
     Evict(m_lines, m_frame, [](CachedLine& l) { l.Free(); });

@@ -40,6 +40,8 @@ public:
     // Ends a frame: forgets lines that have not been drawn for a while.
     void EndFrame();
     std::size_t CachedLines() const { return m_lines.size(); }
+    // Bytes of the cached lines' textures (four a pixel), for the diagnostics overlay.
+    std::size_t TextureBytes() const;
 
 private:
     struct CachedLine {
