@@ -1,6 +1,7 @@
 # Plays the headless demo tour twice with one seed (CMD: the game and its content options, a
 # ;-list) in fresh folders under WORK, and fails unless both runs wrote the same screenshots
-# and the same save, byte for byte.
+# and the same save, byte for byte. The diagnostics overlay's screenshot shows measured times,
+# which differ from run to run: it is only required to be there.
 foreach(run first second)
   file(REMOVE_RECURSE ${WORK}/${run})
   execute_process(COMMAND ${CMD} --headless --seed 20261225 --data-dir ${WORK}/${run}/data
@@ -18,6 +19,7 @@ endif()
 if(NOT files STREQUAL others)
   message(FATAL_ERROR "the tours wrote different files:\n${files}\n${others}")
 endif()
+list(FILTER files EXCLUDE REGEX "diagnostics_overlay\\.png$")
 foreach(f IN LISTS files)
   execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${WORK}/first/${f} ${WORK}/second/${f} RESULT_VARIABLE differ)
   if(differ)

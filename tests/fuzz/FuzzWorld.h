@@ -4,7 +4,6 @@
 // exit, logging silenced.
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "platform/Log.h"
@@ -13,9 +12,11 @@
 
 namespace Fuzzing {
 
+// Never destroyed: objects of the world outlive the registries of other static objects at
+// exit, which a game's world (gone before main returns) never does.
 inline Platform::World& HeadlessWorld() {
     static std::string dataFolder;
-    static std::unique_ptr<Platform::World> world = [] {
+    static Platform::World* world = [] {
         Platform::Log::SetEcho(false);
         std::string pattern = (std::filesystem::temp_directory_path() / "brisolen-fuzz-XXXXXX").string();
         if (::mkdtemp(pattern.data())) dataFolder = pattern;
@@ -27,7 +28,7 @@ inline Platform::World& HeadlessWorld() {
         o.contentRoot = BRISOLEN_CONTENT_DIR;
         o.moreContentRoots = {BRISOLEN_CONTENT_DIR "/examples"};
         o.dataFolder = dataFolder;
-        auto w = std::make_unique<Platform::World>(o);
+        auto* w = new Platform::World(o);
         Brisolen::Scene::Install(*w);
         return w;
     }();

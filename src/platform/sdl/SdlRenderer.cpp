@@ -325,7 +325,7 @@ void SdlRenderer::DrawOverlay(World& world, int screenH) {
     m_overlayText->fontSize = static_cast<int>(16.f * k);
     m_overlayText->SetText(joined);
     const float margin = 8.f * k, pad = 6.f * k;
-    const float width = 540.f * k, height = static_cast<float>(lines.size()) * 20.f * k;
+    const float width = 540.f * k, height = static_cast<float>(lines.size()) * 26.f * k;  // lines of the font above
     const SDL_FRect panel{margin, margin, width + 2 * pad, height + 2 * pad};
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 190);
