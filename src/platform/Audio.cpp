@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/Log.h"
 #include "platform/World.h"
 
 namespace Platform {
@@ -16,7 +17,8 @@ std::uint32_t Le32(const unsigned char* p) {
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-float WavDuration(const std::string& data) {
+// claimed: set to the byte count the data chunk claims when it claims more than the file holds.
+float WavDuration(const std::string& data, std::uint64_t& claimed) {
     const auto* b = reinterpret_cast<const unsigned char*>(data.data());
     if (data.size() < 12 || std::memcmp(b, "RIFF", 4) != 0 || std::memcmp(b + 8, "WAVE", 4) != 0) return -1.f;
     // Chunk offsets in 64 bits: a chunk size near 4 GiB must step past the end of the file, not
@@ -31,6 +33,7 @@ float WavDuration(const std::string& data) {
             if (byteRate == 0) return -1.f;
             const std::uint64_t avail = end - (at + 8);
             const std::uint64_t bytes = size < avail ? size : avail;
+            if (size > avail) claimed = size;
             return static_cast<float>(static_cast<double>(bytes) / byteRate);
         }
         at += 8 + static_cast<std::uint64_t>(size) + (size & 1u);
@@ -60,7 +63,10 @@ float ReadClipDuration(const std::string& filePath) {
     std::ostringstream ss;
     ss << in.rdbuf();
     const std::string data = ss.str();
-    const float wav = WavDuration(data);
+    std::uint64_t claimed = 0;
+    const float wav = WavDuration(data, claimed);
+    if (wav >= 0.f && claimed > 0)
+        Log::Error(filePath + ": its sound data claims " + std::to_string(claimed) + " bytes, more than the file holds; it plays for what is there");
     return wav >= 0.f ? wav : OggDuration(data);
 }
 

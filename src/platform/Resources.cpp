@@ -19,6 +19,8 @@ namespace Platform {
 
 namespace {
 
+constexpr float kMaxSvgSide = 8192.f;  // natural size of an SVG sprite, per axis, at most
+
 // A NUL byte would end the name early for the system (a different file than the one named).
 bool IsSafePath(const std::string& path) {
     if (path.empty() || path.front() == '/' || path.find('\0') != std::string::npos) return false;
@@ -36,6 +38,15 @@ std::unique_ptr<Sprite> NewSprite(const std::string& path, const std::string& fi
     s->filePath = file;
     s->isSvg = svg;
     s->size = ReadImageSize(file, svg);
+    // An SVG may say any size: past the limit it is shrunk to fit, keeping its shape, so that an
+    // element sized by it stays drawable.
+    const float side = std::max(s->size.x, s->size.y);
+    if (svg && side > kMaxSvgSide) {
+        Log::Error(file + ": its size " + std::to_string(static_cast<long long>(s->size.x)) + " x " +
+                   std::to_string(static_cast<long long>(s->size.y)) + " is more than " + std::to_string(static_cast<int>(kMaxSvgSide)) +
+                   " a side; taken as fitting in " + std::to_string(static_cast<int>(kMaxSvgSide)));
+        s->size = s->size * (kMaxSvgSide / side);
+    }
     return s;
 }
 

@@ -36,8 +36,9 @@ bool ParseDimension(const std::string& s, int& out) {
 
 bool IsPath(const std::string& word) { return word.size() > 1 && word[0] == '@'; }
 
+// A plain file name the system can make: 255 bytes at most.
 bool IsScreenshotName(const std::string& name) {
-    if (name.size() < 5 || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name[0] == '.')
+    if (name.size() < 5 || name.size() > 255 || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name[0] == '.')
         return false;
     std::string ext = name.substr(name.size() - 4);
     for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
