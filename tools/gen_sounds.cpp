@@ -113,20 +113,23 @@ Buffer Drop() {  // something lands: a falling tone with a soft low thump under 
     return b;
 }
 
-Buffer Whoosh() {  // air moving past: noise through a low-pass whose corner sweeps up and down
-    const double seconds = 0.5;
+// Filtered noise shaped by amp(t); `corner` (Hz) sets how dark it sounds, and may move with t.
+Buffer NoiseBurst(double seconds, const std::function<double(double)>& corner, const std::function<double(double)>& amp) {
     Buffer b(Samples(seconds));
     Noise noise;
     double low = 0.0, low2 = 0.0;
     for (std::size_t i = 0; i < b.size(); ++i) {
         const double t = static_cast<double>(i) / kRate;
-        const double corner = 300.0 + 2200.0 * Bell(t, seconds);
-        const double a = 1.0 - std::exp(-kTwoPi * corner / kRate);
+        const double a = 1.0 - std::exp(-kTwoPi * corner(t) / kRate);
         low += a * (noise.Next() - low);
         low2 += a * (low - low2);
-        b[i] = low2 * Bell(t, seconds);
+        b[i] = low2 * amp(t);
     }
     return b;
+}
+
+Buffer Whoosh() {  // air moving past: noise through a low-pass whose corner sweeps up and down
+    return NoiseBurst(0.5, [](double t) { return 300.0 + 2200.0 * Bell(t, 0.5); }, [](double t) { return Bell(t, 0.5); });
 }
 
 Buffer Chime(const std::vector<int>& notes, double spacing, double ring) {  // music-box pings
@@ -263,6 +266,45 @@ Buffer Horn() {  // a little fanfare: two short notes and a long one
         MixInto(b, Voice(len, [f](double) { return f; }, [len](double t) { return std::min(1.0, t / 0.02) * Bell(t + len * 0.1, len * 1.2); }, 1.2, 5.0, 0.01),
                 Samples(starts[k]));
     }
+    return b;
+}
+
+// --- sounds of the garden, the art cottage, the pumpkin house and the snowy yard ----------------
+
+Buffer Splash() {  // water poured out: a bright noise gush with a few falling droplet blips in it
+    Buffer b = NoiseBurst(0.6, [](double t) { return 2600.0 - 1800.0 * t; }, [](double t) { return Pluck(t, 0.02, 0.18); });
+    const double at[] = {0.05, 0.14, 0.22, 0.31};
+    for (double s : at)
+        MixInto(b, Sweep(0.08, [](double t) { return 1400.0 - 6000.0 * t; }, [](double t) { return Pluck(t, 0.002, 0.02); }),
+                Samples(s), 0.5);
+    return b;
+}
+
+Buffer Squish() {  // a soft wet smear of paint: dark noise swelling and fading
+    return NoiseBurst(0.25, [](double t) { return 500.0 + 1600.0 * Bell(t, 0.25); }, [](double t) { return Bell(t, 0.25); });
+}
+
+Buffer Stamp() {  // a rubber stamp pressed down: a dull thud and a tiny click
+    Buffer b = Sweep(0.18, [](double t) { return 180.0 - 300.0 * t; }, [](double t) { return Pluck(t, 0.003, 0.04); });
+    MixInto(b, Click(), 0, 0.3);
+    return b;
+}
+
+Buffer Munch() {  // the compost heap swallows: three quick low crunches
+    Buffer b(Samples(0.45));
+    for (int k = 0; k < 3; ++k)
+        MixInto(b, NoiseBurst(0.1, [](double) { return 900.0; }, [](double t) { return Pluck(t, 0.004, 0.025); }), Samples(0.13 * k));
+    MixInto(b, Sweep(0.4, [](double t) { return 160.0 - 150.0 * t; }, [](double t) { return Pluck(t, 0.01, 0.12); }), 0, 0.6);
+    return b;
+}
+
+Buffer Crunch() {  // boots in snow: a short soft crunch
+    return NoiseBurst(0.22, [](double t) { return 1800.0 - 4000.0 * t; }, [](double t) { return Pluck(t, 0.01, 0.05); });
+}
+
+Buffer PowerUp() {  // lights coming on: a rising hum that opens into a chord
+    Buffer b = Sweep(0.7, [](double t) { return 110.0 + 330.0 * t; }, [](double t) { return Bell(t, 0.7); }, true);
+    MixInto(b, Chime({72, 76, 79, 84}, 0.09, 0.7), Samples(0.45), 0.8);
     return b;
 }
 
@@ -438,6 +480,8 @@ int main(int argc, char** argv) {
         {"moo", Moo, 0.5, false},        {"oink", Oink, 0.5, false},       {"baa", Baa, 0.45, false},
         {"cluck", Cluck, 0.45, false},   {"neigh", Neigh, 0.45, false},    {"strum", Strum, 0.5, false},
         {"piano", Piano, 0.5, false},    {"drum", Drum, 0.6, false},       {"horn", Horn, 0.45, false},
+        {"splash", Splash, 0.45, false}, {"squish", Squish, 0.4, false},  {"stamp", Stamp, 0.5, false},
+        {"munch", Munch, 0.5, false},    {"crunch", Crunch, 0.4, false},  {"power_up", PowerUp, 0.45, false},
         {"background_menu", MenuLoop, 0.5, true}, {"background", GameLoop, 0.5, true},
     };
     for (const Item& it : items) {
