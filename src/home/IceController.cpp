@@ -8,6 +8,8 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
+#include "zarlo/SaveKeys.h"
+#include "zarlo/ZrlObject.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::Ice)
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::IceController)
@@ -90,14 +92,23 @@ bool IceController::OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Bris
     ZrlComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive()) return false;
     if (m_onStartEv.Matches(ev, scope, false)) {
-        GameObject()->SetActive(true);
-        m_isAnimated = true;
+        SetFalling(true);
         return true;
     }
     if (!m_onStopEv.Matches(ev, scope, false)) return false;
-    GameObject()->SetActive(false);
-    m_isAnimated = false;
+    SetFalling(false);
     return true;
+}
+
+void IceController::SetFalling(bool falling) {
+    GameObject()->SetActive(falling);
+    m_isAnimated = falling;
+    Owner()->ObjectData().InsertPair(Brisolen::Zarlo::KVData(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling ? 1 : 0));
+}
+
+void IceController::OnStartGame() {
+    int falling = 0;
+    if (Owner()->ObjectData().TryGetInt(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling) && falling == 1) SetFalling(true);
 }
 
 void IceController::UpdateComponent(float dt) {

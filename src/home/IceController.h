@@ -51,6 +51,8 @@ public:
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
+    // A snowfall that was running when the room was saved runs again.
+    void OnStartGame() override;
     void UpdateComponent(float dt) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
@@ -68,6 +70,9 @@ public:
     bool IsAnimated() const { return m_isAnimated; }
 
 private:
+    // Shows or hides the snowfall and keeps the choice in the owner's record.
+    void SetFalling(bool falling);
+
     Brisolen::Random m_rand{0};
     float m_areaLimitX = 0.f;
     float m_outHightArea = 0.f;

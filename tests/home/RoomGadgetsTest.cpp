@@ -6,6 +6,8 @@
 #include "HomeRoom.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenComponents.h"
+#include "zarlo/RoomLint.h"
+#include "zarlo/ZrlActivator.h"
 
 using namespace Tanglepod::Nestwick;
 using Brisolen::Zarlo::BaseSenderEv;
@@ -175,6 +177,7 @@ struct SnowTest : GadgetTest {
         Open([total](SceneObject* main) {
             SceneObject* sky = Testing::AddRoomObject(main, "Sky", {0.f, 0.f}, {400.f, 300.f});
             SceneObject* flake = Testing::AddRoomObject(main, "Flake", {500.f, 0.f}, {5.f, 5.f});
+            sky->GetComponent<Brisolen::Zarlo::ZrlObject>()->m_isSaveable = true;
             auto* c = sky->AddComponent<IceController>();
             c->m_onStartEv = FromRemote("ev_snow");
             c->m_onStopEv = FromRemote("ev_sun");
@@ -226,4 +229,48 @@ TEST_F(SnowTest, PiecesStartAboveTheAreaAndComeBackAboveAfterReachingTheLowerEdg
     EXPECT_GT(first->GetRect()->AnchoredPosition().y, 100.f);
 }
 
+TEST_F(SnowTest, ASnowfallLeftRunningRunsAgainOnTheNextVisitAndAStoppedOneStaysOff) {
+    OpenSnow(2);
+    Send("ev_snow");
+    Revisit();
+    EXPECT_TRUE(Snow()->IsAnimated());
+    EXPECT_TRUE(t.Find("Sky")->ActiveInHierarchy());
+    Send("ev_sun");
+    Revisit();
+    EXPECT_FALSE(Snow()->IsAnimated());
+    EXPECT_FALSE(t.Find("Sky")->ActiveInHierarchy());
+}
+
 }  // namespace
+
+// The detectors' announcements have no sender records; the room checks must still see them, or
+// every room that listens for a full battery box or note stand is warned of an unheard receiver.
+TEST(DetectorWiring, TheRoomChecksSeeTheAnnouncement) {
+    struct Case {
+        const char* sender;
+        const char* event;
+        void (*add)(SceneObject*);
+    };
+    const Case cases[] = {
+        {"makermachine1", "ev_active", [](SceneObject* o) { o->AddComponent<PumpkinBatteryDetector>(); }},
+        {"notearea", "ev_paint", [](SceneObject* o) { o->AddComponent<Cottage1NoteDetector>(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.event);
+        Testing::TestWorld world;
+        auto box = std::make_unique<SceneObject>("Box");
+        box->AddComponent<Brisolen::Zarlo::ZrlObject>();
+        c.add(box.get());
+        auto lamp = std::make_unique<SceneObject>("Lamp");
+        lamp->AddComponent<Brisolen::Zarlo::ZrlObject>();
+        Brisolen::Zarlo::VisibilityEv rule;
+        rule.m_type = Brisolen::Zarlo::EventScope::Global;
+        rule.m_senderId = c.sender;
+        rule.m_eventId = c.event;
+        lamp->AddComponent<Brisolen::Zarlo::ZrlActivator>()->m_visibilityEv = {rule};
+        const auto findings = Brisolen::Zarlo::LintRoom({box.get(), lamp.get()});
+        std::vector<std::string> texts;
+        for (const auto& f : findings) texts.push_back(f.Text());
+        EXPECT_EQ(texts, std::vector<std::string>{});
+    }
+}
