@@ -49,6 +49,17 @@ const std::vector<RoomRow> kRooms = {
                                       {"Switch2", "array_value2", "ev_sw_on"}, {"Lamp", "array_value3", "ev_all_on"}}},
     {"music_room", "rooms/music_room.txt", {{"NoteRed", "parent", "Stave"}, {"NoteYellow", "parent", "Stave"},
                                             {"Easel", "array_value2", "ev_paint"}, {"Chimes", "array_value2", "ev_bells2"}}},
+    {"art_room", "rooms/art_room.txt", {{"HousePicture", "array_value1", "ev_paint_blue"},
+                                        {"FishPicture", "array_value1", "ev_paint_yellow"},
+                                        {"StampSheet", "render_stamps0", "10,-70;110,70"}}},
+    {"garden", "rooms/garden.txt", {{"Apple1", "parent", "Basket"}, {"Apple2", "parent", ""},
+                                    {"Tomato1", "parent", "Basket"}, {"Tomato2", "parent", "Patch"},
+                                    {"Patch", "last_tween1", "tw_grow_plant1"}}},
+    {"pumpkin_house", "rooms/pumpkin_house.txt", {{"Battery1", "parent", "BatteryBox"}, {"Battery2", "parent", "BatteryBox"},
+                                                  {"Battery3", "parent", "BatteryBox"}}},
+    {"snow_yard", "rooms/snow_yard.txt", {{"Snowfall", "ice_falling0", "1"}, {"SnowMiddle", "parent", "SnowBase"},
+                                          {"SnowHead", "parent", "SnowMiddle"}, {"Carrot", "parent", "SnowHead"},
+                                          {"Hat", "parent", "SnowHead"}}},
 };
 // clang-format on
 
