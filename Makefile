@@ -17,15 +17,18 @@ build-test: setup
 
 # Runs the game: a window when a display is there, otherwise the headless demo tour and then
 # the rooms of the home on the same data folder (build/tour-data, fresh each time), so the
-# rooms are played by a returning player, in English and without ads. Without a display the
-# tours' sound goes to SDL's dummy audio driver.
+# rooms are played by a returning player, in English and without ads; a last run on that folder
+# shows every room as the child left it, as after a restart. Without a display the tours' sound
+# goes to SDL's dummy audio driver.
 run: build-release
 	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	  export SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
 	  rm -rf build/tour-data && mkdir -p build/tour-data && \
 	  ./build/release/nestwick --headless --data-dir build/tour-data --content content --content content/examples && \
 	  ./build/release/nestwick --headless --no-ads --lang en --data-dir build/tour-data \
-	    --content content --script content/scripts/home_tour.txt; \
+	    --content content --script content/scripts/home_tour.txt && \
+	  ./build/release/nestwick --headless --no-ads --lang en --data-dir build/tour-data \
+	    --content content --script content/scripts/home_again.txt; \
 	else \
 	  ./build/release/nestwick --content content --content content/examples; \
 	fi
