@@ -3,7 +3,6 @@
 #include <cmath>
 #include <sstream>
 
-#include "tween/CTween.h"
 #include "tween/Easing.h"
 
 namespace Brisolen::Tween {
@@ -14,19 +13,7 @@ constexpr float kTolerance = 1e-4f;
 constexpr float kDt = 1.f / 60.f;
 constexpr int kMaxUpdates = 100000;  // a tween still playing after this many never ends
 
-// One float that records every value written to it.
-struct Recorder final : ITweenTarget<TweenNumberData> {
-    FloatArray value{0.f};
-    std::vector<float> writes;
-    TweenNumberData& GetTargetData(TweenNumberData& data) override {
-        data.TargetData = value;
-        return data;
-    }
-    void SetTargetData(const TweenNumberData& data) override {
-        value = data.TargetData.ToFloats();
-        writes.push_back(data.TargetData[0]);
-    }
-};
+using Recorder = RecordingFloatTarget;
 
 class Checker {
 public:

@@ -6,7 +6,24 @@
 #include <string>
 #include <vector>
 
+#include "tween/CTween.h"
+
 namespace Brisolen::Tween {
+
+// A target of one float that records every value written to it (for checks and tests of
+// what tweens write).
+struct RecordingFloatTarget final : ITweenTarget<TweenNumberData> {
+    FloatArray value{0.f};
+    std::vector<float> writes;
+    TweenNumberData& GetTargetData(TweenNumberData& data) override {
+        data.TargetData = value;
+        return data;
+    }
+    void SetTargetData(const TweenNumberData& data) override {
+        value = data.TargetData.ToFloats();
+        writes.push_back(data.TargetData[0]);
+    }
+};
 
 struct SelfCheckReport {
     int checks = 0;                     // checks made

@@ -1,5 +1,6 @@
 // Steps, the lerper and CTween: timing quirks, clamped easing, loops, pause, stop, fast-forward.
 #include "tween/CTween.h"
+#include "tween/TweenSelfCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +12,7 @@ using namespace Brisolen::Tween;
 
 namespace {
 
-// A target holding one float that records every write.
-struct FloatTarget final : ITweenTarget<TweenNumberData> {
-    FloatArray value{0.f};
-    std::vector<float> writes;
-    TweenNumberData& GetTargetData(TweenNumberData& data) override {
-        data.TargetData = value;
-        return data;
-    }
-    void SetTargetData(const TweenNumberData& data) override {
-        value = data.TargetData.ToFloats();
-        writes.push_back(data.TargetData[0]);
-    }
-};
+using FloatTarget = RecordingFloatTarget;
 
 TweenLerpData Step(float from, float to, float duration, Easing ease = Easing::Linear, float delay = 0.f) {
     return TweenLerpData(from, to, TweenData(ease, TimeData(duration, delay)));
