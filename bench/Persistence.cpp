@@ -1,9 +1,9 @@
 // Save and load of the play state of the whole home: 12 rooms of 100 objects with 10 pairs each.
 // Save and Load go through the save file (atomic write with backup; read with checks);
 // ToText and FromText are the JSON conversion alone; WriteIntoBuffer is the conversion as a save
-// does it, into the memory of the previous text. The readers of a text one by one: FromText
-// (the serializer, which tries the quickest first), StreamReader, TableReader and FullReader
-// (JSON value, then the field list). Counters: file size in bytes.
+// does it, into the memory of the previous text. For comparison, the same conversions through
+// a JSON value (the scene files' path): JsonValueRead and JsonValueWrite. Counters: file size
+// in bytes.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -13,8 +13,6 @@
 
 #include "scene/JsonRecord.h"
 #include "zarlo/JsonDataSerializer.h"
-#include "zarlo/JsonSaveReader.h"
-#include "zarlo/JsonSaveStreamReader.h"
 #include "zarlo/JsonSaveWriter.h"
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlPersisterData.h"
@@ -120,29 +118,20 @@ void BM_FromText(benchmark::State& state) {
 }
 BENCHMARK(BM_FromText)->Unit(benchmark::kMillisecond);
 
-void BM_StreamReader(benchmark::State& state) {
-    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
-        return Brisolen::Serialization::JsonSaveStreamReader().Read(text, RecordRef(d));
-    });
-}
-BENCHMARK(BM_StreamReader)->Unit(benchmark::kMillisecond);
-
-void BM_TableReader(benchmark::State& state) {
-    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
-        Brisolen::Serialization::JsonSaveReader reader;
-        if (!reader.Parse(text)) return false;
-        d.Fields(reader);
-        return reader.Ok();
-    });
-}
-BENCHMARK(BM_TableReader)->Unit(benchmark::kMillisecond);
-
-void BM_FullReader(benchmark::State& state) {
+void BM_JsonValueRead(benchmark::State& state) {
     ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
         return Brisolen::Scene::FromJson(nlohmann::json::parse(text), d);
     });
 }
-BENCHMARK(BM_FullReader)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonValueRead)->Unit(benchmark::kMillisecond);
+
+void BM_JsonValueWrite(benchmark::State& state) {
+    ZrlPersisterData d = MakePlayState();
+    std::size_t bytes = 0;
+    for (auto _ : state) bytes = Brisolen::Scene::ToJson(d).dump().size();
+    state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_JsonValueWrite)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,20 +1,12 @@
 #include "zarlo/JsonDataSerializer.h"
 
-#include <vector>
-
-#include <nlohmann/json.hpp>
-
-#include "scene/JsonDepth.h"
-#include "scene/JsonRecord.h"
 #include "zarlo/DurableFile.h"
 #include "zarlo/JsonSaveReader.h"
-#include "zarlo/JsonSaveStreamReader.h"
 #include "zarlo/JsonSaveWriter.h"
 
 namespace Brisolen::Serialization {
 
 static_assert(JsonSaveReader::MaxDepth == JsonDataSerializer::MaxDepth);
-static_assert(JsonSaveStreamReader::MaxDepth == JsonDataSerializer::MaxDepth);
 
 namespace {
 
@@ -36,31 +28,9 @@ std::string JsonDataSerializer::ToText(const RecordRef& record) {
 
 std::string JsonDataSerializer::FromText(const std::string& text, const RecordRef& record) {
     record.Reset();
-    // Files this game wrote read quickest; anything else goes to the readers below.
-    if (JsonSaveStreamReader().Read(text, record)) return "";
-    record.Reset();
-    {
-        // Texts that are plain JSON of the record's forms read quickly; anything else goes to
-        // the full reader below.
-        JsonSaveReader reader;
-        if (reader.Parse(text)) {
-            record.Fields(reader);
-            if (reader.Ok()) return "";
-            record.Reset();
-        }
-    }
-    if (Scene::JsonNestedDeeperThan(text, MaxDepth)) return "nested deeper than " + std::to_string(MaxDepth) + " levels";
-    nlohmann::json root;
-    try {
-        root = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        return e.what();
-    }
-    if (!root.is_object()) return "not a JSON object";
-    std::vector<std::string> errors;
-    if (Scene::FromJson(root, record, &errors)) return "";
-    record.Reset();
-    return errors.front();
+    std::string problem = JsonSaveReader().Read(text, record);
+    if (!problem.empty()) record.Reset();
+    return problem;
 }
 
 bool JsonDataSerializer::SaveRecord(const RecordRef& record, const std::string& path) {

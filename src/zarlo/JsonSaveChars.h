@@ -44,21 +44,21 @@ inline const char* PlainRun(const char* p, const char* end) {
 
 inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-// A number's text as the full reader would hold it: whole numbers as 64-bit integers, then
-// widened; others as doubles. False when the text is not all number or not finite.
+// A number's text as a value: whole numbers as 64-bit integers, then widened (so "-0" is 0),
+// those beyond 64 bits and the others as doubles. False when the text is not all number or
+// not finite.
 inline bool NumberValue(std::string_view text, bool integer, double& out) {
     const char* last = text.data() + text.size();
-    bool read = false;
     if (integer) {
         long long value = 0;
         const auto [end, ec] = std::from_chars(text.data(), last, value);
-        read = ec == std::errc() && end == last;
-        out = static_cast<double>(value);
-    } else {
-        const auto [end, ec] = std::from_chars(text.data(), last, out);
-        read = ec == std::errc() && end == last;
+        if (ec == std::errc() && end == last) {
+            out = static_cast<double>(value);
+            return true;
+        }
     }
-    return read && std::isfinite(out);
+    const auto [end, ec] = std::from_chars(text.data(), last, out);
+    return ec == std::errc() && end == last && std::isfinite(out);
 }
 
 inline const char* SkipSpace(const char* p, const char* end) {

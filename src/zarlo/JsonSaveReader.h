@@ -1,19 +1,20 @@
 #pragma once
-// The quick reader of save files: parses the text into a flat table of values, then fills a
-// record through its field list. It takes only what it can read exactly as the full reader
-// (JSON value, then Scene::FromJson) would: strict JSON, nested at most MaxDepth deep, whose
-// root is an object, every member a field reads being of the plain form the field takes (bool,
-// whole number, number, string, object, list). Anything else, errors included, it declines, and
-// the caller reads the text with the full reader, which then gives the reason.
+// The reader of save files: parses the text into a flat table of values, then fills a record
+// through its field list. Strict JSON (a leading byte-order mark allowed), nested at most
+// MaxDepth deep, whose root is an object; each member a field reads must be of the plain form
+// the field takes (bool, whole number, number, string, object, list). Members missing keep the
+// field's value, members no field reads are ignored, and of equal keys the last one counts.
+// Save records hold only these kinds of fields: a position, colour, asset, choice or reference
+// field found in the text is an error.
 //
-//   JsonSaveReader reader;
-//   if (reader.Parse(text)) { record.Fields(reader); if (reader.Ok()) ...read... }
+//   std::string why = JsonSaveReader().Read(text, RecordRef(record));   // "" when it reads
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/Fields.h"
+#include "zarlo/IDataSerializer.h"
 
 namespace Brisolen::Serialization {
 
@@ -21,18 +22,18 @@ class JsonSaveReader final : public Platform::FieldVisitor {
 public:
     static constexpr int MaxDepth = 64;
 
-    // False when the text is declined. The text must outlive the visit of the fields.
-    bool Parse(std::string_view text);
-    // After the fields were visited: whether every one of them read.
-    bool Ok() const { return m_ok; }
+    // Fills the record from text; "" when every field read, else the first problem, with its
+    // place: "line 1, column 9: ..." for the text, "m_sceneData[0].m_sceneId: ..." for a field.
+    // The record is then partly filled.
+    std::string Read(std::string_view text, const RecordRef& record);
 
     void Visit(const char* name, bool& v) override;
     void Visit(const char* name, int& v) override;
     void Visit(const char* name, float& v) override;
     void Visit(const char* name, double& v) override;
     void Visit(const char* name, std::string& v) override;
-    // Vectors, colours, assets, enumerations and references: declined when the member is there.
-    void VisitValue(const char* name) override { Decline(name); }
+    // Vectors, colours, assets, enumerations and references: an error when the member is there.
+    void VisitValue(const char* name) override;
     bool BeginRecord(const char* name) override;
     void EndRecord() override;
     std::size_t BeginList(const char* name, std::size_t currentSize) override;
@@ -57,13 +58,17 @@ private:
         return static_cast<std::uint32_t>(kind) | (decoded ? 0x100u : 0u) | (integer ? 0x200u : 0u);
     }
     struct Frame {
-        int node;                 // -1: nothing to read (missing)
-        std::uint32_t next = 0;   // list: the node of the next element
-        std::uint32_t left = 0;   // list: elements not yet visited
+        int node;                  // -1: nothing to read (missing)
+        const char* name;          // the field it belongs to (none: a list element)
+        std::uint32_t next = 0;    // list: the node of the next element
+        std::uint32_t left = 0;    // list: elements not yet visited
+        std::uint32_t taken = 0;   // list: elements visited
     };
 
+    // "" when the text parses, else where and why not.
+    std::string Parse(std::string_view text);
     // Parsing: each step takes the position of its first character and returns the position
-    // after it, or none to decline.
+    // after it, or none after noting where and why it failed (Stop).
     const char* Value(const char* p, int depth);
     const char* Container(const char* p, bool object, int depth);
     const char* String(const char* p);
@@ -82,15 +87,21 @@ private:
     bool SameKey(const Node& key, const char* name) const;
     // The node of a field's value (the last member of that name, or the next list element), or -1.
     int Member(const char* name);
-    // A field of a kind this reader does not take: declined when the member is there.
-    void Decline(const char* name);
+    // The first problem of a field: "where: what"; later ones are not noted.
+    void Fail(const char* name, const char* what);
     bool Number(const char* name, double& out);
+    // Parsing stops at p: noted once, returns none.
+    const char* Stop(const char* p, const char* what);
+    std::string PathOf(const char* name) const;
 
     std::string_view m_text;
     const char* m_end = nullptr;
     std::vector<Node> m_nodes;
     std::string m_decoded;
     std::vector<Frame> m_stack;
+    const char* m_stopAt = nullptr;
+    const char* m_stopWhy = "";
+    std::string m_error;
     bool m_ok = true;
 };
 

@@ -1,7 +1,7 @@
-// The save-file reader on arbitrary text. It must never crash; whatever the quick readers take
-// must read the same through the JSON-value path; and a text that reads as the play state must
-// write back (the same bytes as the JSON-value writer) to a text that reads as the same play
-// state, byte for byte.
+// The save-file reader on arbitrary text. It must never crash; whatever it reads must read the
+// same through the JSON-value path (the scene reader's); and a text that reads as the play
+// state must write back (the same bytes as the JSON-value writer) to a text that reads as the
+// same play state, byte for byte.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -12,13 +12,9 @@
 #include "platform/Log.h"
 #include "scene/JsonRecord.h"
 #include "zarlo/JsonDataSerializer.h"
-#include "zarlo/JsonSaveReader.h"
-#include "zarlo/JsonSaveStreamReader.h"
 #include "zarlo/ZrlPersisterData.h"
 
 using Brisolen::Serialization::JsonDataSerializer;
-using Brisolen::Serialization::JsonSaveReader;
-using Brisolen::Serialization::JsonSaveStreamReader;
 using Brisolen::Serialization::RecordRef;
 using Brisolen::Zarlo::ZrlPersisterData;
 
@@ -45,22 +41,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    {
-        ZrlPersisterData quick;
-        JsonSaveReader reader;
-        if (reader.Parse(text)) {
-            quick.Fields(reader);
-            if (reader.Ok() && JsonDataSerializer::ToText(RecordRef(quick)) != FullRead(text)) std::abort();
-        }
-    }
-    {
-        ZrlPersisterData quick;
-        if (JsonSaveStreamReader().Read(text, RecordRef(quick)) && JsonDataSerializer::ToText(RecordRef(quick)) != FullRead(text))
-            std::abort();
-    }
     ZrlPersisterData first;
     if (!JsonDataSerializer::FromText(text, RecordRef(first)).empty()) return 0;
     const std::string written = JsonDataSerializer::ToText(RecordRef(first));
+    if (written != FullRead(text)) std::abort();
     if (written != Brisolen::Scene::ToJson(first).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
         std::abort();
     ZrlPersisterData second;
