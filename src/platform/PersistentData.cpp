@@ -20,6 +20,11 @@ namespace Platform {
 namespace {
 
 std::atomic<int> g_failWrites{0};  // PersistentData::FailWritesWith
+std::atomic<PersistentData::StepHook> g_stepHook{nullptr};
+
+void Stepped(WriteStep step) {
+    if (const PersistentData::StepHook hook = g_stepHook.load(std::memory_order_relaxed)) hook(step);
+}
 
 bool IsSafeName(const std::string& name) {
     if (name.empty() || name.front() == '/' || name.find('\0') != std::string::npos) return false;
@@ -34,6 +39,7 @@ bool SyncFolder(const fs::path& folder) {
     if (fd < 0) return false;
     const bool ok = ::fsync(fd) == 0;
     ::close(fd);
+    Stepped(WriteStep::FolderSynced);
     return ok;
 }
 
@@ -53,6 +59,8 @@ bool WriteAll(int fd, const std::string& content) {
 }
 
 }  // namespace
+
+void PersistentData::SetStepHook(StepHook hook) { g_stepHook.store(hook, std::memory_order_relaxed); }
 
 PersistentData::PersistentData(std::string folder) : m_folder(folder.empty() ? DefaultFolder() : std::move(folder)) {
     std::error_code ec;
@@ -106,7 +114,12 @@ bool PersistentData::Write(const std::string& name, const std::string& content) 
     std::string tmp = target.string() + ".tmp-XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
-    const bool written = WriteAll(fd, content) && ::fsync(fd) == 0;
+    bool written = WriteAll(fd, content);
+    if (written) {
+        Stepped(WriteStep::Written);
+        written = ::fsync(fd) == 0;
+        if (written) Stepped(WriteStep::FileSynced);
+    }
     int why = errno;
     const bool closed = ::close(fd) == 0;
     if (written && !closed) why = errno;
@@ -116,6 +129,7 @@ bool PersistentData::Write(const std::string& name, const std::string& content) 
         errno = why;
         return false;
     }
+    Stepped(WriteStep::Renamed);
     SyncFolder(target.parent_path());
     return true;
 }
@@ -138,6 +152,7 @@ bool PersistentData::Rename(const std::string& from, const std::string& to, bool
     const std::string a = PathOf(from), b = PathOf(to);
     if (a.empty() || b.empty()) return false;
     if (::rename(a.c_str(), b.c_str()) != 0) return false;
+    Stepped(WriteStep::Renamed);
     if (syncFolder) SyncFolder(fs::path(b).parent_path());
     return true;
 }

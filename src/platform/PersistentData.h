@@ -7,8 +7,21 @@
 
 namespace Platform {
 
+// The steps of a write or rename, in the order they happen.
+enum class WriteStep {
+    Written,       // the bytes are in a temporary file (write only)
+    FileSynced,    // that file is synced (write only)
+    Renamed,       // the file is under its new name
+    FolderSynced,  // the folder is synced (unless the rename was told not to)
+};
+
 class PersistentData {
 public:
+    // Called after every step of every write and rename, on the thread that made it; none by
+    // default. For tests that end a process at a chosen step.
+    using StepHook = void (*)(WriteStep step);
+    static void SetStepHook(StepHook hook);
+
     explicit PersistentData(std::string folder = "");
     // --data-dir, else $XDG_DATA_HOME/nestwick, else ~/.local/share/nestwick.
     static std::string DefaultFolder();

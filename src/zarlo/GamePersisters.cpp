@@ -23,6 +23,9 @@ void GamePersisters::OnApplicationEvent(Platform::AppEvent event) {
     if (event == Platform::AppEvent::Foreground) return;
     if (m_room) m_room->Save();
     else SaveAll();
+    // In the background the app may be ended without another word, and at quit it is about to
+    // end: the files must be in place before this returns.
+    m_serializer->Flush();
 }
 
 void GamePersisters::ResetPersisters() {

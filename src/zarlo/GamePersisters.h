@@ -37,7 +37,7 @@ public:
     void ClearRoom(Zarlo::ZrlGameController* room) {
         if (m_room == room) m_room = nullptr;
     }
-    // Background and quit save as leaving the room does.
+    // Background and quit save as leaving the room does, and wait until the files are in place.
     void OnApplicationEvent(Platform::AppEvent event) override;
 
     const std::vector<IPersister<>*>& Persisters() const { return m_persisters; }

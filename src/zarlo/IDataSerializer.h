@@ -34,7 +34,8 @@ class IDataSerializer {
 public:
     virtual ~IDataSerializer() = default;
 
-    // Writes data to path in full; false (and logged) when it could not be written.
+    // Writes data to path in full. The file may be put in place later, on another thread
+    // (Flush waits for it); false when the data could not even be handed over.
     template <class T>
     bool Save(const T& data, const std::string& path) {
         return SaveRecord(RecordRef(const_cast<T&>(data)), path);
@@ -47,15 +48,19 @@ public:
         return out;
     }
     // The record read from path; when there is none: logs missingMessage (unless empty), starts
-    // from a new record's defaults and writes it at once.
+    // from a new record's defaults and writes it at once (in place when this returns).
     template <class T>
     T LoadOrCreate(const std::string& path, std::string_view missingMessage) {
         if (std::optional<T> loaded = Load<T>(path)) return std::move(*loaded);
         if (!missingMessage.empty()) Platform::Log::Info(missingMessage);
         T fresh{};
         Save(fresh, path);
+        Flush();
         return fresh;
     }
+    // Waits until every save made so far is in place; false (and logged) when one of them
+    // could not be written since the last Flush.
+    virtual bool Flush() = 0;
     virtual bool Exists(const std::string& path) = 0;
     virtual void Delete(const std::string& path) = 0;
 

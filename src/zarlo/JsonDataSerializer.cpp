@@ -34,21 +34,30 @@ std::string JsonDataSerializer::FromText(const std::string& text, const RecordRe
 }
 
 bool JsonDataSerializer::SaveRecord(const RecordRef& record, const std::string& path) {
-    // The memory of the last text saved on this thread, written into again: the next save is
-    // mostly of the same size, and needs then no new memory.
-    thread_local std::string buffer;
-    JsonSaveWriter writer(std::move(buffer));
-    const bool written = DurableFile(path).Write(WriteText(record, writer));
-    buffer = std::move(writer.Text());
-    return written;
+    // Encoded here, where the record is consistent; written on the writer's thread. The next
+    // save is mostly of the same size: its memory is taken at once.
+    JsonSaveWriter writer(std::string(m_lastSize + m_lastSize / 8, '\0'));
+    std::string text = std::move(WriteText(record, writer));
+    m_lastSize = text.size();
+    m_writer.Write(path, std::move(text));
+    return true;
 }
 
 bool JsonDataSerializer::LoadRecord(const RecordRef& record, const std::string& path) {
+    m_writer.Flush();
     return DurableFile(path).Read([&](const std::string& text) { return FromText(text, record); });
 }
 
-bool JsonDataSerializer::Exists(const std::string& path) { return DurableFile(path).Exists(); }
+bool JsonDataSerializer::Exists(const std::string& path) {
+    m_writer.Flush();
+    return DurableFile(path).Exists();
+}
 
-void JsonDataSerializer::Delete(const std::string& path) { DurableFile(path).Delete(); }
+void JsonDataSerializer::Delete(const std::string& path) {
+    m_writer.Flush();
+    DurableFile(path).Delete();
+}
+
+bool JsonDataSerializer::Flush() { return m_writer.Flush(); }
 
 }  // namespace Brisolen::Serialization

@@ -9,6 +9,7 @@
 #include "monetization/PrivacyPolicyPersister.h"
 #include "platform/Graphic.h"
 #include "PromptWorld.h"
+#include "support/RoomWorld.h"
 
 using PrivacyPolicy::PrivacyPolicyManager;
 
@@ -25,6 +26,7 @@ struct Privacy : ::testing::Test {
         w.t.Tap(w.Find("PrivacyPrompt", std::string("Content/Panel/") + button)->GetRect());
     }
     std::string File() const {
+        Testing::FlushSaves();
         std::ifstream in(std::filesystem::path(data) / "privacypolicy.txt");
         return std::string(std::istreambuf_iterator<char>(in), {});
     }

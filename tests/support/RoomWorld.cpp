@@ -96,4 +96,9 @@ SceneObject* RoomWorld::Find(const std::string& path) const {
     return m ? m->Find(path) : nullptr;
 }
 
+void FlushSaves() {
+    auto* engine = Brisolen::Core::BrisEngine::Instance();
+    if (auto* p = engine ? engine->GetSystem<Brisolen::Serialization::GamePersisters>() : nullptr) p->Serializer().Flush();
+}
+
 }  // namespace Testing

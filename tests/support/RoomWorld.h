@@ -46,4 +46,8 @@ private:
     std::map<std::string, RoomBuilder> m_rooms;
 };
 
+// Waits until the running engine's saves are in place (they are written on a thread of their
+// own), for tests that look at the files themselves.
+void FlushSaves();
+
 }  // namespace Testing

@@ -9,6 +9,7 @@
 #include "platform/SceneObject.h"
 #include "scene/SceneFile.h"
 #include "support/ExampleRoom.h"
+#include "support/RoomWorld.h"
 #include "support/TestWorld.h"
 #include "zarlo/ZrlActivator.h"
 #include "zarlo/ZrlObject.h"
@@ -48,6 +49,7 @@ TEST(ActivatorRoom, SwitchedLampStaysOnAfterReloadAndRestart) {
         EXPECT_TRUE(room.LightShown());
 
         room.t.KeyDown(Platform::Key::S);
+        Testing::FlushSaves();
         EXPECT_TRUE(fs::exists(fs::path(data) / "zrldata.txt"));
 
         ASSERT_TRUE(room.Load());  // again, in the same run: lit without another tap

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "scene/SceneFile.h"
+#include "support/RoomWorld.h"
 #include "support/TestWorld.h"
 #include "zarlo/ZrlObject.h"
 #include "zarlo/components/ZrlTappable.h"
@@ -85,6 +86,7 @@ TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheMap) {
 
     k.Tap("HomeButton", 0.8f);
     ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "map");
+    Testing::FlushSaves();
     EXPECT_TRUE(fs::exists(fs::path(k.t.DataDir()) / "zrldata.txt"));
     k.Tap("KitchenDoor", 0.8f);
     ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "kitchen");

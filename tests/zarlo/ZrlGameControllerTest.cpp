@@ -137,6 +137,7 @@ TEST_F(ControllerFixture, NestedEventReachesEveryoneFirst) {
 TEST_F(ControllerFixture, SaveWritesSaveablesInRoomOrder) {
     ASSERT_TRUE(t.Start("room"));
     t.KeyDown(Platform::Key::S);
+    Testing::FlushSaves();
     auto text = t.World().Data().Read("zrldata.txt");
     ASSERT_TRUE(text.has_value());
     const auto a = text->find("\"id\":\"A\""), c = text->find("\"id\":\"C\"");
@@ -156,7 +157,11 @@ TEST_F(ControllerFixture, ToSceneSavesThenExitsOnce) {
         t.Controller()->AddComponentController(std::move(p));
     }
     bool savedAtExit = false;
-    probe->onExit = [&] { savedAtExit = t.World().Data().Exists("zrldata.txt"); };
+    // Handed to the writer before the exit calls: in place once it has been waited for.
+    probe->onExit = [&] {
+        Testing::FlushSaves();
+        savedAtExit = t.World().Data().Exists("zrldata.txt");
+    };
     t.World().Data().Delete("zrldata.txt");
     log.clear();
     t.Controller()->ToScene("hall");
@@ -204,6 +209,7 @@ TEST_F(ControllerFixture, RefusedToSceneDoesNothing) {
     t.World().Data().Delete("zrldata.txt");
     t.Controller()->ToScene("hall");
     t.Step();
+    Testing::FlushSaves();
     EXPECT_FALSE(t.World().Data().Exists("zrldata.txt"));
     EXPECT_EQ(t.World().Scenes().ActiveSceneName(), "room");
     system->OpenSceneConditions = nullptr;
@@ -222,6 +228,7 @@ TEST(ZrlGameController, EmptyScreenIdIsReportedAndNothingIsFiled) {
     EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "A.start"}));  // the room still plays
     t.World().Data().Delete("zrldata.txt");
     t.KeyDown(Platform::Key::S);
+    Testing::FlushSaves();
     EXPECT_FALSE(t.World().Data().Exists("zrldata.txt"));
     g_log = nullptr;
 }

@@ -22,7 +22,11 @@ protected:
         p->Init(serializer);
         return p;
     }
-    std::string File(const std::string& name = "zrldata.txt") { return world.World().Data().Read(name).value_or("<missing>"); }
+    // The file as it is once every save handed over is in place.
+    std::string File(const std::string& name = "zrldata.txt") {
+        serializer.Flush();
+        return world.World().Data().Read(name).value_or("<missing>");
+    }
     static std::string Text(const ZrlPersisterData& d) { return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d))); }
     std::vector<std::string> CorruptFiles() {
         std::vector<std::string> out;
