@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "platform/Resources.h"
+#include "scene/FieldPath.h"
 #include "platform/World.h"
 
 namespace Brisolen::Scene {
@@ -149,18 +150,7 @@ const Json* JsonReadVisitor::Member(const char* name) {
 }
 
 std::string JsonReadVisitor::PathOf(const char* name) const {
-    std::string path;
-    auto step = [&path](const Frame& parent, const char* field) {
-        if (parent.node && parent.node->is_array()) {
-            path += "[" + std::to_string(parent.index - 1) + "]";
-        } else if (field) {
-            if (!path.empty()) path += '.';
-            path += field;
-        }
-    };
-    for (std::size_t i = 1; i < m_stack.size(); ++i) step(m_stack[i - 1], m_stack[i].name);
-    step(m_stack.back(), name);
-    return path;
+    return FieldPath(m_stack, name, [](const Frame& f) { return f.node && f.node->is_array() ? static_cast<long>(f.index) - 1 : -1L; });
 }
 
 void JsonReadVisitor::Fail(const char* name, std::string problem) { m_errors.push_back({PathOf(name), std::move(problem)}); }

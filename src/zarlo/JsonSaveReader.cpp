@@ -5,6 +5,7 @@
 #include <cstring>
 #include <limits>
 
+#include "scene/FieldPath.h"
 #include "zarlo/JsonSaveChars.h"
 
 namespace Brisolen::Serialization {
@@ -218,20 +219,10 @@ int JsonSaveReader::Member(const char* name) {
 }
 
 std::string JsonSaveReader::PathOf(const char* name) const {
-    std::string path;
-    auto step = [&path](const Frame& parent, const char* field) {
-        if (parent.node >= 0 && parent.left + parent.taken > 0) {
-            path += '[';
-            path += std::to_string(parent.taken - 1);
-            path += ']';
-        } else if (field) {
-            if (!path.empty()) path += '.';
-            path += field;
-        }
-    };
-    for (std::size_t i = 1; i < m_stack.size(); ++i) step(m_stack[i - 1], m_stack[i].name);
-    step(m_stack.back(), name);
-    return path;
+    // A list frame has elements; the one being read is the last taken.
+    return Scene::FieldPath(m_stack, name, [](const Frame& f) {
+        return f.node >= 0 && f.left + f.taken > 0 ? static_cast<long>(f.taken) - 1 : -1L;
+    });
 }
 
 void JsonSaveReader::Fail(const char* name, const char* what) {

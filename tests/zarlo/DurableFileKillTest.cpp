@@ -1,8 +1,8 @@
 // A process that saves in a loop through the threaded writer is killed again and again
 // (tests/helpers/zrl_save_loop): from inside, at each step of a durable write in turn, and by
 // SIGKILL at random moments. After every kill the save file must read as a whole generation,
-// no older than the last one the saver saw done and no newer than the last one it handed over;
-// nothing may ever be moved aside as damaged.
+// no older than the last one the saver saw done and no newer than the one it was handing over
+// (the one after the last it reported handed); nothing may ever be moved aside as damaged.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -42,10 +42,12 @@ TEST(DurableFileKillTest, AKilledSaveLeavesAWholeFileNoOlderThanTheLastDone) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
         ASSERT_TRUE(start >= oldest && start <= newest) << "file holds generation " << start << ", expected " << oldest
                                                         << " to " << newest;
-        if (round % 2 == 0) EXPECT_GT(point, 0) << "the saver did not end at its kill point";
+        if (round % 2 == 0) {
+            EXPECT_GT(point, 0) << "the saver did not end at its kill point";
+        }
         points.insert(point);
         oldest = done >= 0 ? done : start;
-        newest = handed >= 0 ? handed : start;
+        newest = (handed >= 0 ? handed : start) + 1;
         ++seen;
     }
     ASSERT_EQ(seen, rounds) << transcript;
