@@ -1,5 +1,6 @@
 // Save and load of the play state of the whole home: 12 rooms of 100 objects with 10 pairs each.
-// Save and Load go through the save file (atomic write with backup; read with checks);
+// Save is what a save costs the main thread (the durable write, atomic with a backup, is done on
+// the writer thread: SaveAndWait waits for it); Load reads the file with its checks;
 // ToText and FromText are the JSON conversion alone; WriteIntoBuffer is the conversion as a save
 // does it, into the memory of the previous text. For comparison, the same conversions through
 // a JSON value (the scene files' path): JsonValueRead and JsonValueWrite. Counters: file size
@@ -57,14 +58,28 @@ struct Folder {
     std::string path;
 };
 
+// What a save costs the main thread: the encoding, and the text handed to the writer thread.
 void BM_Save(benchmark::State& state) {
     Folder folder;
     ZrlPersisterData d = MakePlayState();
     JsonDataSerializer serializer;
     for (auto _ : state) benchmark::DoNotOptimize(serializer.Save(d, folder.File()));
+    serializer.Flush();
     state.counters["file_bytes"] = static_cast<double>(std::filesystem::file_size(folder.File()));
 }
 BENCHMARK(BM_Save)->Unit(benchmark::kMillisecond);
+
+// A save until it is in place: the encoding, then the durable write on the writer thread.
+void BM_SaveAndWait(benchmark::State& state) {
+    Folder folder;
+    ZrlPersisterData d = MakePlayState();
+    JsonDataSerializer serializer;
+    for (auto _ : state) {
+        serializer.Save(d, folder.File());
+        serializer.Flush();
+    }
+}
+BENCHMARK(BM_SaveAndWait)->Unit(benchmark::kMillisecond);
 
 void BM_Load(benchmark::State& state) {
     Folder folder;
