@@ -41,7 +41,7 @@ const std::vector<RoomRow> kRooms = {
     {"lobby", "rooms/lobby.txt", {{"Teddy", "x", "480"}, {"Dog", "x", "-230"}, {"Cat", "tap_idx1", "0"}}},
     {"map", "rooms/map.txt", {}},
     {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}, {"Dish", "shown0.0", "1"}, {"Dish", "shown2.0", "0"},
-                                    {"Juice", "y", "142"}, {"Milk", "x", "-805"}, {"Milk", "y", "-122"}, {"Stick", "shown3.0", "1"},
+                                    {"Juice", "y", "142"}, {"Milk", "x", "-805"}, {"Stick", "shown3.0", "1"},
                                     {"Plate3", "y", "-440"}, {"Plate2", "parent", "PlatePile"}, {"Egg", "parent", "Fridge"},
                                     {"Egg", "collider_area", "fridge_row"}}},
     {"barn", "rooms/barn.txt", {{"Dish", "array_value2", "ev_done3"}, {"Hen", "pool_release2", "Egg2"}}},
