@@ -22,6 +22,7 @@
 #include "generic/MathExtensions.h"
 #include "locale/LocaleCode.h"
 #include "locale/LocalizationManager.h"
+#include "monetization/CrossPromoManager.h"
 #include "platform/Audio.h"
 #include "platform/DataFolderLock.h"
 #include "platform/Http.h"
@@ -97,6 +98,9 @@ public:
         Brisolen::Scene::Install(*m_world);
         m_world->Stats().AddCount("tweens alive", [] { return Brisolen::Tween::ITween::Alive(); });
         m_world->Stats().shown = m_options.stats;
+        // A headless run never reaches for the studio's server: the cross promotion shows what
+        // the data folder holds.
+        if (m_headless) CrossPromo::CrossPromoManager::OverrideDescriptionUrl(std::string());
         if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
         if (m_headless) {
             // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
@@ -149,6 +153,7 @@ public:
         if (m_headless && m_options.monkey < 0) {
             ReportMusic();
             ReportVisited();
+            ReportLinks();
         }
         m_world->SetRenderer(nullptr);
         if (m_options.monkey >= 0) {
@@ -349,6 +354,11 @@ private:
         std::cout << "Playing at the end:";
         for (const auto& n : playing) std::cout << " " << n;
         std::cout << "\n";
+    }
+
+    // The links a headless run opened (recorded, not opened): each passed the parental gate.
+    void ReportLinks() {
+        for (const auto& url : m_world->OpenedUrls()) std::cout << "Link opened: " << url << "\n";
     }
 
     Nestwick::App::Options m_options;

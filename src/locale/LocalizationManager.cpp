@@ -69,8 +69,19 @@ std::string LocalizationManager::GetLocalizedText(std::string_view textId) const
     return LocaleConstant::NotFoundLocaleText;
 }
 
+namespace {
+// Arabic letters (U+0600 to U+06FF) begin with the UTF-8 lead bytes 0xD8 to 0xDB.
+bool StartsWithArabic(const std::string& text) {
+    const auto first = text.empty() ? 0u : static_cast<unsigned char>(text.front());
+    return first >= 0xD8 && first <= 0xDB;
+}
+}  // namespace
+
+// Arabic texts are shaped in every language, so the language panel's "Arabic" is joined and
+// right to left while the game speaks English too.
 std::string LocalizationManager::ForDisplay(std::string text) const {
-    return StringExt::IsEqual(m_lang, CodeOf(LocaleCode::ar)) ? Platform::ArabicShaper::Shape(text) : text;
+    return StringExt::IsEqual(m_lang, CodeOf(LocaleCode::ar)) || StartsWithArabic(text) ? Platform::ArabicShaper::Shape(text)
+                                                                                         : text;
 }
 
 void LocalizationManager::FillTexts(Platform::SceneObject* root) const {

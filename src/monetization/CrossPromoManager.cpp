@@ -58,7 +58,7 @@ void CrossPromoManager::StartSystem(Brisolen::Core::BrisEngine* engine) {
     if (!m_isActive) return;
     m_system = engine->GetSystem<Brisolen::Zarlo::ZrlSystem>();
     const bool amazon = m_system && m_system->IsAmazon;
-    m_jsonURL = amazon ? m_jsonUrlAmazon : m_jsonUrlAndroid;
+    m_jsonURL = s_urlOverride ? *s_urlOverride : amazon ? m_jsonUrlAmazon : m_jsonUrlAndroid;
     m_hideAdText = amazon;
     if (auto* persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>())
         m_persister = persisters->GetPersister<CrossPromoPersister>();

@@ -11,6 +11,7 @@
 // description, 2 MiB and 1,024 x 1,024 pixels for an image; an image name that is not plain
 // (letters, digits, '.', '-', '_', at most 64 characters, not starting with '.') is refused and
 // its icon stays hidden. Nothing is written outside "crosspromo/".
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -59,6 +60,10 @@ public:
     void ShowPopup(int delay) { ShowPopup(delay, false); }
     void ShowPopup(int delay, bool isAnyScene);
     void SetAdsStatus(bool adStatus) { m_isSystemAdsOn = adStatus; }
+    // Set before the engine starts (tests, headless runs): the description address used in
+    // place of the designer's, whatever the store; an empty one is never fetched, so a run
+    // without the studio's server downloads nothing. None: the designer's addresses.
+    static void OverrideDescriptionUrl(std::optional<std::string> url) { s_urlOverride = std::move(url); }
     bool IsDownloading() const { return m_isDownloading; }
 
     void VisitFields(Platform::FieldVisitor& v) override;
@@ -78,6 +83,7 @@ private:
     bool m_isSystemAdsOn = false;
     bool m_hideAdText = false;
     std::set<std::string> m_refusedNames;  // image addresses already reported as unusable
+    static inline std::optional<std::string> s_urlOverride;
 };
 
 }  // namespace CrossPromo

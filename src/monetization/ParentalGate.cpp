@@ -48,6 +48,12 @@ ParentalGate* ParentalGate::Find() {
 }
 
 bool ParentalGate::OpenLink(const std::string& url) {
+    return Request("the link is not opened: " + url, [url] { Platform::OpenUrl(url); });
+}
+
+bool ParentalGate::Confirm(std::function<void()> onPassed) { return Request("nothing is done", std::move(onPassed)); }
+
+bool ParentalGate::Request(const std::string& what, std::function<void()> onPassed) {
     ParentalGate* gate = Find();
     if (!gate) {
         Platform::World* w = Platform::World::Current();
@@ -60,10 +66,10 @@ bool ParentalGate::OpenLink(const std::string& url) {
         }
     }
     if (!gate) {
-        Platform::Log::Error(std::string("no parental gate (") + kPrefab + "): the link is not opened: " + url);
+        Platform::Log::Error(std::string("no parental gate (") + kPrefab + "): " + what);
         return false;
     }
-    return gate->Ask(url);
+    return gate->Ask(std::move(onPassed));
 }
 
 void ParentalGate::Awake() {
@@ -76,12 +82,12 @@ bool ParentalGate::IsLocked() const {
     return w && w->Now() < m_lockedUntil;
 }
 
-bool ParentalGate::Ask(const std::string& url) {
-    if (IsAsking() || IsLocked()) return false;
+bool ParentalGate::Ask(std::function<void()> onPassed) {
+    if (IsAsking() || IsLocked() || !onPassed) return false;
     Random rand = MathExtensions::GetRandom();
     m_a = rand.Next(2, 10);
     m_b = rand.Next(2, 10);
-    m_url = url;
+    m_onPassed = std::move(onPassed);
     m_typed.clear();
     if (const auto* texts = Texts()) texts->FillTexts(Owner());
     Refresh();
@@ -92,7 +98,7 @@ bool ParentalGate::Ask(const std::string& url) {
 }
 
 void ParentalGate::Close() {
-    m_url.clear();
+    m_onPassed = nullptr;
     m_typed.clear();
     m_tweener.Stop();
     if (!m_tweener.PlayExistingTween("tw_hide", [this] { Owner()->SetActive(false); })) Owner()->SetActive(false);
@@ -124,10 +130,10 @@ void ParentalGate::OnPromptButton(const std::string& action, Platform::ElementRe
     } else if (action == "ok") {
         if (m_typed.empty()) return;
         if (std::stoi(m_typed) == Answer()) {
-            const std::string url = m_url;
+            const std::function<void()> passed = std::move(m_onPassed);
             m_wrong = 0;
             Close();
-            Platform::OpenUrl(url);
+            passed();
         } else {
             if (++m_wrong >= kMaxWrong) {
                 m_wrong = 0;

@@ -10,6 +10,7 @@
 // other, this component, PromptButtons whose actions are the digits "0" to "9", "back", "ok"
 // and "close", and tweens "tw_show" and "tw_hide". It is made on the first request and kept
 // across scene loads.
+#include <functional>
 #include <string>
 
 #include "monetization/PromptButton.h"
@@ -37,10 +38,13 @@ public:
     // the gate cannot ask (locked, no gate prefab, already asking for another link): nothing
     // is opened then.
     static bool OpenLink(const std::string& url);
+    // Asks the same question before something only an adult should do in the game (such as
+    // erasing the play); onPassed runs after a right answer only. False as for OpenLink.
+    static bool Confirm(std::function<void()> onPassed);
     // The gate of the current world, if it has been made.
     static ParentalGate* Find();
 
-    bool IsAsking() const { return !m_url.empty(); }
+    bool IsAsking() const { return static_cast<bool>(m_onPassed); }
     bool IsLocked() const;
     // The right answer of the question being asked (for tests and the tour's scripts).
     int Answer() const { return m_a * m_b; }
@@ -55,11 +59,13 @@ public:
     }
 
 private:
-    bool Ask(const std::string& url);
+    // what: named in the log when the gate cannot ask.
+    static bool Request(const std::string& what, std::function<void()> onPassed);
+    bool Ask(std::function<void()> onPassed);
     void Close();
     void Refresh();
 
-    std::string m_url;     // the link waiting for an answer; empty: not asking
+    std::function<void()> m_onPassed;  // what a right answer does (opens the link); none: not asking
     std::string m_typed;   // digits typed
     int m_a = 0, m_b = 0;  // the question's numbers
     int m_wrong = 0;       // wrong answers in a row

@@ -14,6 +14,7 @@ BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlMenu)
 namespace Tanglepod::Zarlo {
 
 void TgpZrlMenu::StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) {
+    if (m_creditsPanel) m_creditsPanel->SetActive(false);
     Brisolen::Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : Brisolen::Core::BrisEngine::Instance();
     m_zrlSystem = engine ? engine->GetSystem<TgpZrlSystem>() : nullptr;
     if (!m_zrlSystem) {
@@ -66,9 +67,11 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
     else if (action == "music") ToggleBGM();
     else if (action == "language") {
         if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) locale->Show(true);
+    } else if (action == "credits" || action == "credits_close") {
+        if (m_creditsPanel) m_creditsPanel->SetActive(action == "credits");
     } else {
         Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the menu's",
-                                      "use play, more, sound, music or language");
+                                      "use play, more, sound, music, language, credits or credits_close");
     }
 }
 

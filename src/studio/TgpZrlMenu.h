@@ -1,7 +1,8 @@
 #pragma once
 // The menu scene's controller. Its buttons are PromptButtons below it with the actions "play"
 // (the first room), "more" (more games, through the parental gate), "sound" and "music" (the
-// switches, each with its own off mark) and "language" (opens the language panel).
+// switches, each with its own off mark), "language" (opens the language panel), "credits" and
+// "credits_close" (shows and hides the credits panel).
 #include <string>
 
 #include "core/ISceneController.h"
@@ -24,6 +25,7 @@ public:
     Platform::SceneObject* m_musicOffBtn = nullptr;  // shown over the music switch while music is off
     std::string m_openingSfx;                         // played once, 0.2 s after the menu starts
     std::string m_defaultPlayScene;                   // the scene the play button opens
+    Platform::SceneObject* m_creditsPanel = nullptr;  // who made the game and its art; hidden at start
 
     void InitSceneController(Brisolen::Core::ISceneStarter*) override {}
     void StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) override;
@@ -40,6 +42,7 @@ public:
         v("m_musicOffBtn", m_musicOffBtn);
         v("m_openingSfx", m_openingSfx);
         v("m_defaultPlayScene", m_defaultPlayScene);
+        v("m_creditsPanel", m_creditsPanel);
     }
 
 private:

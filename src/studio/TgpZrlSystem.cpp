@@ -67,11 +67,10 @@ void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
     if (m_sfxManager) {
         m_sfxManager->SetBGMName(m_bgmMenuName, m_bgmName);
         if (!m_sfxManager->IsSoundPlaying(m_bgmName)) m_sfxManager->PlaySound(m_bgmName, -1, 0.f, false);
-        // After the names are known and the music player holds its clip, so each volume
-        // reaches its own players.
-        m_sfxManager->SetVolume(m_zrlPersister ? m_zrlPersister->SoundVolume() : 1.f);
-        m_sfxManager->SetBGMVolume(m_zrlPersister ? m_zrlPersister->BGMVolume() : 1.f);
     }
+    // After the names are known and the music player holds its clip, so each volume reaches
+    // its own players.
+    ApplySavedVolumes(engine);
     try {
         Ads::Sdk::OnlineServices::Initialize("production");
     } catch (const std::exception& e) {

@@ -12,8 +12,6 @@ namespace Brisolen::Zarlo {
 
 BRISOLEN_REGISTER_COMPONENT(ZrlSystem)
 
-void ZrlSystem::StartSystem(Core::BrisEngine* gameEngine) { ApplySavedVolumes(gameEngine); }
-
 void ZrlSystem::ApplySavedVolumes(Core::BrisEngine* gameEngine) {
     if (!gameEngine) return;
     auto* persisters = gameEngine->GetSystem<Serialization::GamePersisters>();

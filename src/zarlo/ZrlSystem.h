@@ -1,6 +1,6 @@
 #pragma once
-// The make-believe system: decides whether a scene may be opened, carries store flags, and
-// applies the saved volumes when the engine starts.
+// The make-believe system: decides whether a scene may be opened and carries store flags. The
+// studio's system (TgpZrlSystem) builds on it and applies the saved volumes at start.
 #include <functional>
 #include <string>
 
@@ -21,12 +21,11 @@ public:
     bool m_active = false;  // allows the privacy-policy prompt to appear
 
     void InitSystem() override {}
-    // Applies the play state's sound-effect and music volumes to the audio system, so sound
-    // is heard from the first frame.
-    void StartSystem(Core::BrisEngine* gameEngine) override;
+    void StartSystem(Core::BrisEngine*) override {}
     void UpdateSystem(float) override {}
     void OnChangeScene(int) override {}
-    // The persister's two volumes to the sound-effect manager and the music manager.
+    // The persister's two volumes to the sound-effect manager and the music manager. Called
+    // once the music names are registered, so each volume reaches its own players.
     static void ApplySavedVolumes(Core::BrisEngine* gameEngine);
     virtual bool CanOpenScene(const std::string& id) { return OpenSceneConditions ? OpenSceneConditions(id) : true; }
 

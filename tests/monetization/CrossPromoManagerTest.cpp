@@ -65,11 +65,10 @@ struct Promo : ::testing::Test {
     void Start(bool ads = true) {
         t.reset();
         t = std::make_unique<Testing::TestWorld>(Testing::TestWorldOptions{
-            .moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 5});
+            .moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 5, .firstLaunch = true,
+            .promoUrl = server.Url("/promo.json")});
         Brisolen::Scene::Install(t->World());
         std::string prefab = ReadFile(BRISOLEN_SOURCE_DIR "/content/prefabs/prompts/cross_promo.prefab.json");
-        const std::string shipped = "https://www.tanglepod.com/crosspromo/nestwick_android.json";
-        prefab.replace(prefab.find(shipped), shipped.size(), server.Url("/promo.json"));
         const std::string interval = "\"m_loadJsonInterval\": 300";
         prefab.replace(prefab.find(interval), interval.size(), "\"m_loadJsonInterval\": 0");
         t->WriteContent("prefabs/test/cross_promo.prefab.json", prefab);

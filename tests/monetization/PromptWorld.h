@@ -12,7 +12,7 @@
 namespace Testing {
 
 inline TestWorldOptions PromptWorldOptions(const std::string& dataFolder) {
-    return {.contentRoot = "", .moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = dataFolder, .seed = 3};
+    return {.contentRoot = "", .moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = dataFolder, .seed = 3, .firstLaunch = true};
 }
 
 struct PromptWorld {

@@ -9,6 +9,7 @@
 #include "core/BrisEngine.h"
 #include "monetization/AdInterstitialManager.h"
 #include "monetization/AdSystem.h"
+#include "monetization/PrivacyPolicyManager.h"
 #include "monetization/RateGameManager.h"
 #include "monetization/sdk/StandInAds.h"
 #include "scene/SceneFile.h"
@@ -30,8 +31,9 @@ struct Studio {
     Testing::TestWorld t;
     TgpZrlSystem* system = nullptr;
 
-    Studio(const std::string& data, const std::string& studioFields = "") :
-        t({.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 9}) {
+    // runAdsOn: the run's ads switch (the game's --no-ads turns it off).
+    Studio(const std::string& data, const std::string& studioFields = "", bool runAdsOn = true) :
+        t({.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 9, .ratePrompt = true, .adsOn = runAdsOn}) {
         Brisolen::Scene::Install(t.World());
         std::ofstream(fs::path(data) / "privacypolicy.txt") << R"({"m_firstStart":false})";
         t.WriteContent("prefabs/test/persisters.prefab.json", R"({"name": "Persisters",
@@ -191,12 +193,44 @@ TEST_F(StudioTest, SilencingKeepsTheMusicAndTheSparedClipsAndStopsTheRestEvenWai
 namespace {
 
 TEST_F(StudioTest, TheRunsAdsSwitchWinsOverTheDesignerData) {
-    TgpZrlSystem::ForceAdsOff(true);
-    Studio s(data, R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_shouldLoad": true})");
+    Studio s(data, R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_shouldLoad": true})", false);
     EXPECT_FALSE(s.system->ShouldShowAds());
     EXPECT_FALSE(Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Monetization::AdSystem>()
                      ->GetManager<Brisolen::Monetization::AdInterstitialManager>()->HasInitialized());
-    TgpZrlSystem::ForceAdsOff(false);
+}
+
+}  // namespace
+
+namespace {
+
+// The home's own engine root, on the shipped content: the systems in their order, the privacy
+// prompt only on a first launch, and the ads only when the run allows them.
+TEST(HomeEngine, StartsTheStudioSystemsInOrderWithThePrivacyPromptOnlyOnAFirstLaunch) {
+    struct Case {
+        bool firstLaunch;
+        bool adsOn;
+    };
+    for (const Case c : {Case{true, true}, Case{false, false}}) {
+        SCOPED_TRACE(c.firstLaunch ? "first launch, ads on" : "returning player, ads off");
+        Testing::TestWorld t({.contentRoot = BRISOLEN_SOURCE_DIR "/content", .firstLaunch = c.firstLaunch, .adsOn = c.adsOn});
+        Brisolen::Scene::Install(t.World());
+        t.World().Scenes().LoadBuildList(t.ContentRoot());
+        ASSERT_TRUE(t.World().LoadSceneNow("menu"));
+        t.StepSeconds(2.f);  // the privacy prompt waits a second, then fades in
+        auto* engine = Brisolen::Core::BrisEngine::Instance();
+        ASSERT_NE(engine, nullptr);
+        std::vector<std::string> systems;
+        for (auto* s : engine->Systems()) systems.push_back(dynamic_cast<Platform::Component*>(s)->Owner()->Name());
+        EXPECT_EQ(systems, (std::vector<std::string>{"Persisters", "StudioSystem", "AudioSystem", "LanguagePanel", "AdSystem",
+                                                     "CrossPromo", "RatePrompt", "PrivacyPrompt"}));
+        auto* privacy = engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>();
+        ASSERT_NE(privacy, nullptr);
+        EXPECT_EQ(privacy->Owner()->ActiveSelf(), c.firstLaunch);
+        auto* studio = engine->GetSystem<TgpZrlSystem>();
+        EXPECT_EQ(studio->ShouldShowAds(), c.adsOn);
+        EXPECT_TRUE(t.Log().Contains("cross promo : empty json url"));
+        EXPECT_TRUE(t.Log().Errors().empty()) << t.Log().Errors().front();
+    }
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 #include <fstream>
 
 #include "generic/MathExtensions.h"
+#include "monetization/CrossPromoManager.h"
+#include "monetization/PrivacyPolicyPersister.h"
+#include "monetization/RatePersister.h"
 #include "platform/Canvas.h"
+#include "studio/TgpZrlSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -26,6 +30,11 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
         m_dataDir = MakeTempFolder("nestwick-data");
         m_ownsData = true;
     }
+    WriteIfMissing(Brisolen::Zarlo::RatePersister::kFileName, R"({"m_stopRateGame":true,"m_counter":0})",
+                   !m_options.firstLaunch && !m_options.ratePrompt);
+    WriteIfMissing(PrivacyPolicy::PrivacyPolicyPersister::filename, R"({"m_firstStart":false})", !m_options.firstLaunch);
+    Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(!m_options.adsOn);
+    CrossPromo::CrossPromoManager::OverrideDescriptionUrl(m_options.promoUrl);
     m_contentRoot = m_options.contentRoot;
     if (m_contentRoot.empty()) {
         m_contentRoot = MakeTempFolder("nestwick-content");
@@ -47,7 +56,17 @@ TestWorld::~TestWorld() {
     if (m_ownsData) fs::remove_all(m_dataDir, ec);
     if (m_ownsContent) fs::remove_all(m_contentRoot, ec);
     Platform::Log::SetEcho(true);
+    Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(false);
+    CrossPromo::CrossPromoManager::OverrideDescriptionUrl(std::nullopt);
     if (m_options.seed) Brisolen::MathExtensions::SeedRandomFromEntropy();
+}
+
+void TestWorld::WriteIfMissing(const std::string& dataFile, const std::string& text, bool wanted) {
+    if (!wanted) return;
+    std::error_code ec;
+    fs::create_directories(m_dataDir, ec);
+    const fs::path p = fs::path(m_dataDir) / dataFile;
+    if (!fs::exists(p, ec)) std::ofstream(p, std::ios::binary) << text;
 }
 
 void TestWorld::WriteContent(const std::string& relativePath, const std::string& text) {

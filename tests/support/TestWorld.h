@@ -24,6 +24,16 @@ struct TestWorldOptions {
     // Set: every fresh random seed of the run derives from it in order (repeatable draws);
     // the world's end gives the process an unpredictable base again.
     std::optional<std::uint64_t> seed;
+    // The player the world starts as. By default a returning one: a data folder without them
+    // gets "privacypolicy.txt" (accepted) and "ratedata.txt" (the rate prompt answered "no"),
+    // so no prompt covers a room. True: no such file is written, as on a first launch.
+    bool firstLaunch = false;
+    bool ratePrompt = false;  // true: the rate prompt counts and shows as shipped (no rate file)
+    // The studio's ads switch: false keeps ads off whatever the engine's data says.
+    bool adsOn = false;
+    // The cross-promotion description address in place of the designer's (empty: nothing is
+    // downloaded, so no server is needed); none: the designer's address.
+    std::optional<std::string> promoUrl = std::string();
 };
 
 class TestWorld {
@@ -68,6 +78,9 @@ public:
     void KeyDown(Platform::Key key);
 
 private:
+    // Writes a file of the data folder unless it is there already (or not wanted).
+    void WriteIfMissing(const std::string& dataFile, const std::string& text, bool wanted);
+
     TestWorldOptions m_options;
     std::string m_dataDir;
     std::string m_contentRoot;
