@@ -15,23 +15,31 @@ build-test: setup
 	cmake --build build/test -j $(JOBS)
 	FUZZ_SMOKE_JOBS=$(JOBS) cmake --build build/test --target fuzz_tree
 
-# Runs the game: a window when a display is there, otherwise the headless demo tour and then
-# the rooms of the home on the same data folder (build/tour-data, fresh each time), so the
-# rooms are played by a returning player, in English and without ads; a last run on that folder
-# shows every room as the child left it, as after a restart. Without a display the tours' sound
-# goes to SDL's dummy audio driver.
+# Runs the game: a window when a display is there. Without one, the headless tours, one after
+# the other on one data folder (sound on SDL's dummy audio driver):
+# 1. the studio's tour: a first launch (content/scripts/demo.txt), with the cross promotion
+#    that an earlier launch left in the data folder (content/scripts/studio_data);
+# 2. the rooms of the home, as a returning player in English without ads
+#    (content/scripts/home_tour.txt), then a run that shows every room as the child left it,
+#    as after a restart (content/scripts/home_again.txt);
+# 3. the example rooms, with ads off (content/examples/scripts/tour.txt).
+# Screenshots go to one folder per tour under TOUR_SHOTS; the data folder is build/tour-data,
+# fresh each time.
+TOUR_SEED ?= 20261225
+TOUR_SHOTS ?= $(CURDIR)/build/tour-screenshots
 run: build-release
-	if [ -z "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
-	  export SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
-	  rm -rf build/tour-data && mkdir -p build/tour-data && \
-	  ./build/release/nestwick --headless --data-dir build/tour-data --content content --content content/examples && \
-	  ./build/release/nestwick --headless --no-ads --lang en --data-dir build/tour-data \
-	    --content content --script content/scripts/home_tour.txt && \
-	  ./build/release/nestwick --headless --no-ads --lang en --data-dir build/tour-data \
-	    --content content --script content/scripts/home_again.txt; \
-	else \
-	  ./build/release/nestwick --content content --content content/examples; \
-	fi
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./build/release/nestwick --content content --content content/examples; fi; \
+	export SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
+	game="./build/release/nestwick --headless --seed $(TOUR_SEED)"; \
+	data=build/tour-data; rm -rf "$$data" && mkdir -p "$$data" && cp -R content/scripts/studio_data/. "$$data/" && \
+	rm -rf "$(TOUR_SHOTS)" && \
+	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio" && \
+	$$game --no-ads --lang en --content content --data-dir "$$data" \
+	       --screenshots "$(TOUR_SHOTS)/home" --script content/scripts/home_tour.txt && \
+	$$game --no-ads --lang en --content content --data-dir "$$data" \
+	       --screenshots "$(TOUR_SHOTS)/home_again" --script content/scripts/home_again.txt && \
+	$$game --content content/examples --content content --data-dir "$$data" --no-ads \
+	       --screenshots "$(TOUR_SHOTS)/examples" --script content/examples/scripts/tour.txt
 
 test: build-test
 	cd build/test && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
