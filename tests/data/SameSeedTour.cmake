@@ -1,9 +1,13 @@
 # Plays the headless demo tour twice with one seed (CMD: the game and its content options, a
 # ;-list) in fresh folders under WORK, and fails unless both runs wrote the same screenshots
 # and the same save, byte for byte. The diagnostics overlay's screenshot shows measured times,
-# which differ from run to run: it is only required to be there.
+# which differ from run to run: it is only required to be there, when the tour takes it. DATA,
+# when given, is a folder copied into each run's data folder first (what an earlier launch left).
 foreach(run first second)
   file(REMOVE_RECURSE ${WORK}/${run})
+  if(DATA)
+    file(COPY ${DATA}/ DESTINATION ${WORK}/${run}/data)
+  endif()
   execute_process(COMMAND ${CMD} --headless --seed 20261225 --data-dir ${WORK}/${run}/data
                           --screenshots ${WORK}/${run}/shots
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
