@@ -19,10 +19,16 @@ build-test: setup
 # the other on one data folder (sound on SDL's dummy audio driver):
 # 1. the studio's tour: a first launch (content/scripts/demo.txt), with the cross promotion
 #    that an earlier launch left in the data folder (content/scripts/studio_data);
-# 2. the rooms of the home, as a returning player in English without ads
+# Runs the game: a window when a display is there. Without one, the headless tours, one after
+# the other on one data folder (sound on SDL's dummy audio driver):
+# 1. the studio's tour: a first launch (content/scripts/demo.txt), with the cross promotion
+#    that an earlier launch left in the data folder (content/scripts/studio_data);
+# 2. a second launch on what the first left: it starts in the language picked there (Arabic)
+#    and picks English again (content/scripts/studio_again.txt);
+# 3. the rooms of the home, as a returning player in English without ads
 #    (content/scripts/home_tour.txt), then a run that shows every room as the child left it,
 #    as after a restart (content/scripts/home_again.txt);
-# 3. the example rooms, with ads off (content/examples/scripts/tour.txt).
+# 4. the example rooms, with ads off (content/examples/scripts/tour.txt).
 # Screenshots go to one folder per tour under TOUR_SHOTS; the data folder is build/tour-data,
 # fresh each time.
 TOUR_SEED ?= 20261225
@@ -34,6 +40,27 @@ run: build-release
 	data=build/tour-data; rm -rf "$$data" && mkdir -p "$$data" && cp -R content/scripts/studio_data/. "$$data/" && \
 	rm -rf "$(TOUR_SHOTS)" && \
 	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio" && \
+	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio_again" \
+	       --script content/scripts/studio_again.txt && \
+	$$game --no-ads --lang en --content content --data-dir "$$data" \
+	       --screenshots "$(TOUR_SHOTS)/home" --script content/scripts/home_tour.txt && \
+	$$game --no-ads --lang en --content content --data-dir "$$data" \
+	       --screenshots "$(TOUR_SHOTS)/home_again" --script content/scripts/home_again.txt && \
+	$$game --content content/examples --content content --data-dir "$$data" --no-ads \
+	       --screenshots "$(TOUR_SHOTS)/examples" --script content/examples/scripts/tour.txt
+# Screenshots go to one folder per tour under TOUR_SHOTS; the data folder is build/tour-data,
+# fresh each time.
+TOUR_SEED ?= 20261225
+TOUR_SHOTS ?= $(CURDIR)/build/tour-screenshots
+run: build-release
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./build/release/nestwick --content content --content content/examples; fi; \
+	export SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
+	game="./build/release/nestwick --headless --seed $(TOUR_SEED)"; \
+	data=build/tour-data; rm -rf "$$data" && mkdir -p "$$data" && cp -R content/scripts/studio_data/. "$$data/" && \
+	rm -rf "$(TOUR_SHOTS)" && \
+	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio" && \
+	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio_again" \
+	       --script content/scripts/studio_again.txt && \
 	$$game --no-ads --lang en --content content --data-dir "$$data" \
 	       --screenshots "$(TOUR_SHOTS)/home" --script content/scripts/home_tour.txt && \
 	$$game --no-ads --lang en --content content --data-dir "$$data" \

@@ -17,7 +17,11 @@ void TgpZrlLocale::InitSystem() {
 }
 
 void TgpZrlLocale::Show(bool flag) {
-    if (flag) FillTexts(Owner());
+    if (flag) {
+        FillTexts(Owner());
+        // Above the other services' views (the cross-promotion banner is a later sibling).
+        Owner()->GetRect()->SetAsLastSibling();
+    }
     Owner()->SetActive(flag);
 }
 

@@ -3,6 +3,8 @@
 #include "audio/SfxManager.h"
 #include "core/BrisEngine.h"
 #include "locale/LocalizationManager.h"
+#include "monetization/CrossPromoBanner.h"
+#include "monetization/CrossPromoManager.h"
 #include "monetization/ParentalGate.h"
 #include "platform/DesignerError.h"
 #include "platform/World.h"
@@ -28,11 +30,20 @@ void TgpZrlMenu::StartSceneController(Brisolen::Core::ISceneStarter* sceneStarte
 }
 
 void TgpZrlMenu::ToGame() {
-    if (m_defaultPlayScene.empty()) {
-        Platform::ReportDesignerError(*this, "m_defaultPlayScene", "is empty", "name the first room");
+    Platform::SceneManager& scenes = Platform::World::Current()->Scenes();
+    std::string scene = m_defaultPlayScene;
+    if (scene.empty()) {
+        // The scene after the menu in the build list.
+        const auto& list = scenes.BuildList();
+        const int next = scenes.ActiveSceneIndex() + 1;
+        if (next > 0 && next < static_cast<int>(list.size())) scene = list[static_cast<std::size_t>(next)];
+    }
+    if (scene.empty()) {
+        Platform::ReportDesignerError(*this, "m_defaultPlayScene", "is empty and no scene follows the menu in the build list",
+                                      "name the first room");
         return;
     }
-    Platform::World::Current()->Scenes().LoadScene(m_defaultPlayScene);
+    scenes.LoadScene(scene);
     if (m_sfxManager && !m_openingSfx.empty()) m_sfxManager->StopAudioByName(m_openingSfx, false, 0.f);
 }
 
@@ -52,6 +63,17 @@ void TgpZrlMenu::ToggleBGM() {
     RenderBGMBtn();
 }
 
+void TgpZrlMenu::ShowCredits(bool show) {
+    if (!m_creditsPanel) return;
+    m_creditsPanel->SetActive(show);
+    // The cross-promotion banner draws above every scene: it steps aside while the credits show.
+    auto* engine = Brisolen::Core::BrisEngine::Instance();
+    auto* promo = engine ? engine->GetSystem<CrossPromo::CrossPromoManager>() : nullptr;
+    if (!promo) return;
+    if (!show) promo->ShowBanner(0);
+    else if (promo->m_banner) promo->m_banner->Hide();
+}
+
 void TgpZrlMenu::RenderSoundBtn() {
     if (m_soundOffBtn && m_zrlSystem) m_soundOffBtn->SetActive(!m_zrlSystem->IsSoundOn());
 }
@@ -68,7 +90,7 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
     else if (action == "language") {
         if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) locale->Show(true);
     } else if (action == "credits" || action == "credits_close") {
-        if (m_creditsPanel) m_creditsPanel->SetActive(action == "credits");
+        ShowCredits(action == "credits");
     } else {
         Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the menu's",
                                       "use play, more, sound, music, language, credits or credits_close");

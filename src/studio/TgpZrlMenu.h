@@ -24,7 +24,7 @@ public:
     Platform::SceneObject* m_soundOffBtn = nullptr;  // shown over the sound switch while effects are off
     Platform::SceneObject* m_musicOffBtn = nullptr;  // shown over the music switch while music is off
     std::string m_openingSfx;                         // played once, 0.2 s after the menu starts
-    std::string m_defaultPlayScene;                   // the scene the play button opens
+    std::string m_defaultPlayScene;                   // the scene the play button opens; empty: the one after the menu
     Platform::SceneObject* m_creditsPanel = nullptr;  // who made the game and its art; hidden at start
 
     void InitSceneController(Brisolen::Core::ISceneStarter*) override {}
@@ -44,6 +44,9 @@ public:
         v("m_defaultPlayScene", m_defaultPlayScene);
         v("m_creditsPanel", m_creditsPanel);
     }
+
+    // Shows or hides the credits panel (the cross-promotion banner makes way for it).
+    void ShowCredits(bool show);
 
 private:
     void RenderSoundBtn();

@@ -1,4 +1,4 @@
-// The game's menu: its house leads into the first room, by a tap or by the Enter key.
+// The game's menu: its house (the play button) or the Enter key leads into the first room.
 #include "ui/MenuDoor.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +48,7 @@ TEST(MenuDoor, TheMenusHouseOrEnterLeadsIntoTheFirstRoom) {
         ASSERT_TRUE(m.t.World().LoadSceneNow("menu"));
         m.t.Step();
         ASSERT_NE(m.House(), nullptr);
-        ASSERT_NE(m.House()->GetComponent<MenuDoor>(), nullptr);
+        ASSERT_NE(m.House()->Parent()->GetComponent<MenuDoor>(), nullptr);  // Enter, anywhere in the menu
         open(m);
         m.t.Step();
         EXPECT_EQ(m.Scene(), m.t.World().Scenes().BuildList()[1]);
