@@ -19,10 +19,6 @@ build-test: setup
 # the other on one data folder (sound on SDL's dummy audio driver):
 # 1. the studio's tour: a first launch (content/scripts/demo.txt), with the cross promotion
 #    that an earlier launch left in the data folder (content/scripts/studio_data);
-# Runs the game: a window when a display is there. Without one, the headless tours, one after
-# the other on one data folder (sound on SDL's dummy audio driver):
-# 1. the studio's tour: a first launch (content/scripts/demo.txt), with the cross promotion
-#    that an earlier launch left in the data folder (content/scripts/studio_data);
 # 2. a second launch on what the first left: it starts in the language picked there (Arabic)
 #    and picks English again (content/scripts/studio_again.txt);
 # 3. the rooms of the home, as a returning player in English without ads
