@@ -44,25 +44,6 @@ run: build-release
 	       --screenshots "$(TOUR_SHOTS)/home_again" --script content/scripts/home_again.txt && \
 	$$game --content content/examples --content content --data-dir "$$data" --no-ads \
 	       --screenshots "$(TOUR_SHOTS)/examples" --script content/examples/scripts/tour.txt
-# Screenshots go to one folder per tour under TOUR_SHOTS; the data folder is build/tour-data,
-# fresh each time.
-TOUR_SEED ?= 20261225
-TOUR_SHOTS ?= $(CURDIR)/build/tour-screenshots
-run: build-release
-	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then exec ./build/release/nestwick --content content --content content/examples; fi; \
-	export SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy}; \
-	game="./build/release/nestwick --headless --seed $(TOUR_SEED)"; \
-	data=build/tour-data; rm -rf "$$data" && mkdir -p "$$data" && cp -R content/scripts/studio_data/. "$$data/" && \
-	rm -rf "$(TOUR_SHOTS)" && \
-	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio" && \
-	$$game --content content --data-dir "$$data" --screenshots "$(TOUR_SHOTS)/studio_again" \
-	       --script content/scripts/studio_again.txt && \
-	$$game --no-ads --lang en --content content --data-dir "$$data" \
-	       --screenshots "$(TOUR_SHOTS)/home" --script content/scripts/home_tour.txt && \
-	$$game --no-ads --lang en --content content --data-dir "$$data" \
-	       --screenshots "$(TOUR_SHOTS)/home_again" --script content/scripts/home_again.txt && \
-	$$game --content content/examples --content content --data-dir "$$data" --no-ads \
-	       --screenshots "$(TOUR_SHOTS)/examples" --script content/examples/scripts/tour.txt
 
 test: build-test
 	cd build/test && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
