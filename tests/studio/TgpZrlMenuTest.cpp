@@ -75,11 +75,13 @@ TEST_F(MenuTest, EachButtonDoesItsThing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.button);
-        Menu m(data);
-        EXPECT_FALSE(c.done(m)) << "before the tap";
-        m.Tap(c.button);
-        EXPECT_TRUE(c.done(m));
-        EXPECT_TRUE(m.t.Log().Errors().empty()) << m.t.Log().Errors().front();
+        {
+            Menu m(data);
+            EXPECT_FALSE(c.done(m)) << "before the tap";
+            m.Tap(c.button);
+            EXPECT_TRUE(c.done(m));
+            EXPECT_TRUE(m.t.Log().Errors().empty()) << m.t.Log().Errors().front();
+        }  // the world and its saves are done before the next one starts afresh
         fs::remove_all(data);
         fs::create_directories(data);
     }
