@@ -178,6 +178,7 @@ void ZrlGameController::ToScene(const std::string& sceneId) {
 
 void ZrlGameController::Save() {
     if (!m_persister) return;
+    if (auto* ground = GetComponentController<ZrlGroundController>()) ground->SettleAll();
     m_persister->ClearSaveables();
     for (ZrlObject* obj : m_saveableObjects)
         if (obj->m_isSaveable) m_persister->SetObjectData(obj->OnSave());

@@ -1,5 +1,6 @@
 #include "zarlo/ZrlGroundController.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "generic/ElementRectExtensions.h"
@@ -37,6 +38,17 @@ bool ZrlGroundController::IsBelowScreen(const IGravityable& g) {
     const Platform::ElementRect* rt = g.GroundedArea();
     using Ext = ElementRectExtensions;
     return Ext::Y(rt) - Ext::HalfHeight(rt) <= -Ext::CenterRootPoint(rt).y;
+}
+
+void ZrlGroundController::SettleAll() {
+    // Every fall ends within seconds (the bottom of the screen catches what no ground does);
+    // the bound only guards against a thing that never comes to rest.
+    constexpr int kMaxSteps = 60 * 60;
+    const auto falling = [this] {
+        return std::any_of(m_gravityables.Items().begin(), m_gravityables.Items().end(),
+                           [](const IGravityable* g) { return g->ShouldFall(); });
+    };
+    for (int i = 0; i < kMaxSteps && falling(); ++i) UpdateController(1.f / 60.f);
 }
 
 void ZrlGroundController::UpdateController(float dt) {

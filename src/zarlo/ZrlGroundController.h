@@ -26,6 +26,11 @@ public:
     void OnExitGame() override {}
     void OnStartController() {}
 
+    // Plays every fall still under way to its end at once, in steps of 1/60 s, so that what
+    // is saved next is where each thing comes to rest (a save in mid-fall would otherwise
+    // keep it floating in the air). Settled things are reported as in play.
+    void SettleAll();
+
     // Whether the thing is under gravity now.
     bool IsFalling(IGravityable* g) const { return m_gravityables.Contains(g); }
 

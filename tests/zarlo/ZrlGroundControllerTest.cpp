@@ -242,3 +242,43 @@ TEST(GravityStep, SpeedGrowsPerSixtiethOfASecond) {
 }
 
 }  // namespace
+
+struct SaveMidFallCase {
+    const char* name;
+    Vector2 dropAt;  // the toy's centre when let go
+    int framesBeforeSave;
+    Vector2 restsAt;  // where it comes to rest when left alone (whole units)
+};
+
+struct SaveMidFallTest : GroundRoom, ::testing::WithParamInterface<SaveMidFallCase> {};
+
+// Saved while still falling, bouncing or sliding back onto the screen: the save holds where it
+// comes to rest, not where it hung in the air, and the fall is over.
+TEST_P(SaveMidFallTest, SaveKeepsWhereItComesToRest) {
+    const SaveMidFallCase c = GetParam();
+    Run([this](SceneObject* main) {
+        BuildFloor(main);
+        AddToy(main, "Toy", {-200.f, 0.f}, true);
+    });
+    Carry("Toy", c.dropAt);
+    t.Step(c.framesBeforeSave);
+    ASSERT_TRUE(Gravity("Toy")->ShouldFall());
+    t.Controller()->Save();
+    EXPECT_FALSE(Ground()->IsFalling(Gravity("Toy")));
+    const SaveObjectData* saved = t.Persister()->GetObjectData("Toy").get();
+    ASSERT_NE(saved, nullptr);
+    int x = 0, y = 0;
+    EXPECT_TRUE(saved->TryGetInt("x", x));
+    EXPECT_TRUE(saved->TryGetInt("y", y));
+    EXPECT_NEAR(static_cast<float>(x), c.restsAt.x, 3.f);  // the slide back ends within its last step
+    EXPECT_NEAR(static_cast<float>(y), c.restsAt.y, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ground, SaveMidFallTest,
+                         ::testing::Values(SaveMidFallCase{"Falling", {-200.f, kFloorTop + 50.f + FallAfter(16)}, 3,
+                                                           {-200.f, kFloorTop + 50.f}},
+                                           SaveMidFallCase{"Bouncing", {-200.f, kFloorTop + 50.f + FallAfter(20)}, 22,
+                                                           {-200.f, kFloorTop + 50.f}},
+                                           SaveMidFallCase{"SlidingBack", {-640.f, kFloorTop + 50.f + FallAfter(2)}, 3,
+                                                           {-587.f, kFloorTop + 50.f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
