@@ -119,22 +119,30 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
 
     width = std::clamp(width, 1, kMaxSide);
     height = std::clamp(height, 1, kMaxSide);
+    // The stand-in drawn while this size waits: the smallest kept size that covers it (a
+    // picture scaled down looks right), else the largest one.
     Entry::Sized* nearest = nullptr;
+    const auto covers = [width, height](const Entry::Sized& s) { return s.width >= width && s.height >= height; };
+    const auto area = [](const Entry::Sized& s) { return static_cast<long long>(s.width) * s.height; };
     for (auto& s : e.sizes) {
         if (s.width == width && s.height == height) {
             s.lastUsed = m_frame;
             out = s.pixels;
             return s.texture;
         }
-        if (!nearest || std::abs(s.width - width) + std::abs(s.height - height) <
-                            std::abs(nearest->width - width) + std::abs(nearest->height - height))
+        if (!nearest || (covers(s) && (!covers(*nearest) || area(s) < area(*nearest))) ||
+            (!covers(s) && !covers(*nearest) && area(s) > area(*nearest)))
             nearest = &s;
     }
     // Every kept size drawn this frame: the sprite is on screen at more sizes than are kept.
     // Rasterising would evict a size this frame still needs and thrash every frame after.
     const bool allInUse = e.sizes.size() >= kSizesPerSprite &&
                           std::all_of(e.sizes.begin(), e.sizes.end(), [this](const Entry::Sized& s) { return s.lastUsed == m_frame; });
-    if (nearest && (m_rasterisedThisFrame >= kRasterisationsPerFrame || allInUse)) {
+    // Under half the size on a side, a kept size stretched up is a blur of colour rather than
+    // the picture (the sprite was last drawn tiny, say in a pop-in): it waits for no cap then,
+    // like a sprite with no size kept at all.
+    const bool fair = nearest && nearest->width * 2 >= width && nearest->height * 2 >= height;
+    if (nearest && ((fair && m_rasterisedThisFrame >= kRasterisationsPerFrame) || allInUse)) {
         nearest->lastUsed = m_frame;
         out = nearest->pixels;
         return nearest->texture;

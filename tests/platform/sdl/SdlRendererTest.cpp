@@ -190,6 +190,26 @@ TEST_F(RendererFixture, ASpriteShownAtMoreSizesThanAreKeptStopsRasterising) {
     EXPECT_EQ(renderer->LastDrawCount(), sizes);  // the rest drawn scaled, none dropped
 }
 
+// The same sprite drawn tiny and then large in a frame whose rasterisations are used up (a
+// room coming back after the screen changed size): the large one must still show the picture,
+// not the tiny raster stretched into a blur.
+TEST_F(RendererFixture, ALargeDrawIsNotStandedInForByATinyRaster) {
+    const std::string path = WriteSvg("halves", "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
+                                                "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>", 10, 10);
+    Sprite* sprite = t.World().GetResources().LoadSprite(path);
+    ASSERT_NE(sprite, nullptr);
+    Box(canvas, {-150, 110}, {4, 4}, {1, 1, 1, 1})->sprite = sprite;
+    for (int i = 0; i < SpriteTextures::kRasterisationsPerFrame; ++i) {
+        const std::string other = WriteSvg("dot" + std::to_string(i), "<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#00ff00\"/>", 10, 10);
+        Box(canvas, {-140.f + 10.f * i, 110}, {6, 6}, {1, 1, 1, 1})->sprite = t.World().GetResources().LoadSprite(other);
+    }
+    Box(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1})->sprite = sprite;
+    Capture();
+    EXPECT_EQ(AtCanvas(-3, 0), kRed);
+    EXPECT_EQ(AtCanvas(2, 0), kBlue);
+    EXPECT_EQ(AtCanvas(-45, 45), kRed);
+}
+
 TEST_F(RendererFixture, PngSpritesAreTintedAndMissingFilesDrawNothing) {
     DecodedImage white{4, 4, std::vector<std::uint8_t>(64, 255)};
     const std::string png = EncodePng(white);
