@@ -4,8 +4,9 @@
 // screen, so it stays sharp at any canvas scale; a few sizes are kept per sprite, and when many
 // new sizes are asked for in one frame (a sprite being scaled by a tween) a kept size is drawn
 // scaled instead of rasterising again: the smallest one that covers the asked size, else the
-// largest, and never one under half the asked size on a side (that would show as a blur). A sprite shown at more sizes at once than are
-// kept draws the others from the nearest kept size, so a still scene stops rasterising.
+// largest, and never one under half the asked size on a side (that would show as a blur). A
+// sprite shown at more sizes at once than are kept draws the others from a kept size, so a
+// still scene stops rasterising.
 //
 // With the software renderer each texture's pixels are kept beside it too (as much memory
 // again), for the ready-made renditions of SoftwareCopies.
