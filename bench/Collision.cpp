@@ -26,7 +26,7 @@ namespace {
 SceneObject* AddChildRect(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 size) {
     SceneObject* o = parent->AddChild(std::make_unique<SceneObject>(name));
     o->GetRect()->SetAnchoredPosition(pos);
-    o->GetRect()->SetSizeDelta(size);
+    o->GetRect()->SetSize(size);
     return o;
 }
 

@@ -53,7 +53,7 @@ void BM_Draw2000Images(benchmark::State& state) {
         auto* img = o->AddComponent<Platform::Image>();
         if (i % 10 != 9) img->sprite = Platform::Resources::Get().LoadSprite(sprites[i % 5]);
         if (i % 4 == 0) img->color = {1.f, 0.7f, 0.6f, 0.9f};
-        if (rotated && i % 3 == 0) o->GetRect()->SetLocalEulerAngles({0.f, 0.f, static_cast<float>((i * 17) % 360)});
+        if (rotated && i % 3 == 0) o->GetRect()->SetRotation({0.f, 0.f, static_cast<float>((i * 17) % 360)});
     }
     t.Step();
     // The sprites' textures are made by the first frames (a few SVG sizes a frame); with the

@@ -42,7 +42,7 @@ void BM_ParticleFrame(benchmark::State& state) {
     world.AddRoom("room", [&](SceneObject* main) {
         for (int i = 0; i < kControllers; ++i) {
             SceneObject* fx = main->AddChild(std::make_unique<SceneObject>("Fx" + std::to_string(i)));
-            fx->GetRect()->SetSizeDelta({300.f, 240.f});
+            fx->GetRect()->SetSize({300.f, 240.f});
             fx->AddComponent<ZrlObject>();
             SceneObject* piece = fx->AddChild(std::make_unique<SceneObject>("Piece"));
             piece->AddComponent<Platform::Image>();

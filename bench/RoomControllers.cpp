@@ -91,7 +91,7 @@ void BuildPaintRoom(SceneObject* main) {
     for (int i = 0; i < 3; ++i) {
         SceneObject* paper = Testing::AddRoomObject(main, "Paper" + std::to_string(i), {-100.f + 100.f * i, 0.f}, {500.f, 400.f});
         SceneObject* dot = Testing::AddPlainElement(paper, "Dot", {0.f, 0.f}, {8.f, 8.f});
-        dot->AddComponent<Platform::Image>()->SetRaycastTarget(false);
+        dot->AddComponent<Platform::Image>()->SetCatchesTouches(false);
         auto* canvas = paper->AddComponent<ZrlCanvas>();
         canvas->m_canvasArea = paper->GetRect();
         canvas->m_reference = dot->GetComponent<Platform::Image>();

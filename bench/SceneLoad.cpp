@@ -60,7 +60,7 @@ std::string RoomSceneText() {
                  std::to_string(y) + R"(], "size": [18, 18])" + (i % 3 == 0 ? R"(, "rotation": 30)" : "") +
                  R"(}, "components": [)";
             s += i % 5 == 0 ? R"({"type": "Text", "text": "cup", "fontSize": 12, "alignment": "MiddleCenter"})"
-                            : R"({"type": "Image", "color": [0.2, 0.4, 0.6, 1], "raycastTarget": true})";
+                            : R"({"type": "Image", "color": [0.2, 0.4, 0.6, 1], "catchesTouches": true})";
             s += R"(, {"type": "BenchLink", "m_isUsingBorder": true, "m_id": "item_)" + std::to_string(p) + "_" +
                  std::to_string(i) + R"(", "m_border": "@..", "m_partner": "@../)" + next + R"(", "m_image": "@/Canvas/)" +
                  panel + R"("}]})";

@@ -196,7 +196,7 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
             };
             for (auto& f : Zarlo::CheckRoom(sceneRoots, checks)) findings.push_back(std::move(f));
             for (const auto& root : objects.Objects())
-                for (const Zarlo::ZrlGameController* room : root->GetComponentsInChildren<Zarlo::ZrlGameController>(true)) {
+                for (const Zarlo::ZrlGameController* room : root->GetComponentsInDescendants<Zarlo::ZrlGameController>(true)) {
                     if (room->m_screenId.empty()) continue;
                     auto [seen, fresh] =
                         tally.roomIds.emplace(StringExt::FoldCase(room->m_screenId), std::make_pair(room->m_screenId, file));
@@ -228,7 +228,7 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         }
     } else if (kind == FileKind::Prefab) {
         if (auto prefab = Scene::ReadPrefab(PrefabPathOfFile(file, contentDir), text, &errors))
-            for (Locale::LocalizationManager* m : prefab->GetComponentsInChildren<Locale::LocalizationManager>(true))
+            for (Locale::LocalizationManager* m : prefab->GetComponentsInDescendants<Locale::LocalizationManager>(true))
                 for (auto& f : Locale::LintLanguageTables(*m)) findings.push_back(std::move(f));
     } else {
         Platform::SceneManager& scenes = tool.World().Scenes();

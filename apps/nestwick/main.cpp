@@ -348,7 +348,7 @@ private:
         std::vector<std::string> playing;
         for (ObjectList* list : {&m_world->Scenes().Kept(), &m_world->Scenes().ActiveScene()})
             for (const auto& root : list->Objects())
-                for (AudioPlayer* p : root->GetComponentsInChildren<AudioPlayer>())
+                for (AudioPlayer* p : root->GetComponentsInDescendants<AudioPlayer>())
                     if (p->IsPlaying() && p->clip) playing.push_back(p->clip->name);
         if (playing.empty()) return;
         std::cout << "Playing at the end:";

@@ -8,7 +8,7 @@ namespace Brisolen::Audio {
 BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::AudioSystem)
 
 void AudioSystem::InitSystem() {
-    m_audioManagers = Owner()->GetComponentsInChildren<IAudioManager>(true);
+    m_audioManagers = Owner()->GetComponentsInDescendants<IAudioManager>(true);
     for (IAudioManager* m : m_audioManagers) m->InitAudioManager();
 }
 

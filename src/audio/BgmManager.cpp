@@ -36,7 +36,7 @@ void BgmManager::OnChangeScene(int level) {
 
 void BgmManager::UpdateAudio(float dt) {
     if (!HasPlaylist(m_bgmIndex) || !m_sourceSound) return;
-    if (m_sourceSound->Owner()->ActiveSelf() || m_isMute) {
+    if (m_sourceSound->Owner()->Active() || m_isMute) {
         m_sourceSound->UpdateSound(dt);
         return;
     }

@@ -32,7 +32,7 @@ void SfxManager::PlaySound(const std::string& audioClipName, int loopCount, floa
     Platform::AudioClip* clip = FindClip(audioClipName);
     if (!clip) return;
     for (CSound* s : m_sources) {
-        if (!s || s->Owner()->ActiveSelf()) continue;
+        if (!s || s->Owner()->Active()) continue;
         // Taken from the pool now, before it makes any sound.
         s->Owner()->SetActive(true);
         s->PlaySound(clip, loopCount, isFade, delay, kFadeSpeed, std::move(onStopCallback));

@@ -17,7 +17,7 @@ using Platform::Vector3;
 namespace {
 
 Vector2 RootScale(const ElementRect* rt) {
-    const Vector3 s = ElementRectExtensions::RootOf(rt)->LocalScale();
+    const Vector3 s = ElementRectExtensions::RootOf(rt)->Scale();
     return {s.x, s.y};
 }
 
@@ -79,10 +79,10 @@ Vector2 ElementRectExtensions::Size(const ElementRect* rt, bool shouldRound) {
 void ElementRectExtensions::SetSize(ElementRect* rt, Vector2 newSize) {
     const Vector2 delta = newSize - rt->RectSize();
     const Vector2 pivot = rt->Pivot();
-    const Vector2 offsetMin = rt->OffsetMin() - delta * pivot;
-    const Vector2 offsetMax = rt->OffsetMax() + delta * (Vector2{1.f, 1.f} - pivot);
-    rt->SetOffsetMin(offsetMin);
-    rt->SetOffsetMax(offsetMax);
+    const Vector2 cornerMin = rt->CornerMin() - delta * pivot;
+    const Vector2 cornerMax = rt->CornerMax() + delta * (Vector2{1.f, 1.f} - pivot);
+    rt->SetCornerMin(cornerMin);
+    rt->SetCornerMax(cornerMax);
 }
 
 void ElementRectExtensions::SetSize(ElementRect* rt, const Platform::Rect& rect, bool ignorePos) {
@@ -106,11 +106,11 @@ Vector2 ElementRectExtensions::AnchorFromSize(const ElementRect* rt, Vector2 anc
 // Scale and rotation.
 
 Vector2 ElementRectExtensions::Scale(const ElementRect* rt) {
-    const Vector3 s = rt->LocalScale();
+    const Vector3 s = rt->Scale();
     return {s.x, s.y};
 }
 
-void ElementRectExtensions::SetScale(ElementRect* rt, Vector2 scale) { rt->SetLocalScale({scale.x, scale.y, 0.f}); }
+void ElementRectExtensions::SetScale(ElementRect* rt, Vector2 scale) { rt->SetScale({scale.x, scale.y, 0.f}); }
 
 void ElementRectExtensions::SetScale(ElementRect* rt, const FloatArray& a) {
     assert(a.size() >= 2 && "SetScale needs two floats");
@@ -121,8 +121,8 @@ void ElementRectExtensions::SetDefaultScale(ElementRect* rt) { SetScale(rt, Vect
 
 float ElementRectExtensions::Rotation(const ElementRect* rt) { return std::nearbyint(rt->WorldRotationZ()); }
 
-void ElementRectExtensions::SetRotation(ElementRect* rt, float angle) { rt->SetWorldEulerAngles({0.f, 0.f, angle}); }
-void ElementRectExtensions::SetRotation(ElementRect* rt, Vector3 v) { rt->SetWorldEulerAngles(v); }
+void ElementRectExtensions::SetRotation(ElementRect* rt, float angle) { rt->SetWorldRotation({0.f, 0.f, angle}); }
+void ElementRectExtensions::SetRotation(ElementRect* rt, Vector3 v) { rt->SetWorldRotation(v); }
 
 void ElementRectExtensions::SetRotation(ElementRect* rt, const FloatArray& a) {
     assert(!a.empty() && "SetRotation needs one float");

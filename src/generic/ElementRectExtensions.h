@@ -69,7 +69,7 @@ public:
     static float Rotation(const ElementRect* rt);
     // World rotation := angle degrees about the depth axis, none about the other axes.
     static void SetRotation(ElementRect* rt, float angle);
-    // World Euler angles := v.
+    // World rotation := v (x and y local, z in the world).
     static void SetRotation(ElementRect* rt, Vector3 v);
     // SetRotation(a[0]).
     static void SetRotation(ElementRect* rt, const FloatArray& a);

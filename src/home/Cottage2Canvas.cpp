@@ -29,7 +29,7 @@ bool Cottage2CanvasSave::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope
     ZrlComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive() || !m_onSave.Matches(ev, scope, false)) return false;
     Platform::Log::Info("picture colour: " + ev.m_eventId);
-    if (m_persister) m_persister->SaveCanvas(GameObject()->Name(), ev.m_eventId);
+    if (m_persister) m_persister->SaveCanvas(OwnerObject()->Name(), ev.m_eventId);
     return true;
 }
 
@@ -46,7 +46,7 @@ void Cottage2CanvasLoad::InitComponent(Brisolen::Core::ISceneStarter* sceneStart
     m_persister = FindNestwickPersister();
     if (!m_persister) return;
     for (const NestwickPersisterData::CanvasData& c : m_persister->GetCanvas()) {
-        if (c.name != GameObject()->Name()) continue;
+        if (c.name != OwnerObject()->Name()) continue;
         const int index = ColorIndex(c.color);
         if (index < 0) return;
         if (!m_image || index >= static_cast<int>(m_sprites.size()) || !m_sprites[static_cast<std::size_t>(index)]) {
@@ -59,8 +59,8 @@ void Cottage2CanvasLoad::InitComponent(Brisolen::Core::ISceneStarter* sceneStart
         m_image->SetNativeSize();
         // Half the sprite's own width and height, whatever the anchors stretch.
         Platform::ElementRect* rect = m_image->GetRect();
-        const Platform::Vector2 stretch = rect->RectSize() - rect->SizeDelta();
-        rect->SetSizeDelta(rect->RectSize() * 0.5f - stretch);
+        const Platform::Vector2 stretch = rect->RectSize() - rect->Size();
+        rect->SetSize(rect->RectSize() * 0.5f - stretch);
         return;
     }
 }

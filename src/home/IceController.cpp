@@ -40,9 +40,9 @@ void Ice::Reset() {
     m_elementRect->SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
     m_moveX = static_cast<float>(m_rand->Next(1, 40));
     if (m_rand->Next(1, 3) == 2) m_moveX = -m_moveX;
-    m_elementRect->SetLocalEulerAngles({0.f, 0.f, static_cast<float>(m_rand->Next(0, 360))});
+    m_elementRect->SetRotation({0.f, 0.f, static_cast<float>(m_rand->Next(0, 360))});
     const float s = static_cast<float>(m_rand->Next(50, 100)) / 100.f;
-    m_elementRect->SetLocalScale({s, s, 1.f});
+    m_elementRect->SetScale({s, s, 1.f});
 }
 
 void Ice::UpdateIce(float dt) {
@@ -55,7 +55,7 @@ void IceController::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, B
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_ice.clear();
     m_isAnimated = false;
-    GameObject()->SetActive(false);
+    OwnerObject()->SetActive(false);
     m_rand = Brisolen::MathExtensions::GetRandom();
     if (m_total <= 0) return;
     if (!m_area || !m_template || m_sprites.empty()) {
@@ -74,13 +74,13 @@ void IceController::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, B
         obj->SetName("ice" + std::to_string(a));
         obj->GetRect()->SetParent(GetRect(), false);
         if (auto* image = obj->GetComponent<Platform::Image>()) {
-            image->raycastTarget = false;
+            image->catchesTouches = false;
             image->SetSprite(m_sprites[static_cast<std::size_t>(m_rand.Next(0, static_cast<int>(m_sprites.size())))]);
             image->SetNativeSize();
             if (m_nativeSizeRatio > 0.f) {
                 Platform::ElementRect* r = obj->GetRect();
-                const Platform::Vector2 stretch = r->RectSize() - r->SizeDelta();
-                r->SetSizeDelta(r->RectSize() * m_nativeSizeRatio - stretch);
+                const Platform::Vector2 stretch = r->RectSize() - r->Size();
+                r->SetSize(r->RectSize() * m_nativeSizeRatio - stretch);
             }
         }
         ice->InitIce(this, m_area, m_areaLimitX, static_cast<float>(m_rand.Next(m_speedMin, m_speedMax)), &m_rand);
@@ -101,7 +101,7 @@ bool IceController::OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Bris
 }
 
 void IceController::SetFalling(bool falling) {
-    GameObject()->SetActive(falling);
+    OwnerObject()->SetActive(falling);
     m_isAnimated = falling;
     Owner()->ObjectData().InsertPair(Brisolen::Zarlo::KVData(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling ? 1 : 0));
 }

@@ -20,7 +20,7 @@ using Brisolen::Zarlo::BaseSenderEv;
 using Brisolen::Zarlo::EventScope;
 
 void DraggableActivator::OnStartGame() {
-    Brisolen::Zarlo::ZrlDraggable* drag = m_draggable ? m_draggable : GameObject()->GetComponent<Brisolen::Zarlo::ZrlDraggable>();
+    Brisolen::Zarlo::ZrlDraggable* drag = m_draggable ? m_draggable : OwnerObject()->GetComponent<Brisolen::Zarlo::ZrlDraggable>();
     if (drag) drag->SetIsActive(true);
 }
 
@@ -71,7 +71,7 @@ bool FoodStickController::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     ZrlComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive() || !m_onStickChocoArea.Matches(ev, scope, false)) return false;
     if (!m_foodArea || m_foodArea->Owner()->Children().empty()) return true;
-    for (Brisolen::Zarlo::ZrlObject* food : m_foodArea->Owner()->GetComponentsInChildren<Brisolen::Zarlo::ZrlObject>(false))
+    for (Brisolen::Zarlo::ZrlObject* food : m_foodArea->Owner()->GetComponentsInDescendants<Brisolen::Zarlo::ZrlObject>(false))
         if (Brisolen::Tween::CTweenChainer* tweener = food->Tweener()) tweener->PlayExistingTween("tw_choco");
     return true;
 }

@@ -86,7 +86,7 @@ std::vector<RoomLintFinding> LintLocaleTexts(const std::vector<Platform::SceneOb
     bool read = false;
     for (Platform::SceneObject* root : roots) {
         if (!root) continue;
-        for (LocaleText* t : root->GetComponentsInChildren<LocaleText>(true)) {
+        for (LocaleText* t : root->GetComponentsInDescendants<LocaleText>(true)) {
             if (!read) {
                 english = Read(path);
                 read = true;

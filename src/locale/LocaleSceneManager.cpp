@@ -22,7 +22,7 @@ void LocaleSceneManager::StartSceneController(Core::ISceneStarter* sceneStarter)
     if (!m_root)
         Platform::Log::Error("LocaleSceneManager.m_root on " + Owner()->Path() + ": names no object; no text is localised");
     else
-        for (ILocaleText* t : m_root->GetComponentsInChildren<ILocaleText>(true)) m_localeTexts.Add(t);
+        for (ILocaleText* t : m_root->GetComponentsInDescendants<ILocaleText>(true)) m_localeTexts.Add(t);
     SetLocaleTexts();
 }
 

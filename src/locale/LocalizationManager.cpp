@@ -86,7 +86,7 @@ std::string LocalizationManager::ForDisplay(std::string text) const {
 
 void LocalizationManager::FillTexts(Platform::SceneObject* root) const {
     if (!root) return;
-    for (ILocaleText* t : root->GetComponentsInChildren<ILocaleText>(true)) t->SetLocText(GetDisplayText(t->LocId()));
+    for (ILocaleText* t : root->GetComponentsInDescendants<ILocaleText>(true)) t->SetLocText(GetDisplayText(t->LocId()));
 }
 
 }  // namespace Brisolen::Locale

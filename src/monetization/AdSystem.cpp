@@ -6,7 +6,7 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Monetization::AdSystem)
 
 namespace Brisolen::Monetization {
 
-void AdSystem::InitSystem() { m_adsManagers = Owner()->GetComponentsInChildren<IAdsManager>(true); }
+void AdSystem::InitSystem() { m_adsManagers = Owner()->GetComponentsInDescendants<IAdsManager>(true); }
 
 void AdSystem::UpdateSystem(float dt) {
     for (IAdsManager* m : m_adsManagers) m->UpdateAdManager(dt);

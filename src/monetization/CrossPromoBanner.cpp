@@ -38,25 +38,25 @@ void CrossPromoBanner::InitPosition() {
         case Position::top:
             r->SetAnchors({0.f, 1.f}, {1.f, 1.f});
             r->SetPivot({0.5f, 1.f});
-            r->SetSizeDelta({0.f, m_viewThick});
+            r->SetSize({0.f, m_viewThick});
             m_hidePos = m_showPos + Platform::Vector2{0.f, m_viewThick};
             break;
         case Position::bottom:
             r->SetAnchors({0.f, 0.f}, {1.f, 0.f});
             r->SetPivot({0.5f, 0.f});
-            r->SetSizeDelta({0.f, m_viewThick});
+            r->SetSize({0.f, m_viewThick});
             m_hidePos = m_showPos + Platform::Vector2{0.f, -m_viewThick};
             break;
         case Position::left:
             r->SetAnchors({0.f, 0.f}, {0.f, 1.f});
             r->SetPivot({0.f, 0.5f});
-            r->SetSizeDelta({m_viewThick, 0.f});
+            r->SetSize({m_viewThick, 0.f});
             m_hidePos = m_showPos + Platform::Vector2{-m_viewThick, 0.f};
             break;
         case Position::right:
             r->SetAnchors({1.f, 0.f}, {1.f, 1.f});
             r->SetPivot({1.f, 0.5f});
-            r->SetSizeDelta({m_viewThick, 0.f});
+            r->SetSize({m_viewThick, 0.f});
             m_hidePos = m_showPos + Platform::Vector2{m_viewThick, 0.f};
             break;
     }

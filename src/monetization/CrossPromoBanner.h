@@ -26,7 +26,7 @@ public:
     float m_scaleSize = 1.f;           // 0 counts as 1
     float m_offset = 0.f;              // icons' distance from the outer edge, before scaling
 
-    bool IsVisible() const override { return Owner()->ActiveSelf(); }
+    bool IsVisible() const override { return Owner()->Active(); }
     void InitView(CrossPromoPersister* persister, bool hideAdText) override;
     void Show(int delay) override;
     void Hide() override;

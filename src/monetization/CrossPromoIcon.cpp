@@ -24,7 +24,7 @@ void CrossPromoIcon::InitCrossPromoIcon(ICrossPromoView* controller, float scale
     m_controller = controller;
     m_url.clear();
     m_scaleSize = scaleSize;
-    Owner()->GetRect()->SetLocalScale({scaleSize, scaleSize, 1.f});
+    Owner()->GetRect()->SetScale({scaleSize, scaleSize, 1.f});
 }
 
 void CrossPromoIcon::OnPress() {
@@ -48,7 +48,7 @@ void BannerIcon::InitCrossPromoIcon(ICrossPromoView* controller, float scaleSize
     if (hideAdText && m_adText) {
         if (m_adText->ChildCount() > 0)
             if (auto* label = m_adText->Child(0)->GetComponent<Platform::Text>()) label->SetText("New!");
-        m_adText->GetRect()->SetSizeDelta({35.f, 20.f});
+        m_adText->GetRect()->SetSize({35.f, 20.f});
     }
 }
 

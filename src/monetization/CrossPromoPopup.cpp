@@ -17,7 +17,7 @@ void CrossPromoPopup::InitView(CrossPromoPersister* persister, bool hideAdText) 
     if (m_scaleSize == 0.f) m_scaleSize = 1.f;
     if (m_icon) m_icon->InitCrossPromoIcon(this, m_scaleSize, hideAdText);
     if (m_closeButton && m_icon) {
-        m_closeButton->SetLocalScale({m_scaleSize, m_scaleSize, 1.f});
+        m_closeButton->SetScale({m_scaleSize, m_scaleSize, 1.f});
         m_closeButton->SetAnchoredPosition({5.f * m_scaleSize - m_icon->GetScaledWidth() / 2.f,
                                             m_icon->GetScaledHeight() / 2.f - 5.f * m_scaleSize});
     }

@@ -19,7 +19,7 @@ public:
     Platform::ElementRect* m_closeButton = nullptr;  // a PromptButton "close"
     float m_scaleSize = 1.f;                         // 0 counts as 1
 
-    bool IsVisible() const override { return Owner()->ActiveSelf(); }
+    bool IsVisible() const override { return Owner()->Active(); }
     void InitView(CrossPromoPersister* persister, bool hideAdText) override;
     void Show(int delay) override;
     void Hide() override;

@@ -59,28 +59,28 @@ void PrivacyPolicyManager::UpdateSystem(float dt) {
 }
 
 void PrivacyPolicyManager::OnButtonPressed(Platform::ElementRect* clickedImage) {
-    if (!m_lockButton && clickedImage) clickedImage->SetLocalScale({0.95f, 0.95f, 1.f});
+    if (!m_lockButton && clickedImage) clickedImage->SetScale({0.95f, 0.95f, 1.f});
 }
 
 void PrivacyPolicyManager::OnButtonUnpressed(Platform::ElementRect* clickedImage) {
-    if (!m_lockButton && clickedImage) clickedImage->SetLocalScale({1.f, 1.f, 1.f});
+    if (!m_lockButton && clickedImage) clickedImage->SetScale({1.f, 1.f, 1.f});
 }
 
 void PrivacyPolicyManager::PPClick(Platform::ElementRect* clickedImage) {
     if (m_lockButton) return;
     Brisolen::Monetization::ParentalGate::OpenLink(m_privacyPolicyURL);
-    if (clickedImage) clickedImage->SetLocalScale({1.f, 1.f, 1.f});
+    if (clickedImage) clickedImage->SetScale({1.f, 1.f, 1.f});
 }
 
 void PrivacyPolicyManager::TOSClick(Platform::ElementRect* clickedImage) {
     if (m_lockButton) return;
     Brisolen::Monetization::ParentalGate::OpenLink(m_termsOfServiceURL);
-    if (clickedImage) clickedImage->SetLocalScale({1.f, 1.f, 1.f});
+    if (clickedImage) clickedImage->SetScale({1.f, 1.f, 1.f});
 }
 
 void PrivacyPolicyManager::AcceptClick(Platform::ElementRect* clickedImage) {
     if (m_lockButton) return;
-    if (clickedImage) clickedImage->SetLocalScale({1.f, 1.f, 1.f});
+    if (clickedImage) clickedImage->SetScale({1.f, 1.f, 1.f});
     if (m_persister) {
         m_persister->SetFirstStart(false);
         m_persister->Save();

@@ -9,11 +9,11 @@
 namespace Platform {
 
 const EnumInfo& EnumInfoOf(ScreenMatchMode) {
-    static const EnumInfo info{"ScreenMatchMode", {{"MatchWidthOrHeight", 0}, {"Expand", 1}, {"Shrink", 2}}};
+    static const EnumInfo info{"ScreenMatchMode", {{"Blend", 0}, {"Fit", 1}, {"Fill", 2}}};
     return info;
 }
 
-void Canvas::VisitFields(FieldVisitor& v) { v("sortingOrder", sortingOrder, "draw order among canvases; higher is in front"); }
+void Canvas::VisitFields(FieldVisitor& v) { v("drawOrder", drawOrder, "draw order among canvases; higher is in front"); }
 
 void Canvas::OnAttached() {
     if (ElementRect* r = GetRect()) r->m_canvas = this;
@@ -29,11 +29,11 @@ float CanvasScaler::Factor(Vector2 screen) const {
     const float ry = referenceResolution.y > 0.f ? referenceResolution.y : 1.f;
     const float wx = screen.x / rx, hy = screen.y / ry;
     switch (screenMatchMode) {
-        case ScreenMatchMode::Expand: return std::min(wx, hy);
-        case ScreenMatchMode::Shrink: return std::max(wx, hy);
-        case ScreenMatchMode::MatchWidthOrHeight:
+        case ScreenMatchMode::Fit: return std::min(wx, hy);
+        case ScreenMatchMode::Fill: return std::max(wx, hy);
+        case ScreenMatchMode::Blend:
         default: {
-            const float m = std::clamp(matchWidthOrHeight, 0.f, 1.f);
+            const float m = std::clamp(match, 0.f, 1.f);
             const float l = std::log2(wx) + (std::log2(hy) - std::log2(wx)) * m;
             return std::exp2(l);
         }
@@ -43,7 +43,7 @@ float CanvasScaler::Factor(Vector2 screen) const {
 void CanvasScaler::VisitFields(FieldVisitor& v) {
     v("referenceResolution", referenceResolution, "the design size in canvas units, [width, height]");
     v("screenMatchMode", screenMatchMode, "how the canvas fits screens of other shapes");
-    v("matchWidthOrHeight", matchWidthOrHeight, "0 matches width, 1 matches height");
+    v("match", match, "0 matches width, 1 matches height");
     BumpGeometryVersion();
 }
 

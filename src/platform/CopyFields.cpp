@@ -110,8 +110,8 @@ std::unique_ptr<SceneObject> CloneTree(const SceneObject& source) {
         tape.Record([from](FieldVisitor& v) { from->VisitFields(v); });
         tape.Play([to](FieldVisitor& v) { to->VisitFields(v); }, remap);
     }
-    // activeSelf last: SetActive on a template does not wake anything.
-    for (auto& [src, dst] : map) dst->SetActive(src->ActiveSelf());
+    // active last: SetActive on a template does not wake anything.
+    for (auto& [src, dst] : map) dst->SetActive(src->Active());
     return holder.Take(root);
 }
 

@@ -39,13 +39,13 @@ struct WalkState {
 };
 
 void Walk(SceneObject* obj, WalkState st, std::vector<DrawItem>& out) {
-    if (!obj->ActiveSelf()) return;
+    if (!obj->Active()) return;
     for (auto& c : obj->Components()) {
         Component* comp = c.get();
         if (auto* g = dynamic_cast<OpacityGroup*>(comp)) {
             if (!g->enabled) continue;
             st.alpha *= g->alpha;
-            if (!g->blocksRaycasts) st.blocked = true;
+            if (!g->blocksTouches) st.blocked = true;
         }
     }
     for (auto& c : obj->Components()) {
@@ -78,7 +78,7 @@ void CollectDrawList(World& world, std::vector<DrawItem>& out) {
     auto add = [&](ObjectList& list) {
         for (auto& o : list.Objects()) {
             Canvas* c = o->GetComponent<Canvas>();
-            roots.push_back({o.get(), c ? c->sortingOrder : 0, seq++});
+            roots.push_back({o.get(), c ? c->drawOrder : 0, seq++});
         }
     };
     add(world.Scenes().ActiveScene());
@@ -121,7 +121,7 @@ struct HitCache {
         std::vector<Rect> boxes;
         // Reverse draw order: the last drawn is hit first.
         for (auto it = scratch.rbegin(); it != scratch.rend(); ++it) {
-            if (!it->graphic->raycastTarget || it->raycastBlocked) continue;
+            if (!it->graphic->catchesTouches || it->touchBlocked) continue;
             ElementRect* r = it->graphic->GetRect();
             Rect box = WorldAabb(*r);
             if (it->clipped) box = Intersect(box, it->clip);

@@ -39,9 +39,9 @@ void ElementRect::VisitFields(FieldVisitor& v) {
     v("anchorMax", m_anchorMax, "upper-right anchor, fractions of the parent's size");
     v("pivot", m_pivot, "the point that the position places, fractions of the own size");
     v("anchoredPosition", m_anchoredPosition, "place of the pivot relative to the anchors, canvas units");
-    v("sizeDelta", m_sizeDelta, "size in canvas units, added to the anchors' span");
-    v("localScale", m_localScale, "scale per axis");
-    v("localEulerAngles", m_localEulerAngles, "degrees; z is drawn");
+    v("size", m_size, "size in canvas units, added to the anchors' span");
+    v("scale", m_scale, "scale per axis");
+    v("rotation", m_rotation, "degrees; z is drawn");
     BumpGeometryVersion();
 }
 
@@ -56,12 +56,12 @@ Vector2 ElementRect::AnchoredPosition() const {
     return m_anchoredPosition;
 }
 
-Vector3 ElementRect::LocalScale() const {
+Vector3 ElementRect::Scale() const {
     if (IsRootCanvas()) {
         const float f = CanvasFactor();
         return {f, f, 1.f};
     }
-    return m_localScale;
+    return m_scale;
 }
 
 void ElementRect::SetAnchorMin(Vector2 v) { m_anchorMin = v; BumpGeometryVersion(); }
@@ -69,20 +69,20 @@ void ElementRect::SetAnchorMax(Vector2 v) { m_anchorMax = v; BumpGeometryVersion
 void ElementRect::SetAnchors(Vector2 mn, Vector2 mx) { m_anchorMin = mn; m_anchorMax = mx; BumpGeometryVersion(); }
 void ElementRect::SetPivot(Vector2 v) { m_pivot = v; BumpGeometryVersion(); }
 void ElementRect::SetAnchoredPosition(Vector2 v) { m_anchoredPosition = v; BumpGeometryVersion(); }
-void ElementRect::SetSizeDelta(Vector2 v) { m_sizeDelta = v; BumpGeometryVersion(); }
-void ElementRect::SetLocalScale(Vector3 v) { m_localScale = v; BumpGeometryVersion(); }
-void ElementRect::SetLocalEulerAngles(Vector3 v) { m_localEulerAngles = v; BumpGeometryVersion(); }
+void ElementRect::SetSize(Vector2 v) { m_size = v; BumpGeometryVersion(); }
+void ElementRect::SetScale(Vector3 v) { m_scale = v; BumpGeometryVersion(); }
+void ElementRect::SetRotation(Vector3 v) { m_rotation = v; BumpGeometryVersion(); }
 
-void ElementRect::SetOffsetMin(Vector2 v) {
-    const Vector2 d = v - OffsetMin();
-    m_sizeDelta -= d;
+void ElementRect::SetCornerMin(Vector2 v) {
+    const Vector2 d = v - CornerMin();
+    m_size -= d;
     m_anchoredPosition += d * (Vector2{1, 1} - m_pivot);
     BumpGeometryVersion();
 }
 
-void ElementRect::SetOffsetMax(Vector2 v) {
-    const Vector2 d = v - OffsetMax();
-    m_sizeDelta += d;
+void ElementRect::SetCornerMax(Vector2 v) {
+    const Vector2 d = v - CornerMax();
+    m_size += d;
     m_anchoredPosition += d * m_pivot;
     BumpGeometryVersion();
 }
@@ -107,7 +107,7 @@ Vector2 ElementRect::RectSize() const {
     if (m_sizeVersion == version) return m_sizeCache;
     Vector2 s;
     if (IsRootCanvas()) s = ScreenSize() / CanvasFactor();
-    else s = m_sizeDelta + (m_anchorMax - m_anchorMin) * ParentSize();
+    else s = m_size + (m_anchorMax - m_anchorMin) * ParentSize();
     m_sizeCache = s;
     m_sizeVersion = version;
     return s;
@@ -125,8 +125,8 @@ Vector2 ElementRect::LocalPosition() const {
 }
 
 Affine2D ElementRect::LocalMatrix() const {
-    const Vector3 s = LocalScale();
-    return Affine2D::TRS(LocalPosition(), IsRootCanvas() ? 0.f : m_localEulerAngles.z, {s.x, s.y});
+    const Vector3 s = Scale();
+    return Affine2D::TRS(LocalPosition(), IsRootCanvas() ? 0.f : m_rotation.z, {s.x, s.y});
 }
 
 const Affine2D& ElementRect::WorldMatrix() const {
@@ -155,28 +155,28 @@ void ElementRect::SetWorldPosition(Vector2 p) {
 float ElementRect::WorldRotationZ() const {
     float sum = 0.f;
     for (const ElementRect* r = this; r; r = r->ParentRect())
-        if (!r->IsRootCanvas()) sum += r->m_localEulerAngles.z;
+        if (!r->IsRootCanvas()) sum += r->m_rotation.z;
     return Wrap360(sum);
 }
 
 void ElementRect::SetWorldRotationZ(float deg) {
     float parentSum = 0.f;
     for (const ElementRect* r = ParentRect(); r; r = r->ParentRect())
-        if (!r->IsRootCanvas()) parentSum += r->m_localEulerAngles.z;
-    m_localEulerAngles.z = deg - parentSum;
+        if (!r->IsRootCanvas()) parentSum += r->m_rotation.z;
+    m_rotation.z = deg - parentSum;
     BumpGeometryVersion();
 }
 
-void ElementRect::SetWorldEulerAngles(Vector3 v) {
-    m_localEulerAngles.x = v.x;
-    m_localEulerAngles.y = v.y;
+void ElementRect::SetWorldRotation(Vector3 v) {
+    m_rotation.x = v.x;
+    m_rotation.y = v.y;
     SetWorldRotationZ(v.z);
 }
 
-Vector2 ElementRect::LossyScale() const {
+Vector2 ElementRect::WorldScale() const {
     Vector2 s{1.f, 1.f};
     for (const ElementRect* r = this; r; r = r->ParentRect()) {
-        const Vector3 l = r->LocalScale();
+        const Vector3 l = r->Scale();
         s = s * Vector2{l.x, l.y};
     }
     return s;
@@ -191,12 +191,12 @@ void ElementRect::SetParent(ElementRect* parent, bool keepWorldPlacement) {
     }
     const Vector2 worldPos = WorldPosition();
     const float worldRot = WorldRotationZ();
-    const Vector2 lossy = LossyScale();
+    const Vector2 worldScale = WorldScale();
     o->AttachTo(parent ? parent->Owner() : nullptr);
-    Vector2 parentLossy{1.f, 1.f};
-    if (ElementRect* p = ParentRect()) parentLossy = p->LossyScale();
-    m_localScale.x = parentLossy.x != 0.f ? lossy.x / parentLossy.x : lossy.x;
-    m_localScale.y = parentLossy.y != 0.f ? lossy.y / parentLossy.y : lossy.y;
+    Vector2 parentScale{1.f, 1.f};
+    if (ElementRect* p = ParentRect()) parentScale = p->WorldScale();
+    m_scale.x = parentScale.x != 0.f ? worldScale.x / parentScale.x : worldScale.x;
+    m_scale.y = parentScale.y != 0.f ? worldScale.y / parentScale.y : worldScale.y;
     BumpGeometryVersion();
     SetWorldRotationZ(worldRot);
     SetWorldPosition(worldPos);

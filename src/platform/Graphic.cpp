@@ -6,20 +6,20 @@
 namespace Platform {
 
 void Graphic::SetColor(const Color& c) { color = c; }
-void Graphic::SetRaycastTarget(bool on) { raycastTarget = on; BumpGeometryVersion(); }
+void Graphic::SetCatchesTouches(bool on) { catchesTouches = on; BumpGeometryVersion(); }
 
 void Image::SetNativeSize() {
     if (!sprite || !GetRect()) return;
     ElementRect* r = GetRect();
     // Whatever the anchors, the rect size becomes the sprite's size.
-    const Vector2 stretch = r->RectSize() - r->SizeDelta();
-    r->SetSizeDelta(sprite->size - stretch);
+    const Vector2 stretch = r->RectSize() - r->Size();
+    r->SetSize(sprite->size - stretch);
 }
 
 void Image::VisitFields(FieldVisitor& v) {
     v("sprite", sprite, "the picture; none draws a plain rectangle of the colour");
     v("color", color, "tint, [r, g, b, a] in 0..1 or \"#RRGGBB\"");
-    v("raycastTarget", raycastTarget, "catches touches");
+    v("catchesTouches", catchesTouches, "catches touches");
     BumpGeometryVersion();
 }
 
@@ -39,17 +39,17 @@ void Text::VisitFields(FieldVisitor& v) {
     v("fontSize", fontSize, "pixels at canvas scale 1");
     v("color", color, "tint, [r, g, b, a] in 0..1 or \"#RRGGBB\"");
     v("alignment", alignment, "where the text sits in its rect");
-    v("raycastTarget", raycastTarget, "catches touches");
+    v("catchesTouches", catchesTouches, "catches touches");
     BumpGeometryVersion();
 }
 
 void OpacityGroup::SetAlpha(float a) { alpha = a; }
-void OpacityGroup::SetBlocksRaycasts(bool b) { blocksRaycasts = b; BumpGeometryVersion(); }
+void OpacityGroup::SetBlocksTouches(bool b) { blocksTouches = b; BumpGeometryVersion(); }
 
 void OpacityGroup::VisitFields(FieldVisitor& v) {
     v("alpha", alpha, "opacity, 0..1");
-    v("interactable", interactable, "the elements below take touches");
-    v("blocksRaycasts", blocksRaycasts, "the elements below can catch touches");
+    v("interactive", interactive, "the elements below take touches");
+    v("blocksTouches", blocksTouches, "the elements below can catch touches");
     BumpGeometryVersion();
 }
 

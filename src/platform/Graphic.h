@@ -13,11 +13,11 @@ class Sprite;
 class Graphic : public Component {
 public:
     Color color{1.f, 1.f, 1.f, 1.f};
-    bool raycastTarget = true;
+    bool catchesTouches = true;
 
     const Color& GetColor() const { return color; }
     void SetColor(const Color& c);
-    void SetRaycastTarget(bool on);
+    void SetCatchesTouches(bool on);
 };
 
 // A sprite drawn in its element's rectangle; with no sprite, a plain coloured rectangle.
@@ -53,16 +53,16 @@ public:
     void VisitFields(FieldVisitor& v) override;
 };
 
-// Multiplies the alpha of every graphic below it; blocksRaycasts false: nothing below is hit.
+// Multiplies the alpha of every graphic below it; blocksTouches false: nothing below is hit.
 class OpacityGroup final : public Component {
     BRISOLEN_COMPONENT(OpacityGroup)
 public:
     float alpha = 1.f;  // 0..1
-    bool interactable = true;
-    bool blocksRaycasts = true;
+    bool interactive = true;
+    bool blocksTouches = true;
 
     void SetAlpha(float a);
-    void SetBlocksRaycasts(bool b);
+    void SetBlocksTouches(bool b);
     void VisitFields(FieldVisitor& v) override;
 };
 

@@ -34,8 +34,8 @@ SceneObject::~SceneObject() {
 
 void SceneObject::SetActive(bool active) {
     BumpStructureVersion();
-    if (m_activeSelf == active) return;
-    m_activeSelf = active;
+    if (m_active == active) return;
+    m_active = active;
     BumpGeometryVersion();
     if (active && ActiveInHierarchy())
         if (World* w = World::Current()) w->AwakeTree(this);
@@ -43,13 +43,13 @@ void SceneObject::SetActive(bool active) {
 
 bool SceneObject::ActiveInHierarchy() const {
     for (const SceneObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
+        if (!o->m_active) return false;
     return IsLive();
 }
 
 bool SceneObject::ActiveInHierarchyOrTemplate() const {
     for (const SceneObject* o = this; o; o = o->m_parent)
-        if (!o->m_activeSelf) return false;
+        if (!o->m_active) return false;
     return true;
 }
 
@@ -187,7 +187,7 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> c) {
 }
 
 void SceneObject::AwakeTree() {
-    if (!m_activeSelf) return;
+    if (!m_active) return;
     for (std::size_t i = 0; i < m_components.size(); ++i) {
         Component* c = m_components[i].get();
         if (!c->m_awoken) {

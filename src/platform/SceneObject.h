@@ -1,5 +1,5 @@
 #pragma once
-// A scene object: a name, activeSelf, a parent and ordered children, exactly one ElementRect
+// A scene object: a name, active, a parent and ordered children, exactly one ElementRect
 // (always its first component) and an ordered list of owned components.
 #include <cassert>
 #include <memory>
@@ -25,7 +25,7 @@ public:
     const std::string& Name() const { return m_name; }
     void SetName(std::string name) { m_name = std::move(name); }
 
-    bool ActiveSelf() const { return m_activeSelf; }
+    bool Active() const { return m_active; }
     // Switching on an object whose hierarchy becomes active in a live scene awakens its
     // components that were never awake.
     void SetActive(bool active);
@@ -81,17 +81,17 @@ public:
     }
     // Depth first, the object itself first, children in sibling order.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    T* GetComponentInDescendants(bool includeInactive = false) const {
         if (!includeInactive && !ActiveInHierarchyOrTemplate()) return nullptr;
         if (auto* t = GetComponent<T>()) return t;
         for (auto& ch : m_children)
-            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+            if (auto* t = ch->GetComponentInDescendants<T>(includeInactive)) return t;
         return nullptr;
     }
     template <class T>
-    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> GetComponentsInDescendants(bool includeInactive = false) const {
         std::vector<T*> out;
-        CollectInChildren(out, includeInactive);
+        CollectInDescendants(out, includeInactive);
         return out;
     }
 
@@ -102,19 +102,19 @@ private:
     friend class ObjectList;
     friend class World;
     template <class T>
-    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+    void CollectInDescendants(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchyOrTemplate()) return;
         for (auto& c : m_components)
             if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-        for (auto& ch : m_children) ch->CollectInChildren(out, includeInactive);
+        for (auto& ch : m_children) ch->CollectInDescendants(out, includeInactive);
     }
-    // Active in hierarchy, where templates (not live) count their activeSelf chain only.
+    // Active in hierarchy, where templates (not live) count their active chain only.
     bool ActiveInHierarchyOrTemplate() const;
     std::unique_ptr<SceneObject> Detach();
     void AwakeTree();
 
     std::string m_name;
-    bool m_activeSelf = true;
+    bool m_active = true;
     bool m_destroyed = false;
     SceneObject* m_parent = nullptr;
     ObjectList* m_container = nullptr;  // set on root objects only

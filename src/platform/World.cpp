@@ -101,7 +101,7 @@ void World::Step(float dt) {
 void World::NotifyApplication(AppEvent event) {
     std::vector<Component*> listening;
     auto collect = [&](auto& self, SceneObject* obj) -> void {
-        if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
+        if (!obj->Active() || obj->IsDestroyed()) return;
         for (auto& c : obj->Components())
             if (c->enabled) listening.push_back(c.get());
         for (std::size_t i = 0; i < obj->ChildCount(); ++i) self(self, obj->Child(i));
@@ -127,7 +127,7 @@ void World::ProcessInput() {
 }
 
 void World::CollectUpdateList(SceneObject* obj) {
-    if (!obj->ActiveSelf()) return;
+    if (!obj->Active()) return;
     for (auto& c : obj->Components())
         if (!c->m_started || c->WantsUpdate()) m_updateList.push_back({obj, c.get()});
     for (std::size_t i = 0; i < obj->ChildCount(); ++i) CollectUpdateList(obj->Child(i));
@@ -226,7 +226,7 @@ bool World::DoLoadScene(const std::string& name) {
 }
 
 void World::StartTree(SceneObject* obj) {
-    if (!obj->ActiveSelf() || obj->IsDestroyed()) return;
+    if (!obj->Active() || obj->IsDestroyed()) return;
     for (std::size_t i = 0; i < obj->Components().size(); ++i) {
         Component* c = obj->Components()[i].get();
         if (c->enabled && !c->m_started) {

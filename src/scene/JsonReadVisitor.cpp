@@ -9,6 +9,7 @@
 #include "platform/Resources.h"
 #include "scene/FieldPath.h"
 #include "platform/World.h"
+#include "scene/Suggest.h"
 
 namespace Brisolen::Scene {
 
@@ -254,8 +255,14 @@ void JsonReadVisitor::VisitEnum(const char* name, int& v, const Platform::EnumIn
             return;
         }
     }
-    Fail(name, "expected one of " + (entries.empty() ? std::string("the whole numbers") : EnumNames(info)) + ", found " +
-                   DescribeJson(*j));
+    std::string problem = "expected one of " + (entries.empty() ? std::string("the whole numbers") : EnumNames(info)) +
+                          ", found " + DescribeJson(*j);
+    if (const std::string* s = j->get_ptr<const std::string*>()) {
+        std::vector<std::string> names;
+        for (const Platform::EnumEntry& e : entries) names.emplace_back(e.name);
+        problem += DidYouMean(*s, names);
+    }
+    Fail(name, std::move(problem));
 }
 
 void JsonReadVisitor::VisitRef(const char* name, Platform::RefAccess& ref) {

@@ -4,6 +4,7 @@
 
 #include "scene/JsonReadVisitor.h"
 #include "scene/JsonWriteVisitor.h"
+#include "scene/Suggest.h"
 
 namespace Brisolen::Scene {
 
@@ -18,11 +19,11 @@ public:
         else if (!std::strcmp(name, "anchorMax")) m_k.anchorMax = v;
         else if (!std::strcmp(name, "pivot")) m_k.pivot = v;
         else if (!std::strcmp(name, "anchoredPosition")) m_k.pos = v;
-        else if (!std::strcmp(name, "sizeDelta")) m_k.size = v;
+        else if (!std::strcmp(name, "size")) m_k.size = v;
     }
     void Visit(const char* name, Platform::Vector3& v) override {
-        if (!std::strcmp(name, "localScale")) m_k.scale = v;
-        else if (!std::strcmp(name, "localEulerAngles")) m_k.eulerAngles = v;
+        if (!std::strcmp(name, "scale")) m_k.scale = v;
+        else if (!std::strcmp(name, "rotation")) m_k.rotation = v;
     }
     bool BeginRecord(const char*) override { return false; }
 
@@ -43,17 +44,31 @@ void RectKeys::ApplyTo(Platform::ElementRect& rect) const {
     rect.SetAnchors(anchorMin, anchorMax);
     rect.SetPivot(pivot);
     rect.SetAnchoredPosition(pos);
-    rect.SetSizeDelta(size);
-    rect.SetLocalScale(scale);
-    rect.SetLocalEulerAngles(eulerAngles);
+    rect.SetSize(size);
+    rect.SetScale(scale);
+    rect.SetRotation(rotation);
+}
+
+std::vector<std::string> RectKeys::Keys() {
+    struct Names {
+        std::vector<std::string> out;
+        void operator()(const char* name, Platform::Vector2&, const char*) { out.emplace_back(name); }
+    } names;
+    RectKeys keys;
+    keys.Fields(names);
+    names.out.emplace_back(ScaleKey);
+    names.out.emplace_back(RotationKey);
+    return names.out;
 }
 
 std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::json& entry) {
     std::vector<std::pair<std::string, std::string>> problems;
     JsonReadOptions options;
     options.ignoredMembers = {ScaleKey, RotationKey};
-    for (auto& e : ReadFields(entry, [this](Platform::FieldVisitor& v) { Fields(v); }, options))
+    for (auto& e : ReadFields(entry, [this](Platform::FieldVisitor& v) { Fields(v); }, options)) {
+        if (e.problem == "unknown field") e.problem += DidYouMean(e.field, Keys());
         problems.emplace_back(e.field, e.problem);
+    }
     if (!entry.is_object()) return problems;
     if (auto it = entry.find(ScaleKey); it != entry.end()) {
         Platform::Vector2 xy;
@@ -67,7 +82,7 @@ std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::
         }
     }
     if (auto it = entry.find(RotationKey); it != entry.end()) {
-        if (!ReadFloat(*it, eulerAngles.z)) problems.emplace_back(RotationKey, "expected a number (degrees), found " + DescribeJson(*it));
+        if (!ReadFloat(*it, rotation.z)) problems.emplace_back(RotationKey, "expected a number (degrees), found " + DescribeJson(*it));
     }
     return problems;
 }
@@ -85,7 +100,7 @@ nlohmann::ordered_json RectKeys::Write() const {
         else if (scale.x == scale.y) out[ScaleKey] = FloatJson(scale.x);
         else out[ScaleKey] = Vector2Json({scale.x, scale.y});
     }
-    if (eulerAngles.z != 0.f) out[RotationKey] = FloatJson(eulerAngles.z);
+    if (rotation.z != 0.f) out[RotationKey] = FloatJson(rotation.z);
     return out;
 }
 

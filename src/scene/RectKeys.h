@@ -1,6 +1,6 @@
 #pragma once
 // The "rect" of an object entry: anchorMin, anchorMax, pivot, pos (anchoredPosition) and size
-// (sizeDelta) are 2-vectors; scale is a number, [x, y] or [x, y, z] (z 1 unless given);
+// are 2-vectors; scale is a number, [x, y] or [x, y, z] (z 1 unless given);
 // rotation is z in degrees. Missing keys take the defaults of a new element rect.
 #include <string>
 #include <vector>
@@ -18,7 +18,7 @@ struct RectKeys {
     Platform::Vector2 pos{0.f, 0.f};
     Platform::Vector2 size{100.f, 100.f};
     Platform::Vector3 scale{1.f, 1.f, 1.f};
-    Platform::Vector3 eulerAngles{0.f, 0.f, 0.f};  // the rotation key is z
+    Platform::Vector3 rotation{0.f, 0.f, 0.f};  // the rotation key is z
 
     // The two keys outside the field list below: each has a shorter form than its vector.
     static constexpr const char* ScaleKey = "scale";
@@ -38,6 +38,8 @@ struct RectKeys {
     static RectKeys Of(Platform::ElementRect& rect);
     void ApplyTo(Platform::ElementRect& rect) const;
 
+    // Every key a "rect" entry may give, in file order.
+    static std::vector<std::string> Keys();
     // Takes the keys a "rect" entry gives; each problem as (key, what was wrong).
     std::vector<std::pair<std::string, std::string>> Read(const nlohmann::json& entry);
     // The keys that differ from a new rect's, in file order ({} when none do).

@@ -45,7 +45,7 @@ Json WriteComponent(Platform::Component& c) {
 Json WriteObject(const SceneObject& obj) {
     Json out = Json::object();
     out["name"] = obj.Name();
-    if (!obj.ActiveSelf()) out["active"] = false;
+    if (!obj.Active()) out["active"] = false;
     Json rect = RectKeys::Of(*obj.GetRect()).Write();
     if (!rect.empty()) out["rect"] = std::move(rect);
     Json components = Json::array();

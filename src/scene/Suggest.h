@@ -14,7 +14,12 @@ int EditDistance(std::string_view a, std::string_view b);
 // word's letters, at least 1, at most 3); empty when none is, or when two are equally near.
 std::string NearestName(std::string_view word, const std::vector<std::string>& candidates);
 
-// "; did you mean \"m_isSaveable\"?" for NearestName, or empty.
+// The present name of a platform field, rect key or enumeration value that scene files wrote
+// under an older name ("raycastTarget" -> "catchesTouches"), or empty.
+std::string_view RenamedTo(std::string_view oldName);
+
+// "; did you mean \"m_isSaveable\"?": an old name's present one when it is a candidate,
+// otherwise NearestName; empty when neither gives one.
 std::string DidYouMean(std::string_view word, const std::vector<std::string>& candidates);
 
 // The names of the fields directly inside recordPath ("" for the component's own fields,

@@ -40,7 +40,7 @@ CTweenChainer& CTweenChainer::Add(const std::vector<ITween*>& nodes) {
 
 CTweenChainer& CTweenChainer::Add(Platform::SceneObject* go, bool includeChildren) {
     if (!go) return *this;
-    if (includeChildren) return Add(go->GetComponentsInChildren<ITween>(true));
+    if (includeChildren) return Add(go->GetComponentsInDescendants<ITween>(true));
     return Add(go->GetComponents<ITween>());
 }
 

@@ -88,8 +88,8 @@ void TargetOpacityGroup::SetTargetData(const TweenFadeData& data) {
     const float alpha = AsFirst(data.TargetData);
     const bool opaque = alpha >= 1.f;
     m_opacityGroup->SetAlpha(alpha);
-    m_opacityGroup->interactable = opaque;
-    m_opacityGroup->SetBlocksRaycasts(opaque);
+    m_opacityGroup->interactive = opaque;
+    m_opacityGroup->SetBlocksTouches(opaque);
 }
 
 // --- text --------------------------------------------------------------------------------

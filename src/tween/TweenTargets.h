@@ -58,7 +58,7 @@ public:
 };
 
 // Fade of the group alpha. Interaction follows full opacity: any value below 1 makes the
-// group and its children ignore pointer input (not interactable, not blocking raycasts, so
+// group and its children ignore pointer input (not interactive, not blocking touches, so
 // nothing below it is hit) until a later write of 1 or more.
 class TargetOpacityGroup final : public ITweenTarget<TweenFadeData> {
 public:

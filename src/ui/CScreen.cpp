@@ -7,7 +7,7 @@ namespace Brisolen::UI {
 
 void CScreen::Setup(Core::ISceneStarter*, IViewManager* viewManager) {
     m_viewManager = viewManager;
-    m_tweens = Owner()->GetComponentsInChildren<Tween::ITween>(true);
+    m_tweens = Owner()->GetComponentsInDescendants<Tween::ITween>(true);
     if (viewManager) viewManager->AddView(this, m_data.m_isDefault);
 }
 

@@ -18,7 +18,7 @@ public:
 
     const ViewData& GetViewData() const override { return m_data; }
     const std::vector<Tween::ITween*>& Tweens() const override { return m_tweens; }
-    bool Visible() const override { return Owner()->ActiveSelf(); }
+    bool Visible() const override { return Owner()->Active(); }
     void SetVisible(bool visible) override { Owner()->SetActive(visible); }
 
     void VisitFields(Platform::FieldVisitor& v) override { v("m_data", m_data, "the screen's id and whether it shows at start"); }

@@ -10,7 +10,7 @@ namespace Brisolen::Serialization {
 GamePersisters::GamePersisters() : m_serializer(std::make_unique<JsonDataSerializer>()) {}
 
 void GamePersisters::InitSystem() {
-    m_persisters = Owner()->GetComponentsInChildren<IPersister<>>(true);
+    m_persisters = Owner()->GetComponentsInDescendants<IPersister<>>(true);
     for (IPersister<>* p : m_persisters) p->Init(*m_serializer);
     for (IPersister<>* p : m_persisters) p->StartPersister(*this);
 }

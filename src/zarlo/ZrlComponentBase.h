@@ -23,7 +23,7 @@ public:
     void OnLoaded() override {}
 
     // The platform scene object this component sits on (Owner() is the make-believe object).
-    Platform::SceneObject* GameObject() const { return Platform::Component::Owner(); }
+    Platform::SceneObject* OwnerObject() const { return Platform::Component::Owner(); }
 
 private:
     std::string m_componentId;

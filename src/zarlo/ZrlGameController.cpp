@@ -88,7 +88,7 @@ void ZrlGameController::InitObjects(Core::ISceneStarter* sceneStarter) {
         return;
     }
     // Depth first, parents before children, siblings in order, hidden ones included.
-    const std::vector<ZrlObject*> found = m_mainScreen->GetComponentsInChildren<ZrlObject>(true);
+    const std::vector<ZrlObject*> found = m_mainScreen->GetComponentsInDescendants<ZrlObject>(true);
     for (ZrlObject* obj : found) {
         obj->Setup();
         obj->OnAwakeGame();

@@ -12,7 +12,7 @@ class ZrlScreenController final : public Platform::Component, public Core::IScen
 public:
     Platform::CanvasScaler* m_mainCanvasScaler = nullptr;
     // The scaler's mode on screens wider than 2:1.
-    Platform::ScreenMatchMode m_screenModeIphoneX = Platform::ScreenMatchMode::Expand;
+    Platform::ScreenMatchMode m_screenModeIphoneX = Platform::ScreenMatchMode::Fit;
     Platform::RectMask* m_mainMask = nullptr;
 
     void InitSceneController(Core::ISceneStarter* sceneStarter) override;

@@ -58,7 +58,7 @@ public:
     int PlayCount(const std::string& clip) const;
     // Pool players holding the clip.
     int Holding(const std::string& clip) const;
-    static bool IsFree(const Brisolen::Audio::CSound* s) { return !s->Owner()->ActiveSelf(); }
+    static bool IsFree(const Brisolen::Audio::CSound* s) { return !s->Owner()->Active(); }
 };
 
 }  // namespace AudioTesting

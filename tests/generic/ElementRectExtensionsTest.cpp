@@ -76,7 +76,7 @@ TEST_F(HalfScaleCanvas, SetSizeResizesAboutThePivot) {
         r->SetAnchors(c.anchorMin, c.anchorMax);
         r->SetPivot(c.pivot);
         // Whatever the anchors, start from a rect size of 100 x 50.
-        r->SetSizeDelta(Vector2{100, 50} - (c.anchorMax - c.anchorMin) * canvas->GetRect()->RectSize());
+        r->SetSize(Vector2{100, 50} - (c.anchorMax - c.anchorMin) * canvas->GetRect()->RectSize());
         const Edges before = EdgesOf(r);
         const Vector2 pivotBefore = r->LocalPosition();
         Ext::SetSize(r, Vector2{120, 40});
@@ -124,36 +124,36 @@ TEST_F(HalfScaleCanvas, SetMaxSizeKeepsTheAspect) {
 TEST_F(HalfScaleCanvas, ScaleDepthBecomesZero) {
     ElementRect* r = Make({0, 0}, {10, 10});
     Ext::SetScale(r, Vector2{2, 3});
-    EXPECT_EQ(r->LocalScale(), (Vector3{2, 3, 0}));
+    EXPECT_EQ(r->Scale(), (Vector3{2, 3, 0}));
     Ext::SetScale(r, Brisolen::FloatArray{4, 5});
-    EXPECT_EQ(r->LocalScale(), (Vector3{4, 5, 0}));
+    EXPECT_EQ(r->Scale(), (Vector3{4, 5, 0}));
     Ext::SetDefaultScale(r);
-    EXPECT_EQ(r->LocalScale(), (Vector3{1, 1, 0}));
+    EXPECT_EQ(r->Scale(), (Vector3{1, 1, 0}));
     ExpectNear(Ext::Scale(r), {1, 1});
 }
 
 TEST_F(HalfScaleCanvas, RotationIsWorldRoundedHalvesToEven) {
     ElementRect* parent = Make({0, 0}, {10, 10});
     ElementRect* child = Make({0, 0}, {10, 10}, parent->Owner());
-    parent->SetLocalEulerAngles({0, 0, 30});
+    parent->SetRotation({0, 0, 30});
     struct Case { float local; float expect; };
     const Case cases[] = {{60.5f, 90}, {59.5f, 90}, {0.4f, 30}, {-120, 270}, {328.5f, 358}, {329.5f, 360}};
     for (const auto& c : cases) {
-        child->SetLocalEulerAngles({0, 0, c.local});
+        child->SetRotation({0, 0, c.local});
         EXPECT_FLOAT_EQ(Ext::Rotation(child), c.expect) << c.local;
     }
     // 359.6 rounds to 360: the rounding does not wrap.
-    child->SetLocalEulerAngles({0, 0, 329.6f});
+    child->SetRotation({0, 0, 329.6f});
     EXPECT_FLOAT_EQ(Ext::Rotation(child), 360.f);
 
     Ext::SetRotation(child, 90.f);
-    EXPECT_NEAR(child->LocalEulerAngles().z, 60.f, 1e-4f);
+    EXPECT_NEAR(child->Rotation().z, 60.f, 1e-4f);
     EXPECT_FLOAT_EQ(Ext::Rotation(child), 90.f);
-    child->SetLocalEulerAngles({10, 20, 0});
+    child->SetRotation({10, 20, 0});
     Ext::SetRotation(child, Brisolen::FloatArray{45.f});
-    EXPECT_EQ(child->LocalEulerAngles(), (Vector3{0, 0, 15}));
+    EXPECT_EQ(child->Rotation(), (Vector3{0, 0, 15}));
     Ext::SetRotation(child, Vector3{5, 6, 30});
-    EXPECT_EQ(child->LocalEulerAngles(), (Vector3{5, 6, 0}));
+    EXPECT_EQ(child->Rotation(), (Vector3{5, 6, 0}));
 }
 
 TEST_F(HalfScaleCanvas, RectanglesAgainstRootAndOther) {

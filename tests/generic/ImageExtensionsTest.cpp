@@ -31,10 +31,10 @@ struct ImageFixture : ::testing::Test {
 }  // namespace
 
 TEST_F(ImageFixture, ImageDataRoundTrip) {
-    parent->GetRect()->SetLocalEulerAngles({0, 0, 10});
+    parent->GetRect()->SetRotation({0, 0, 10});
     ImageExtensions::SetImageData(image, &sprite, ImageData("ignored", {3, 4}, {30.125f, 40}, 80.5f));
     EXPECT_EQ(image->GetSprite(), &sprite);
-    EXPECT_NEAR(obj->GetRect()->LocalEulerAngles().z, 70.5f, 1e-4f);  // a world rotation
+    EXPECT_NEAR(obj->GetRect()->Rotation().z, 70.5f, 1e-4f);  // a world rotation
 
     const ImageData d = ImageExtensions::ImageData(image);
     EXPECT_EQ(d.m_spriteName, "cup");

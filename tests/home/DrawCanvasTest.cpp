@@ -30,7 +30,7 @@ struct CanvasTest : HomeTesting::HomeRoom {
     std::vector<Vector2> Shown() const {
         std::vector<Vector2> out;
         for (Platform::Image* d : Canvas()->Dots())
-            if (d->Owner()->ActiveSelf()) out.push_back(d->Owner()->GetRect()->AnchoredPosition());
+            if (d->Owner()->Active()) out.push_back(d->Owner()->GetRect()->AnchoredPosition());
         return out;
     }
 };

@@ -72,7 +72,7 @@ struct MachineTest : HomeTesting::HomeRoom {
         t.StepSeconds(0.5f);
         std::vector<float> out;
         for (int i = 0; i < ingredients; ++i)
-            out.push_back(t.Find(recipe + "/I" + std::to_string(i))->GetRect()->LocalScale().x);
+            out.push_back(t.Find(recipe + "/I" + std::to_string(i))->GetRect()->Scale().x);
         return out;
     }
     std::string TapId() const { return t.Find("Machine")->GetComponent<Brisolen::Zarlo::ZrlTappable>()->m_tapData[0].m_eventId; }
@@ -99,7 +99,7 @@ TEST_F(MachineTest, NextAndPreviousWrapShowOneRecipeAndSetTheTapEvent) {
     const auto shown = [this] {
         std::string s;
         for (int k = 1; k <= 4; ++k)
-            if (t.Find("R" + std::to_string(k))->ActiveSelf()) s += std::to_string(k);
+            if (t.Find("R" + std::to_string(k))->Active()) s += std::to_string(k);
         return s + ":" + TapId();
     };
     EXPECT_EQ(shown(), "1:ev_done1");

@@ -206,7 +206,7 @@ TEST_F(SnowTest, PiecesStartAboveTheAreaAndComeBackAboveAfterReachingTheLowerEdg
     for (int a = 0; a < 3; ++a) {
         SceneObject* ice = t.Find("Sky/ice" + std::to_string(a));
         ASSERT_NE(ice, nullptr) << a;
-        EXPECT_FALSE(ice->GetComponent<Platform::Image>()->raycastTarget);
+        EXPECT_FALSE(ice->GetComponent<Platform::Image>()->catchesTouches);
         EXPECT_EQ(ice->GetRect()->RectSize(), (Platform::Vector2{40.f, 20.f}));
         const Platform::Vector2 p = ice->GetRect()->AnchoredPosition();
         EXPECT_GE(p.y, 150.f);

@@ -75,7 +75,7 @@ struct Promo : ::testing::Test {
         t->WriteContent("prefabs/test/persisters.prefab.json", R"({"name": "Persisters",
             "components": [{"type": "GamePersisters"}, {"type": "ZrlPersister"}, {"type": "CrossPromoPersister"}]})");
         const std::string scene = R"({"name": "%", "objects": [{"name": "Engine", "components": [
-            {"type": "Canvas", "sortingOrder": 10000}, {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
+            {"type": "Canvas", "drawOrder": 10000}, {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
             {"type": "BrisEngine", "m_systemTemplates": [{"prefab": "prefabs/test/persisters"}, {"prefab": "prefabs/systems/zrl_system"},
               {"prefab": "prefabs/test/cross_promo"}]}]}]})";
         for (const char* name : {"zero", "one"}) {
@@ -112,7 +112,7 @@ struct Promo : ::testing::Test {
     std::string Stored() { return ReadFile(fs::path(data) / "crosspromo.txt"); }
     int Shown() {
         int n = 0;
-        for (BannerIcon* i : Banner()->m_icons) n += i->Owner()->ActiveSelf() ? 1 : 0;
+        for (BannerIcon* i : Banner()->m_icons) n += i->Owner()->Active() ? 1 : 0;
         return n;
     }
 };

@@ -36,12 +36,12 @@ TEST_F(Privacy, PressesAreIgnoredUntilItHasAppearedAndAcceptanceIsKeptEvenWhenCl
     {
         Testing::PromptWorld w(data);
         auto* manager = w.System<PrivacyPolicyManager>();
-        ASSERT_TRUE(Prompt(w)->ActiveSelf());
+        ASSERT_TRUE(Prompt(w)->Active());
         Tap(w, "Accept");  // still waiting to appear
         EXPECT_TRUE(manager->IsLocked());
         w.t.StepSeconds(manager->m_appearDelay + 0.1f);
         Tap(w, "Accept");  // appearing
-        EXPECT_TRUE(Prompt(w)->ActiveSelf());
+        EXPECT_TRUE(Prompt(w)->Active());
         w.t.StepSeconds(0.4f);
         ASSERT_FALSE(manager->IsLocked());
         Tap(w, "Privacy");  // asks the gate, which covers the prompt; nothing opens without an answer
@@ -56,14 +56,14 @@ TEST_F(Privacy, PressesAreIgnoredUntilItHasAppearedAndAcceptanceIsKeptEvenWhenCl
         EXPECT_TRUE(manager->IsLocked());  // the world ends here, in the middle of its fade
     }
     Testing::PromptWorld again(data);
-    EXPECT_FALSE(Prompt(again)->ActiveSelf());
+    EXPECT_FALSE(Prompt(again)->Active());
 }
 
 TEST_F(Privacy, WithTheMakeBelieveSystemOffItNeverShowsAndStaysUnaccepted) {
     Testing::PromptWorld w(data, false);
-    EXPECT_FALSE(Prompt(w)->ActiveSelf());
+    EXPECT_FALSE(Prompt(w)->Active());
     w.t.StepSeconds(3.f);
-    EXPECT_FALSE(Prompt(w)->ActiveSelf());
+    EXPECT_FALSE(Prompt(w)->Active());
     EXPECT_NE(File().find("\"m_firstStart\":true"), std::string::npos) << File();
 }
 

@@ -26,8 +26,8 @@ struct PromptWorld {
         t.WriteContent("prefabs/test/zrl.prefab.json", std::string(R"({"name": "Zrl", "components": [{"type": "ZrlSystem", "m_active": )") +
                                                              (zrlActive ? "true" : "false") + "}]}");
         t.WriteContent("scenes/room.scene.json", R"({"name": "room", "objects": [
-            {"name": "Engine", "components": [{"type": "Canvas", "sortingOrder": 10000},
-              {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "matchWidthOrHeight": 0.5},
+            {"name": "Engine", "components": [{"type": "Canvas", "drawOrder": 10000},
+              {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "match": 0.5},
               {"type": "BrisEngine", "m_systemTemplates": [
               {"prefab": "prefabs/test/persisters"}, {"prefab": "prefabs/test/zrl"}, {"prefab": "prefabs/systems/audio_system"},
               {"prefab": "prefabs/systems/locale_system"},

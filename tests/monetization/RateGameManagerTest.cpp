@@ -44,24 +44,24 @@ struct Rate : ::testing::Test {
 TEST_F(Rate, ItIsDueAtTheCountShowsOnceAndNoStopsItForGood) {
     ASSERT_NE(rate, nullptr);
     rate->Show(true);
-    EXPECT_FALSE(View()->ActiveSelf());
+    EXPECT_FALSE(View()->Active());
     for (int i = 0; i < 5; ++i) rate->AddCount();
     EXPECT_TRUE(rate->IsExceedCounter());
     rate->Show(true);
     w.t.StepSeconds(0.4f);
-    ASSERT_TRUE(View()->ActiveSelf());
+    ASSERT_TRUE(View()->Active());
     EXPECT_FALSE(rate->IsExceedCounter());  // the count starts again at the show
 
     Answer("close");  // only closes
-    EXPECT_FALSE(View()->ActiveSelf());
+    EXPECT_FALSE(View()->Active());
     EXPECT_FALSE(rate->IsStopShowRate());
     rate->Show(false);
     w.t.StepSeconds(0.4f);
     Answer("no");
-    EXPECT_FALSE(View()->ActiveSelf());
+    EXPECT_FALSE(View()->Active());
     EXPECT_TRUE(rate->IsStopShowRate());
     rate->Show(false);
-    EXPECT_FALSE(View()->ActiveSelf());
+    EXPECT_FALSE(View()->Active());
     EXPECT_TRUE(w.t.World().OpenedUrls().empty());
 }
 
@@ -102,7 +102,7 @@ TEST_F(Rate, RoomEventsCountAndShowThePrompt) {
     show.m_shouldShowRateGame = counter.m_onAddCount;
     show.InitComponent(nullptr, nullptr);
     EXPECT_TRUE(show.OnReceiveEvent(star, Brisolen::Zarlo::EventScope::Internal));
-    EXPECT_FALSE(View()->ActiveSelf());  // stopped for good
+    EXPECT_FALSE(View()->Active());  // stopped for good
 }
 
 }  // namespace

@@ -91,9 +91,9 @@ TEST(CopyFields, InstantiateRemapsInsideReferencesOnly) {
     EXPECT_EQ(hc->m_outside, outside->GetRect());
     EXPECT_EQ(hc->m_list, (std::vector<SceneObject*>{handleCopy, outside}));
     EXPECT_EQ(hc->m_record.id, "cup");
-    EXPECT_FALSE(handleCopy->ActiveSelf());
+    EXPECT_FALSE(handleCopy->Active());
     EXPECT_EQ(handleCopy->GetComponent<Image>()->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(copy->GetRect()->AnchoredPosition(), (Vector2{50, 60}));
-    EXPECT_EQ(copy->GetRect()->SizeDelta(), (Vector2{90, 110}));
+    EXPECT_EQ(copy->GetRect()->Size(), (Vector2{90, 110}));
     EXPECT_EQ(hc->m_awakes, 1);  // woken once, when placed in the live scene
 }

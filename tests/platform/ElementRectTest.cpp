@@ -23,7 +23,7 @@ TEST(ElementRect, RootCanvasReportsScreen) {
     ElementRect* r = canvas->GetRect();
     EXPECT_TRUE(r->IsRootCanvas());
     ExpectNear(r->AnchoredPosition(), {960.f, 540.f});
-    EXPECT_FLOAT_EQ(r->LocalScale().x, 2.f);
+    EXPECT_FLOAT_EQ(r->Scale().x, 2.f);
     ExpectNear(r->RectSize(), {960.f, 540.f});
     ExpectNear(r->WorldPosition(), {960.f, 540.f});
     EXPECT_EQ(r->Root(), r);
@@ -32,17 +32,17 @@ TEST(ElementRect, RootCanvasReportsScreen) {
 TEST(ElementRect, CanvasScalerModes) {
     struct Case { ScreenMatchMode mode; float match; Vector2 screen; float factor; };
     const Case cases[] = {
-        {ScreenMatchMode::MatchWidthOrHeight, 0.f, {2560, 720}, 2.f},
-        {ScreenMatchMode::MatchWidthOrHeight, 1.f, {2560, 720}, 1.f},
-        {ScreenMatchMode::MatchWidthOrHeight, 0.5f, {2560, 720}, 1.41421356f},
-        {ScreenMatchMode::Expand, 0.f, {2560, 720}, 1.f},
-        {ScreenMatchMode::Shrink, 0.f, {2560, 720}, 2.f},
+        {ScreenMatchMode::Blend, 0.f, {2560, 720}, 2.f},
+        {ScreenMatchMode::Blend, 1.f, {2560, 720}, 1.f},
+        {ScreenMatchMode::Blend, 0.5f, {2560, 720}, 1.41421356f},
+        {ScreenMatchMode::Fit, 0.f, {2560, 720}, 1.f},
+        {ScreenMatchMode::Fill, 0.f, {2560, 720}, 2.f},
     };
     for (const auto& c : cases) {
         CanvasScaler s;
         s.referenceResolution = {1280, 720};
         s.screenMatchMode = c.mode;
-        s.matchWidthOrHeight = c.match;
+        s.match = c.match;
         EXPECT_NEAR(s.Factor(c.screen), c.factor, 1e-4f) << static_cast<int>(c.mode) << " m=" << c.match;
     }
 }
@@ -69,7 +69,7 @@ TEST(ElementRect, GeometryTable) {
         r->SetAnchors(c.anchorMin, c.anchorMax);
         r->SetPivot(c.pivot);
         r->SetAnchoredPosition(c.pos);
-        r->SetSizeDelta(c.size);
+        r->SetSize(c.size);
         SCOPED_TRACE(c.name);
         ExpectNear(r->RectSize(), c.expectSize);
         ExpectNear(r->WorldPosition(), c.expectWorld);
@@ -80,32 +80,32 @@ TEST(ElementRect, OffsetsMoveEdges) {
     TestWorld t;
     SceneObject* canvas = t.MakeCanvas();
     ElementRect* r = t.MakeObject("a", canvas, {0, 0}, {100, 50})->GetRect();
-    ExpectNear(r->OffsetMin(), {-50, -25});
-    ExpectNear(r->OffsetMax(), {50, 25});
-    r->SetOffsetMin({-60, -25});  // left edge 10 further left
-    ExpectNear(r->SizeDelta(), {110, 50});
+    ExpectNear(r->CornerMin(), {-50, -25});
+    ExpectNear(r->CornerMax(), {50, 25});
+    r->SetCornerMin({-60, -25});  // left edge 10 further left
+    ExpectNear(r->Size(), {110, 50});
     ExpectNear(r->AnchoredPosition(), {-5, 0});
-    r->SetOffsetMax({70, 25});
-    ExpectNear(r->SizeDelta(), {130, 50});
-    ExpectNear(r->OffsetMin(), {-60, -25});
-    ExpectNear(r->OffsetMax(), {70, 25});
+    r->SetCornerMax({70, 25});
+    ExpectNear(r->Size(), {130, 50});
+    ExpectNear(r->CornerMin(), {-60, -25});
+    ExpectNear(r->CornerMax(), {70, 25});
 }
 
 TEST(ElementRect, NestedScaleAndRotation) {
     TestWorld t;
     SceneObject* canvas = t.MakeCanvas();
     SceneObject* parent = t.MakeObject("parent", canvas, {100, 0}, {200, 200});
-    parent->GetRect()->SetLocalScale({2, 2, 1});
-    parent->GetRect()->SetLocalEulerAngles({0, 0, 90});
+    parent->GetRect()->SetScale({2, 2, 1});
+    parent->GetRect()->SetRotation({0, 0, 90});
     SceneObject* child = t.MakeObject("child", parent, {10, 0}, {20, 20});
     // (10, 0) scaled by 2 and rotated 90 degrees counter-clockwise is (0, 20).
     ExpectNear(child->GetRect()->WorldPosition(), {740, 380});
     EXPECT_NEAR(child->GetRect()->WorldRotationZ(), 90.f, 1e-4f);
-    ExpectNear(child->GetRect()->LossyScale(), {2, 2});
+    ExpectNear(child->GetRect()->WorldScale(), {2, 2});
     // Screen to local: the child's pivot maps to (0, 0); 20 screen px up is 10 local units along +x.
     ExpectNear(child->GetRect()->ScreenPointToLocalPoint({740, 380}), {0, 0});
     ExpectNear(child->GetRect()->ScreenPointToLocalPoint({740, 400}), {10, 0}, 1e-2f);
-    child->GetRect()->SetLocalEulerAngles({0, 0, 300});
+    child->GetRect()->SetRotation({0, 0, 300});
     EXPECT_NEAR(child->GetRect()->WorldRotationZ(), 30.f, 1e-3f);  // 390 reported in [0, 360)
 }
 
@@ -114,8 +114,8 @@ TEST(ElementRect, SetParentKeepsWorldOrLocal) {
     SceneObject* canvas = t.MakeCanvas();
     SceneObject* a = t.MakeObject("a", canvas, {-200, 0});
     SceneObject* b = t.MakeObject("b", canvas, {200, 100});
-    b->GetRect()->SetLocalScale({0.5f, 0.5f, 1});
-    b->GetRect()->SetLocalEulerAngles({0, 0, 45});
+    b->GetRect()->SetScale({0.5f, 0.5f, 1});
+    b->GetRect()->SetRotation({0, 0, 45});
     SceneObject* item = t.MakeObject("item", a, {10, 10});
     const Vector2 world = item->GetRect()->WorldPosition();
 
@@ -123,7 +123,7 @@ TEST(ElementRect, SetParentKeepsWorldOrLocal) {
     EXPECT_EQ(item->Parent(), b);
     ExpectNear(item->GetRect()->WorldPosition(), world, 1e-2f);
     EXPECT_NEAR(item->GetRect()->WorldRotationZ(), 0.f, 1e-3f);
-    ExpectNear(item->GetRect()->LossyScale(), {1, 1});
+    ExpectNear(item->GetRect()->WorldScale(), {1, 1});
     EXPECT_EQ(item->GetRect()->GetSiblingIndex(), 0);
 
     item->GetRect()->SetParent(a->GetRect(), false);

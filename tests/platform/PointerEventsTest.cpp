@@ -77,7 +77,7 @@ TEST_F(PointerFixture, TopmostWinsAndTriggersBubble) {
                                                     "cover:PointerDown", "cover:PointerUp", "cover:PointerClick"}));
 }
 
-TEST_F(PointerFixture, MasksGroupsAndRaycastTargets) {
+TEST_F(PointerFixture, MasksGroupsAndTouchCatchers) {
     SceneObject* mask = t.MakeObject("mask", canvas, {0, 0}, {100, 100});
     mask->AddComponent<RectMask>();
     SceneObject* clipped = Box("clipped", mask, {0, 0}, {400, 100});  // reaches past the mask
@@ -87,13 +87,13 @@ TEST_F(PointerFixture, MasksGroupsAndRaycastTargets) {
     SceneObject* grouped = Box("grouped", group, {0, 0});
     rec.Attach(grouped);
     SceneObject* ghost = Box("ghost", canvas, {0, -200});
-    ghost->GetComponent<Image>()->SetRaycastTarget(false);
+    ghost->GetComponent<Image>()->SetCatchesTouches(false);
     rec.Attach(ghost);
 
     t.Tap({640, 360});  // inside the mask
     t.Tap({800, 360});  // on the clipped image, outside its mask
     t.Tap({640, 560});
-    g->SetBlocksRaycasts(false);
+    g->SetBlocksTouches(false);
     t.Tap({640, 560});
     t.Tap({640, 160});
     EXPECT_EQ(rec.events, (std::vector<std::string>{"clipped:PointerDown", "clipped:PointerUp", "clipped:PointerClick",
@@ -102,7 +102,7 @@ TEST_F(PointerFixture, MasksGroupsAndRaycastTargets) {
 
 TEST_F(PointerFixture, RotatedElementHitExactly) {
     SceneObject* a = Box("a", canvas, {0, 0}, {200, 20});
-    a->GetRect()->SetLocalEulerAngles({0, 0, 90});
+    a->GetRect()->SetRotation({0, 0, 90});
     rec.Attach(a);
     t.Tap({740, 360});  // inside the unrotated rectangle, outside the rotated one
     t.Tap({640, 450});

@@ -70,7 +70,7 @@ TEST(JsonReadVisitor, ValueForms) {
         {R"({"m_flavour": 5})", [](auto& p) { return p.m_flavour == Flavour::Sour; }, ""},
         {R"({"m_flavour": "Sweet"})", [](auto& p) { return p.m_flavour == Flavour::Sweet; }, ""},
         {R"({"m_flavour": "Bitter"})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"Bitter\""},
-        {R"({"m_flavour": "sweet"})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"sweet\""},
+        {R"({"m_flavour": "sweet"})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"sweet\"; did you mean \"Sweet\"?"},
         {R"({"m_flavour": 3})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found 3"},
         {R"({"m_flavour": 1.0})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found 1.0"},
         {R"({"m_slot": 42})", [](auto& p) { return p.m_slot == static_cast<Slot>(42); }, ""},

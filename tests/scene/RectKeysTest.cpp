@@ -28,19 +28,19 @@ TEST(RectKeys, MissingKeysTakeTheDefaults) {
     EXPECT_EQ(plain->AnchorMax(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(plain->Pivot(), (Vector2{0.5f, 0.5f}));
     EXPECT_EQ(plain->AnchoredPosition(), (Vector2{0, 0}));
-    EXPECT_EQ(plain->SizeDelta(), (Vector2{100, 100}));
-    EXPECT_EQ(plain->LocalScale(), (Vector3{1, 1, 1}));
-    EXPECT_EQ(plain->LocalEulerAngles(), (Vector3{0, 0, 0}));
-    EXPECT_TRUE(scene.FindRoot("Plain")->ActiveSelf());
+    EXPECT_EQ(plain->Size(), (Vector2{100, 100}));
+    EXPECT_EQ(plain->Scale(), (Vector3{1, 1, 1}));
+    EXPECT_EQ(plain->Rotation(), (Vector3{0, 0, 0}));
+    EXPECT_TRUE(scene.FindRoot("Plain")->Active());
 
     const Platform::ElementRect* given = scene.FindRoot("Given")->GetRect();
     EXPECT_EQ(given->AnchorMin(), (Vector2{0, 0}));
     EXPECT_EQ(given->AnchorMax(), (Vector2{1, 0.5f}));
     EXPECT_EQ(given->Pivot(), (Vector2{0, 1}));
     EXPECT_EQ(given->AnchoredPosition(), (Vector2{5, -6}));
-    EXPECT_EQ(given->SizeDelta(), (Vector2{-20, 40}));
-    EXPECT_EQ(given->LocalScale(), (Vector3{2, 2, 1}));
-    EXPECT_EQ(given->LocalEulerAngles(), (Vector3{0, 0, 30}));
+    EXPECT_EQ(given->Size(), (Vector2{-20, 40}));
+    EXPECT_EQ(given->Scale(), (Vector3{2, 2, 1}));
+    EXPECT_EQ(given->Rotation(), (Vector3{0, 0, 30}));
 }
 
 TEST(RectKeys, ReadForms) {
@@ -67,7 +67,7 @@ TEST(RectKeys, ReadForms) {
         for (auto& [key, problem] : k.Read(Json::parse(c.json))) problems += key + ": " + problem;
         EXPECT_EQ(problems, c.problem) << c.json;
         EXPECT_EQ(k.scale, c.scale) << c.json;
-        EXPECT_EQ(k.eulerAngles.z, c.rotation) << c.json;
+        EXPECT_EQ(k.rotation.z, c.rotation) << c.json;
     }
 }
 
@@ -81,7 +81,7 @@ TEST(RectKeys, WriteGivesOnlyWhatDiffersAndReadsBack) {
     moved.pos = {0.1f, -3};
     RectKeys uniform;
     uniform.scale = {1.5f, 1.5f, 1};
-    uniform.eulerAngles = {0, 0, 90};
+    uniform.rotation = {0, 0, 90};
     RectKeys uneven;
     uneven.scale = {1, 2, 1};
     uneven.anchorMax = {1, 1};
@@ -101,7 +101,7 @@ TEST(RectKeys, WriteGivesOnlyWhatDiffersAndReadsBack) {
         EXPECT_EQ(back.pos, c.keys.pos);
         EXPECT_EQ(back.anchorMax, c.keys.anchorMax);
         EXPECT_EQ(back.scale, c.keys.scale);
-        EXPECT_EQ(back.eulerAngles, c.keys.eulerAngles);
+        EXPECT_EQ(back.rotation, c.keys.rotation);
     }
 }
 
@@ -114,8 +114,8 @@ TEST(RectKeys, PrefabInstanceKeepsTheKeysItsEntryDoesNotGive) {
     EXPECT_TRUE(t.Log().Errors().empty());
     const Platform::ElementRect* r = scene.Objects().front()->GetRect();
     EXPECT_EQ(r->Pivot(), (Vector2{0, 0}));
-    EXPECT_EQ(r->SizeDelta(), (Vector2{30, 40}));
-    EXPECT_EQ(r->LocalEulerAngles().z, 10.f);
+    EXPECT_EQ(r->Size(), (Vector2{30, 40}));
+    EXPECT_EQ(r->Rotation().z, 10.f);
     EXPECT_EQ(r->AnchoredPosition(), (Vector2{7, 8}));
-    EXPECT_EQ(r->LocalScale(), (Vector3{2, 2, 1}));
+    EXPECT_EQ(r->Scale(), (Vector3{2, 2, 1}));
 }

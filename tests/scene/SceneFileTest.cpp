@@ -1,5 +1,6 @@
 #include "scene/SceneFile.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include <regex>
@@ -108,6 +109,29 @@ TEST(SceneFile, ErrorsCarryTheirPartsSeparately) {
     EXPECT_EQ(r.t.Log().Errors(), r.Messages());
 }
 
+TEST(SceneFile, OldPlatformNamesAreErrorsThatNameTheNewOnes) {
+    SceneRig r;
+    ASSERT_TRUE(r.Read(R"({"objects": [{"name": "Canvas", "activeSelf": true, "rect": {"sizeDelta": [10, 10]}, "components": [
+        {"type": "Canvas", "sortingOrder": 2},
+        {"type": "CanvasScaler", "screenMatchMode": "Expand", "matchWidthOrHeight": 1},
+        {"type": "Image", "raycastTarget": false},
+        {"type": "OpacityGroup", "blocksRaycasts": false, "interactable": false}]}]})"));
+    std::vector<std::string> found;
+    for (auto& e : r.errors) found.push_back(e.component + "." + e.field + ": " + e.problem);
+    std::sort(found.begin(), found.end());
+    const std::vector<std::string> expected = {
+        ".activeSelf: unknown key (expected name, active, rect, components, children or prefab); did you mean \"active\"?",
+        "Canvas.sortingOrder: unknown field; did you mean \"drawOrder\"?",
+        "CanvasScaler.matchWidthOrHeight: unknown field; did you mean \"match\"?",
+        "CanvasScaler.screenMatchMode: expected one of Blend (0), Fit (1), Fill (2), found \"Expand\"; did you mean \"Fit\"?",
+        "Image.raycastTarget: unknown field; did you mean \"catchesTouches\"?",
+        "OpacityGroup.blocksRaycasts: unknown field; did you mean \"blocksTouches\"?",
+        "OpacityGroup.interactable: unknown field; did you mean \"interactive\"?",
+        "rect.sizeDelta: unknown field; did you mean \"size\"?",
+    };
+    EXPECT_EQ(found, expected);
+}
+
 TEST(SceneFile, ReferencesResolveAfterTheWholeFileIsBuilt) {
     SceneRig r;
     // Every reference of A names something that comes later in the file.
@@ -181,7 +205,7 @@ TEST(SceneFile, PrefabInstancesApplyTheirEntryOverThePrefab) {
     SceneObject* blue = r.Find("/Canvas/BlueCup");
     ASSERT_NE(blue, nullptr);
     EXPECT_EQ(blue->GetRect()->AnchoredPosition(), (Vector2{10, 20}));
-    EXPECT_EQ(blue->GetRect()->SizeDelta(), (Vector2{90, 110}));  // from the prefab
+    EXPECT_EQ(blue->GetRect()->Size(), (Vector2{90, 110}));  // from the prefab
     EXPECT_EQ(blue->GetComponent<Image>()->color, (Color{0, 0, 1, 1}));
     ASSERT_EQ(blue->Components().size(), 4u);
     const std::vector<SceneProbe*> probes = blue->GetComponents<SceneProbe>();
@@ -200,7 +224,7 @@ TEST(SceneFile, PrefabInstancesApplyTheirEntryOverThePrefab) {
 
     SceneObject* plain = r.Find("/Canvas/Cup");
     ASSERT_NE(plain, nullptr);
-    EXPECT_FALSE(plain->ActiveSelf());
+    EXPECT_FALSE(plain->Active());
     EXPECT_EQ(plain->GetComponent<Image>()->color, (Color{1, 0, 0, 1}));
     EXPECT_EQ(plain->GetComponent<SceneProbe>()->m_target, plain->Find("Handle"));
     EXPECT_NE(plain->Find("Handle"), blue->Child(0));
@@ -231,7 +255,7 @@ TEST(SceneFile, InstantiateOfAPrefabTemplateRemapsItsReferences) {
     EXPECT_EQ(handle->GetComponent<SceneProbe>()->m_target, copy);
     EXPECT_EQ(probe->m_label, "cup");
     EXPECT_EQ(probe->awakes, 1);
-    EXPECT_EQ(copy->GetRect()->SizeDelta(), (Vector2{90, 110}));
+    EXPECT_EQ(copy->GetRect()->Size(), (Vector2{90, 110}));
     // The template keeps its own references.
     EXPECT_EQ(tpl->GetComponent<SceneProbe>()->m_target, tpl->Find("Handle"));
     EXPECT_EQ(PrefabPathOf(*copy), "");
@@ -243,7 +267,7 @@ TEST(SceneFile, PrefabFaults) {
     r.t.WriteContent("prefabs/broken.prefab.json", R"({"name": "Broken", "components": [{"type": "Teapot"}]})");
     ASSERT_TRUE(r.Read(R"({"objects": [{"name": "Canvas", "children": [
         {"prefab": "prefabs/nope"}, {"prefab": 5}, {"prefab": "prefabs/loop"},
-        {"prefab": "prefabs/broken", "components": [{"type": "ElementRect", "sizeDelta": [1, 1]}]}],
+        {"prefab": "prefabs/broken", "components": [{"type": "ElementRect", "size": [1, 1]}]}],
         "components": [{"type": "SceneProbe", "m_template": {"prefab": "prefabs/gone"}}]}]})"));
     const std::vector<std::string> expected = {
         "scenes/test.scene.json: /Canvas/children[0]: prefab: no prefab \"prefabs/nope\" (prefabs/nope.prefab.json)",
@@ -259,7 +283,7 @@ TEST(SceneFile, PrefabFaults) {
     EXPECT_EQ(canvas->Child(0)->Name(), "Loop");
     EXPECT_EQ(canvas->Child(0)->ChildCount(), 0u);
     EXPECT_EQ(canvas->Child(1)->Name(), "Broken");
-    EXPECT_EQ(canvas->Child(1)->GetRect()->SizeDelta(), (Vector2{100, 100}));
+    EXPECT_EQ(canvas->Child(1)->GetRect()->Size(), (Vector2{100, 100}));
 }
 
 TEST(SceneFile, HostileInputIsRefusedWithoutHarm) {

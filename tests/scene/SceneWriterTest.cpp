@@ -18,12 +18,12 @@ using SceneTests::SceneProbe;
 namespace {
 
 const char* const kKitchen = R"({"name": "kitchen", "objects": [
-  {"name": "Canvas", "components": [{"type": "Canvas", "sortingOrder": 2},
-                                    {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "screenMatchMode": "Expand"}],
+  {"name": "Canvas", "components": [{"type": "Canvas", "drawOrder": 2},
+                                    {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "screenMatchMode": "Fit"}],
    "children": [
      {"name": "Cup", "rect": {"anchorMin": [0, 0], "pivot": [0.25, 1], "pos": [120.5, -80], "size": [90, 110], "scale": [1, 2], "rotation": 12.5},
       "components": [
-        {"type": "Image", "color": "#FF000080", "raycastTarget": false},
+        {"type": "Image", "color": "#FF000080", "catchesTouches": false},
         {"type": "SceneProbe", "m_on": true, "m_count": -3, "m_speed": 0.1, "m_weight": 0.3, "m_label": "cüp \"quoted\"",
          "m_offset": [1, 2], "m_tint": [0.2, 0.4, 0.6, 0.8], "m_flavour": "Sour", "m_slot": 9,
          "m_shelf": {"m_notes": [{"m_id": "a", "m_about": "@../Label"}, {"m_count": 2}], "m_top": {"m_about": "@."}},
@@ -54,18 +54,18 @@ TEST(SceneWriter, WrittenSceneReadsBackTheSame) {
     // Spot checks on what was read back from the written form.
     SceneObject* canvas = second.FindRoot("Canvas");
     ASSERT_NE(canvas, nullptr);
-    EXPECT_EQ(canvas->GetComponent<Platform::Canvas>()->sortingOrder, 2);
-    EXPECT_EQ(canvas->GetComponent<Platform::CanvasScaler>()->screenMatchMode, Platform::ScreenMatchMode::Expand);
+    EXPECT_EQ(canvas->GetComponent<Platform::Canvas>()->drawOrder, 2);
+    EXPECT_EQ(canvas->GetComponent<Platform::CanvasScaler>()->screenMatchMode, Platform::ScreenMatchMode::Fit);
     SceneObject* cup = canvas->Find("Cup");
     SceneObject* label = canvas->Find("Label");
     ASSERT_TRUE(cup && label);
     EXPECT_EQ(cup->GetRect()->Pivot(), (Platform::Vector2{0.25f, 1}));
     EXPECT_EQ(cup->GetRect()->AnchoredPosition(), (Platform::Vector2{120.5f, -80}));
-    EXPECT_EQ(cup->GetRect()->LocalScale(), (Platform::Vector3{1, 2, 1}));
-    EXPECT_EQ(cup->GetRect()->LocalEulerAngles().z, 12.5f);
+    EXPECT_EQ(cup->GetRect()->Scale(), (Platform::Vector3{1, 2, 1}));
+    EXPECT_EQ(cup->GetRect()->Rotation().z, 12.5f);
     EXPECT_EQ(cup->GetComponent<Platform::Image>()->color, (Platform::Color{1, 0, 0, 128 / 255.f}));
-    EXPECT_FALSE(cup->GetComponent<Platform::Image>()->raycastTarget);
-    EXPECT_FALSE(cup->Find("Handle")->ActiveSelf());
+    EXPECT_FALSE(cup->GetComponent<Platform::Image>()->catchesTouches);
+    EXPECT_FALSE(cup->Find("Handle")->Active());
     EXPECT_EQ(label->GetComponent<Platform::Text>()->alignment, Platform::TextAlignment::UpperLeft);
 
     auto* p = cup->GetComponent<SceneProbe>();
@@ -101,7 +101,7 @@ TEST(SceneWriter, WritesOnlyWhatDiffersFromNew) {
     auto* probe = a->AddComponent<SceneProbe>();
     probe->m_flavour = Flavour::Sweet;
     probe->m_target = a;
-    a->AddChild(std::make_unique<SceneObject>("B"))->GetRect()->SetSizeDelta({50, 100});
+    a->AddChild(std::make_unique<SceneObject>("B"))->GetRect()->SetSize({50, 100});
     EXPECT_EQ(WriteScene(scene).dump(),
               R"({"name":"bare","objects":[{"name":"A","components":[{"type":"Image"},)"
               R"({"type":"SceneProbe","m_flavour":1,"m_target":"@/A"}],)"

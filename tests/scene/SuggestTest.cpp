@@ -29,4 +29,11 @@ TEST(Suggest, OnlyANearAndUnambiguousNameIsSuggested) {
     EXPECT_EQ(DidYouMean("xyz", {}), "");
 }
 
+TEST(Suggest, AnOldNameIsSuggestedItsNewOneOnlyWhereThatIsExpected) {
+    EXPECT_EQ(DidYouMean("Expand", {"Blend", "Fit", "Fill"}), "; did you mean \"Fit\"?");
+    EXPECT_EQ(DidYouMean("anchoredPosition", {"anchorMin", "pivot", "pos", "size"}), "; did you mean \"pos\"?");
+    EXPECT_EQ(DidYouMean("Expand", {"Expands", "Other"}), "; did you mean \"Expands\"?") << "no new name here: the nearest";
+    EXPECT_EQ(DidYouMean("interactable", {"m_target"}), "");
+}
+
 }  // namespace

@@ -45,7 +45,7 @@ struct Studio {
             "m_languages": [{"m_code": "en"}, {"m_code": "ar"}]}],
             "children": [{"name": "Arabic", "components": [{"type": "Image"}, {"type": "PromptButton", "m_action": "ar"}]}]})");
         const std::string scene = R"({"name": "%", "objects": [{"name": "Engine", "components": [
-            {"type": "Canvas", "sortingOrder": 10000}, {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
+            {"type": "Canvas", "drawOrder": 10000}, {"type": "CanvasScaler", "referenceResolution": [1920, 1080]},
             {"type": "BrisEngine", "m_systemTemplates": [{"prefab": "prefabs/test/persisters"}, {"prefab": "prefabs/test/studio"},
               {"prefab": "prefabs/systems/audio_system"}, {"prefab": "prefabs/test/locale"}, {"prefab": "prefabs/systems/ads_system"},
               {"prefab": "prefabs/prompts/rate_prompt"}]}]}]})";
@@ -131,7 +131,7 @@ TEST_F(StudioTest, SavedVolumesApplyFromTheStartAndTheSwitchesAndLanguageAreKept
         first.t.Step();
         first.t.Tap(panel->Owner()->Find("Arabic")->GetRect());
         EXPECT_EQ(panel->Lang(), "ar");
-        EXPECT_FALSE(panel->Owner()->ActiveSelf());
+        EXPECT_FALSE(panel->Owner()->Active());
     }
     Studio again(data);
     EXPECT_FALSE(again.system->IsSoundOn());
@@ -154,12 +154,12 @@ TEST_F(StudioTest, TheMenuStopsItsOpeningSoundOnPlayAndEachSwitchShowsItsOwnMark
     menu->m_musicOffBtn = s.t.World().CreateObject("MusicOff", menuObj);
     s.system->SetBGMOn(false);
     menu->StartSceneController(nullptr);
-    EXPECT_TRUE(menu->m_musicOffBtn->ActiveSelf());
-    EXPECT_FALSE(menu->m_soundOffBtn->ActiveSelf());
+    EXPECT_TRUE(menu->m_musicOffBtn->Active());
+    EXPECT_FALSE(menu->m_soundOffBtn->Active());
     menu->ToggleSound();
     menu->ToggleSound();
-    EXPECT_FALSE(menu->m_soundOffBtn->ActiveSelf());
-    EXPECT_TRUE(menu->m_musicOffBtn->ActiveSelf());  // the music is still off
+    EXPECT_FALSE(menu->m_soundOffBtn->Active());
+    EXPECT_TRUE(menu->m_musicOffBtn->Active());  // the music is still off
     menu->ToGame();  // the opening sound still waits out its delay
     s.t.StepSeconds(0.5f);
     EXPECT_FALSE(s.Playing("ding"));

@@ -10,7 +10,7 @@ Platform::SceneObject* AddPlainElement(Platform::SceneObject* parent, const std:
                                   Platform::Vector2 size) {
     Platform::SceneObject* o = parent->AddChild(std::make_unique<Platform::SceneObject>(name));
     o->GetRect()->SetAnchoredPosition(pos);
-    o->GetRect()->SetSizeDelta(size);
+    o->GetRect()->SetSize(size);
     return o;
 }
 
@@ -26,8 +26,8 @@ bool HearingProbe::OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Briso
     using Brisolen::Zarlo::EventScope;
     ZrlComponentActive::OnReceiveEvent(ev, scope);
     const char* s = scope == EventScope::Internal ? "Internal" : scope == EventScope::Sibling ? "Sibling" : "Global";
-    if (s_log) s_log->push_back(GameObject()->Name() + ":" + ev.m_eventId + ":" + s);
-    if (s_hook) s_hook(GameObject(), ev, scope);
+    if (s_log) s_log->push_back(OwnerObject()->Name() + ":" + ev.m_eventId + ":" + s);
+    if (s_hook) s_hook(OwnerObject(), ev, scope);
     return false;
 }
 

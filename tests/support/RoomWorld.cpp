@@ -38,7 +38,7 @@ RoomWorld::RoomWorld(TestWorldOptions options) : TestWorld(std::move(options)) {
             static_cast<float>(World().ScreenWidth()), static_cast<float>(World().ScreenHeight())};
         SceneObject* main = canvas->AddChild(std::make_unique<SceneObject>("Main"));
         main->GetRect()->SetAnchors({0, 0}, {1, 1});
-        main->GetRect()->SetSizeDelta({0, 0});
+        main->GetRect()->SetSize({0, 0});
         SceneObject* controllerObj = canvas->AddChild(std::make_unique<SceneObject>("GameController"));
         auto* gc = controllerObj->AddComponent<Brisolen::Zarlo::ZrlGameController>();
         gc->m_screenId = name;

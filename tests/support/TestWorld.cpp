@@ -84,9 +84,9 @@ void TestWorld::StepSeconds(float seconds) {
     Step(frames);
 }
 
-Platform::SceneObject* TestWorld::MakeCanvas(Platform::Vector2 referenceResolution, int sortingOrder) {
+Platform::SceneObject* TestWorld::MakeCanvas(Platform::Vector2 referenceResolution, int drawOrder) {
     Platform::SceneObject* c = m_world->CreateObject("Canvas");
-    c->AddComponent<Platform::Canvas>()->sortingOrder = sortingOrder;
+    c->AddComponent<Platform::Canvas>()->drawOrder = drawOrder;
     c->AddComponent<Platform::CanvasScaler>()->referenceResolution = referenceResolution;
     return c;
 }
@@ -95,7 +95,7 @@ Platform::SceneObject* TestWorld::MakeObject(const std::string& name, Platform::
                                              Platform::Vector2 size) {
     Platform::SceneObject* o = m_world->CreateObject(name, parent);
     o->GetRect()->SetAnchoredPosition(pos);
-    o->GetRect()->SetSizeDelta(size);
+    o->GetRect()->SetSize(size);
     return o;
 }
 

@@ -55,7 +55,7 @@ public:
     void StepSeconds(float seconds);
 
     // A root canvas (scaler with the reference resolution, match width).
-    Platform::SceneObject* MakeCanvas(Platform::Vector2 referenceResolution = {1280.f, 720.f}, int sortingOrder = 0);
+    Platform::SceneObject* MakeCanvas(Platform::Vector2 referenceResolution = {1280.f, 720.f}, int drawOrder = 0);
     // A child with an element rect at pos and size (anchors and pivot centred).
     Platform::SceneObject* MakeObject(const std::string& name, Platform::SceneObject* parent,
                                       Platform::Vector2 pos = {0.f, 0.f}, Platform::Vector2 size = {100.f, 100.f});

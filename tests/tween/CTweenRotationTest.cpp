@@ -23,7 +23,7 @@ TEST_F(RotationTest, StartsFromTheShorterSideAboveHalfATurn) {
         {30.f, RotationData(-40.f, by), 30.f, 10.f, 350.f},
     };
     for (const Row& r : rows) {
-        obj->GetRect()->SetLocalEulerAngles({0, 0, r.from});
+        obj->GetRect()->SetRotation({0, 0, r.from});
         CTweenRotation rot("tw_turn", TargetType::ElementRect, obj, r.record);
         rot.Play();
         const auto angle = [&] { return ElementRectExtensions::Rotation(obj->GetRect()); };

@@ -109,7 +109,7 @@ TEST_F(ComponentsTest, EveryKindBuildsItsTweenFromTheDesignerFields) {
     EXPECT_FLOAT_EQ(image->GetColor().a, 0.f) << "the fade flipped on start";
     while (chainer.Update(0.25f)) {}
     EXPECT_EQ(text->GetText(), "0") << "the yoyo counted up and back";
-    EXPECT_EQ(obj->GetRect()->LocalScale(), (Platform::Vector3{2, 2, 0}));
+    EXPECT_EQ(obj->GetRect()->Scale(), (Platform::Vector3{2, 2, 0}));
     EXPECT_FLOAT_EQ(ElementRectExtensions::Rotation(obj->GetRect()), 45.f);
     EXPECT_EQ(image->GetColor(), (Platform::Color{0, 1, 0, 1})) << "colour after fade in field order";
 }

@@ -58,8 +58,8 @@ TEST_F(TargetsTest, NoTargetIsADesignerErrorNamingTheObjectAndNothingMoves) {
 TEST_F(TargetsTest, ElementReadsAndWrites) {
     TargetImage target(obj);
     obj->GetRect()->SetAnchoredPosition({12, -3});
-    obj->GetRect()->SetLocalEulerAngles({0, 0, 12.6f});
-    obj->GetRect()->SetLocalScale({2, 3, 1});
+    obj->GetRect()->SetRotation({0, 0, 12.6f});
+    obj->GetRect()->SetScale({2, 3, 1});
 
     TweenMoveData move;
     EXPECT_EQ(target.GetTargetData(move).TargetData, (FloatArray{12, -3}));
@@ -70,7 +70,7 @@ TEST_F(TargetsTest, ElementReadsAndWrites) {
 
     scale.TargetData = {0.5f, 4};
     target.SetTargetData(scale);
-    EXPECT_EQ(obj->GetRect()->LocalScale(), (Platform::Vector3{0.5f, 4, 0})) << "depth scale written as 0";
+    EXPECT_EQ(obj->GetRect()->Scale(), (Platform::Vector3{0.5f, 4, 0})) << "depth scale written as 0";
     move.TargetData = {7, 8};
     target.SetTargetData(move);
     EXPECT_EQ(obj->GetRect()->AnchoredPosition(), (Vector2{7, 8}));
@@ -99,8 +99,8 @@ TEST_F(TargetsTest, OpacityGroupIsAddedWhenMissingAndInteractsOnlyAtFullOpacity)
         fade.TargetData = {a};
         target.SetTargetData(fade);
         EXPECT_FLOAT_EQ(group->alpha, a);
-        EXPECT_EQ(group->interactable, a >= 1.f) << a;
-        EXPECT_EQ(group->blocksRaycasts, a >= 1.f) << a;
+        EXPECT_EQ(group->interactive, a >= 1.f) << a;
+        EXPECT_EQ(group->blocksTouches, a >= 1.f) << a;
     }
 }
 

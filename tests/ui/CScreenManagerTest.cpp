@@ -68,30 +68,30 @@ TEST(CScreenManager, NavigatorsSwitchScreensByExactIdAndSoundOnlyWhenTheySwitche
     ScreensRig rig;
     ASSERT_NE(rig.canvas, nullptr);
     EXPECT_TRUE(rig.tw.Log().Errors().empty()) << rig.tw.Log().Errors().front();
-    EXPECT_TRUE(rig.At("Home")->ActiveSelf());
-    EXPECT_FALSE(rig.At("Menu")->ActiveSelf());
+    EXPECT_TRUE(rig.At("Home")->Active());
+    EXPECT_FALSE(rig.At("Menu")->Active());
 
     rig.Tap("ToMenuCased");  // "Menu" is not "menu"
-    EXPECT_FALSE(rig.At("Menu")->ActiveSelf());
+    EXPECT_FALSE(rig.At("Menu")->Active());
     EXPECT_TRUE(rig.sounds.Played().empty());
 
     rig.Tap("ToMenu");
-    EXPECT_TRUE(rig.At("Menu")->ActiveSelf());
-    EXPECT_FALSE(rig.At("Home")->ActiveSelf());
-    EXPECT_TRUE(rig.At("Badge")->ActiveSelf());  // the navigator's listener follows WillAppear
+    EXPECT_TRUE(rig.At("Menu")->Active());
+    EXPECT_FALSE(rig.At("Home")->Active());
+    EXPECT_TRUE(rig.At("Badge")->Active());  // the navigator's listener follows WillAppear
     EXPECT_EQ(rig.sounds.Played(), (std::vector<std::string>{"click"}));
     rig.Tap("ToHome");  // refused while the show transition plays: no sound
-    EXPECT_FALSE(rig.At("Home")->ActiveSelf());
+    EXPECT_FALSE(rig.At("Home")->Active());
     EXPECT_EQ(rig.sounds.Played().size(), 1u);
 
     rig.tw.StepSeconds(0.6f);
     rig.Tap("ToMenu");  // already shown
     EXPECT_EQ(rig.sounds.Played().size(), 1u);
     rig.Tap("ToHome");
-    EXPECT_TRUE(rig.At("Home")->ActiveSelf());
-    EXPECT_TRUE(rig.At("Menu")->ActiveSelf());  // fading out first
-    EXPECT_FALSE(rig.At("Badge")->ActiveSelf());  // WillDisappear
+    EXPECT_TRUE(rig.At("Home")->Active());
+    EXPECT_TRUE(rig.At("Menu")->Active());  // fading out first
+    EXPECT_FALSE(rig.At("Badge")->Active());  // WillDisappear
     rig.tw.StepSeconds(0.6f);
-    EXPECT_FALSE(rig.At("Menu")->ActiveSelf());
+    EXPECT_FALSE(rig.At("Menu")->Active());
     EXPECT_EQ(rig.sounds.Played(), (std::vector<std::string>{"click", "pop"}));
 }

@@ -23,7 +23,7 @@ TEST(ScreensScene, NavigatorsSwitchTheThreeScreensAndTheTextsFollowTheLanguage) 
     for (const auto& root : t.World().Scenes().ActiveScene().Objects())
         if (root->Name() == "Canvas") canvas = root.get();
     ASSERT_NE(canvas, nullptr);
-    auto active = [&](const char* path) { return canvas->Find(path)->ActiveSelf(); };
+    auto active = [&](const char* path) { return canvas->Find(path)->Active(); };
     auto text = [&](const char* path) { return canvas->Find(path)->GetComponent<Platform::Text>()->GetText(); };
     EXPECT_TRUE(active("Home"));
     EXPECT_FALSE(active("Toys") || active("Credits") || active("ToysRibbon"));

@@ -26,7 +26,7 @@ struct StripFixture : ::testing::Test {
         // Matching the height, 562.5 units high: factor 1.28 on 1280 x 720, 1,000 units wide.
         auto* scaler = canvas->GetComponent<Platform::CanvasScaler>();
         scaler->referenceResolution = {1000, 562.5f};
-        scaler->matchWidthOrHeight = 1.f;
+        scaler->match = 1.f;
     }
     void MakeStrip(float contentWidth, float contentX) {
         strip = t.MakeObject("strip", canvas, {0, 0}, {1000, 200});

@@ -67,12 +67,12 @@ TEST_F(ExampleRooms, WardrobeChangesClothesAndKeepsThemAfterARestart) {
         room.Tap("Main/HatBack");
         EXPECT_EQ(room.Picture("Main/Hat"), "hat_blue");
 
-        EXPECT_TRUE(room.Get("Main/Scarf")->ActiveSelf());
-        EXPECT_FALSE(room.Get("Main/Mitten")->ActiveSelf());
+        EXPECT_TRUE(room.Get("Main/Scarf")->Active());
+        EXPECT_FALSE(room.Get("Main/Mitten")->Active());
         room.Tap("Main/NextClothes", 0.8f);
         room.Tap("Main/NextClothes", 0.8f);
-        EXPECT_TRUE(room.Get("Main/Boot")->ActiveSelf());
-        EXPECT_FALSE(room.Get("Main/Scarf")->ActiveSelf());
+        EXPECT_TRUE(room.Get("Main/Boot")->Active());
+        EXPECT_FALSE(room.Get("Main/Scarf")->Active());
         EXPECT_EQ(room.Text("Main/Sign"), "All the clothes are here!");
         room.Save();
     }
@@ -82,7 +82,7 @@ TEST_F(ExampleRooms, WardrobeChangesClothesAndKeepsThemAfterARestart) {
     EXPECT_EQ(room.Picture("Main/Hat"), "hat_blue");
     room.Tap("Main/HatNext");  // the hat list goes on from the saved hat
     EXPECT_EQ(room.Picture("Main/Hat"), "hat_yellow");
-    EXPECT_TRUE(room.Get("Main/Scarf")->ActiveSelf());  // the clothes start again
+    EXPECT_TRUE(room.Get("Main/Scarf")->Active());  // the clothes start again
     room.ExpectNoErrors();
 }
 
@@ -106,10 +106,10 @@ TEST_F(ExampleRooms, ToyBoxCountsRollsAndSolvesItsPuzzle) {
 
     room.Tap("Main/Switch1");
     room.Tap("Main/Switch3");
-    EXPECT_TRUE(room.Get("Main/Switch3/On")->ActiveSelf());
-    EXPECT_FALSE(room.Get("Main/Star/Glow")->ActiveSelf());
+    EXPECT_TRUE(room.Get("Main/Switch3/On")->Active());
+    EXPECT_FALSE(room.Get("Main/Star/Glow")->Active());
     room.Tap("Main/Switch2");
-    EXPECT_TRUE(room.Get("Main/Star/Glow")->ActiveSelf());
+    EXPECT_TRUE(room.Get("Main/Star/Glow")->Active());
     EXPECT_EQ(room.Text("Main/Puzzle"), "All three are on!");
 }
 
@@ -152,7 +152,7 @@ TEST_F(ExampleRooms, WagonJoinsTheTrainAndToysScrollTheirStrip) {
 }
 
 TEST_F(ExampleRooms, DoorwayStaysOpenAndLitAfterARestartAndLightsItsStarAtTheThirdVisit) {
-    auto doorScale = [](Room& r) { return r.Get("Main/Door")->GetRect()->LocalScale().x; };
+    auto doorScale = [](Room& r) { return r.Get("Main/Door")->GetRect()->Scale().x; };
     auto glow = [](Room& r) { return Brisolen::ImageExtensions::Alpha(r.Get("Main/Lamp/Glow")->GetComponent<Platform::Image>()); };
     auto star = [](Room& r) { return Brisolen::ImageExtensions::Alpha(r.Get("Main/Star")->GetComponent<Platform::Image>()); };
     {

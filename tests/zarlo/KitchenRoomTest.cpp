@@ -50,7 +50,7 @@ struct Kitchen {
     bool Playing(const std::string& clip) {
         for (Platform::ObjectList* list : {&t.World().Scenes().Kept(), &t.World().Scenes().ActiveScene()})
             for (auto& root : list->Objects())
-                for (Platform::AudioPlayer* p : root->GetComponentsInChildren<Platform::AudioPlayer>(true))
+                for (Platform::AudioPlayer* p : root->GetComponentsInDescendants<Platform::AudioPlayer>(true))
                     if (p->IsPlaying() && p->clip && p->clip->name == clip) return true;
         return false;
     }

@@ -54,12 +54,12 @@ struct Playroom : Testing::ExampleRoom {
     SceneObject* Main() { return Controller()->m_mainScreen; }
     Vector2 Pos(const std::string& id) { return Obj(id)->RootRect()->AnchoredPosition(); }
     float Bottom(const std::string& id) { return Pos(id).y - ElementRectExtensions::HalfHeight(Obj(id)->RootRect()); }
-    bool Shown(const std::string& id) { return Obj(id)->Platform::Component::Owner()->ActiveSelf(); }
+    bool Shown(const std::string& id) { return Obj(id)->Platform::Component::Owner()->Active(); }
     template <class T>
     T* Comp(const std::string& id) { return Obj(id)->ComponentSystem().GetComponent<T>(); }
     int PaintedDots() {
         int n = 0;
-        for (auto* d : Comp<Brisolen::Zarlo::ZrlCanvas>("Paper")->Dots()) n += d->Owner()->ActiveSelf() ? 1 : 0;
+        for (auto* d : Comp<Brisolen::Zarlo::ZrlCanvas>("Paper")->Dots()) n += d->Owner()->Active() ? 1 : 0;
         return n;
     }
 };

@@ -37,7 +37,7 @@ public:
     std::function<void(const BaseSenderEv&)> onHear;
 
     std::string Line(const BaseSenderEv& ev, std::size_t record) const {
-        return GameObject()->Name() + "#" + ComponentId() + ":" + ev.m_eventId + "/" + std::to_string(record);
+        return OwnerObject()->Name() + "#" + ComponentId() + ":" + ev.m_eventId + "/" + std::to_string(record);
     }
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
         ZrlComponentActive::OnReceiveEvent(ev, scope);
@@ -231,9 +231,9 @@ TEST_F(IndexFixture, ActivatorRecordsOfListedComponentsAreOffered) {
     auto* act = t.Find("Lamp")->GetComponent<ZrlActivator>();
     ZrlObject* sw = Obj("Switch");
     t.Controller()->BroadcastEvent(sw, BaseSenderEv("switch", "ev_dark"));
-    EXPECT_TRUE(t.Find("Lamp")->ActiveSelf());  // switched off: the visibility record waits
+    EXPECT_TRUE(t.Find("Lamp")->Active());  // switched off: the visibility record waits
     t.Controller()->BroadcastEvent(sw, BaseSenderEv("switch", "ev_switch"));
     EXPECT_TRUE(act->IsActive());
     t.Controller()->BroadcastEvent(sw, BaseSenderEv("switch", "ev_dark"));
-    EXPECT_FALSE(t.Find("Lamp")->ActiveSelf());
+    EXPECT_FALSE(t.Find("Lamp")->Active());
 }

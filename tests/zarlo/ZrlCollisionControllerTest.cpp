@@ -367,7 +367,7 @@ TEST(ZrlCollisionTest, RuntimeAreasAreGeneratedAndRecomputedOnEvent) {
         EXPECT_EQ(gen.m_area->RectSize(), (Vector2{40.f, 10.f}));
         EXPECT_EQ(gen.m_area->AnchoredPosition(), (Vector2{0.f, c.y1}));
 
-        world.Find("Table/Top")->GetRect()->SetSizeDelta({100.f, 60.f});
+        world.Find("Table/Top")->GetRect()->SetSize({100.f, 60.f});
         auto* table = world.Find("Table")->GetComponent<ZrlObject>();
         world.Controller()->BroadcastEvent(table, BaseSenderEv("other", "ev_unrelated"));
         EXPECT_EQ(gen.m_area->RectSize(), (Vector2{40.f, 10.f}));

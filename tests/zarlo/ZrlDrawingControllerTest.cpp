@@ -33,9 +33,9 @@ struct Sheet {
 // A sheet of paper: a canvas over its own rect with dots of 8 x 8 that do not catch touches.
 void AddPaper(SceneObject* main, const Sheet& s) {
     SceneObject* paper = AddRoomObject(main, s.name, s.pos, {400.f, 300.f}, true);
-    paper->GetComponent<Platform::Image>()->SetRaycastTarget(false);
+    paper->GetComponent<Platform::Image>()->SetCatchesTouches(false);
     SceneObject* dot = AddPlainElement(paper, "Dot", {0.f, 0.f}, {4.f, 4.f});
-    dot->AddComponent<Platform::Image>()->SetRaycastTarget(false);
+    dot->AddComponent<Platform::Image>()->SetCatchesTouches(false);
     auto* canvas = paper->AddComponent<ZrlCanvas>();
     canvas->m_canvasArea = paper->GetRect();
     canvas->m_reference = dot->GetComponent<Platform::Image>();
@@ -60,7 +60,7 @@ struct Playroom : DragRoom {
             drawer->m_color = kRed;
             SceneObject* stamp = AddRoomObject(main, "Stamp", {400.f, 250.f}, {300.f, 150.f}, true);
             SceneObject* star = AddPlainElement(stamp, "Star", {0.f, 0.f}, {30.f, 30.f});
-            star->AddComponent<Platform::Image>()->SetRaycastTarget(false);
+            star->AddComponent<Platform::Image>()->SetCatchesTouches(false);
             auto* renderer = stamp->AddComponent<ZrlRenderer>();
             renderer->m_reference = star->GetComponent<Platform::Image>();
             renderer->m_parentArea = stamp->GetRect();
@@ -71,7 +71,7 @@ struct Playroom : DragRoom {
     ZrlCanvas* Canvas(const std::string& path) const { return Comp<ZrlCanvas>(path); }
     int ShownDots(const std::string& path) const {
         const auto& dots = Canvas(path)->Dots();
-        return static_cast<int>(std::count_if(dots.begin(), dots.end(), [](auto* d) { return d->Owner()->ActiveSelf(); }));
+        return static_cast<int>(std::count_if(dots.begin(), dots.end(), [](auto* d) { return d->Owner()->Active(); }));
     }
     Vector2 DotAt(const std::string& path, int i) const { return Canvas(path)->Dots()[static_cast<std::size_t>(i)]->Owner()->GetRect()->WorldPosition(); }
     Vector2 TipOnScreen() const { return t.Find("Crayon/Tip")->GetRect()->WorldPosition(); }
@@ -146,11 +146,11 @@ TEST_F(Playroom, StampLandsAtTheTappedPoint) {
     const auto& stamps = Comp<ZrlRenderer>("Stamp")->Stamps();
     ASSERT_EQ(stamps.size(), 2u);
     EXPECT_EQ(stamps[0]->Name(), "renderer");
-    EXPECT_TRUE(stamps[0]->ActiveSelf());
+    EXPECT_TRUE(stamps[0]->Active());
     EXPECT_EQ(stamps[0]->GetRect()->ParentRect(), t.Find("Stamp")->GetRect());
     EXPECT_EQ(stamps[0]->GetRect()->WorldPosition(), At(450.f, 280.f));
     EXPECT_EQ(stamps[1]->GetRect()->WorldPosition(), At(350.f, 220.f));
-    EXPECT_FALSE(t.Find("Stamp/Star")->ActiveSelf());
+    EXPECT_FALSE(t.Find("Stamp/Star")->Active());
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "Ear:ev_stamped:Global"), 2);
 }
 

@@ -31,7 +31,7 @@ public:
     bool m_moveOnLoad = false;  // moves its object to (-1, -1) as its record is loaded
     int updates = 0;
     bool sawLastObject = false;  // at InitComponent, the room already knew its last object "C"
-    std::string Name() const { return GameObject()->Name(); }
+    std::string Name() const { return OwnerObject()->Name(); }
     void InitComponent(Brisolen::Core::ISceneStarter* s, IGameController* c) override {
         ZrlComponentActive::InitComponent(s, c);
         sawLastObject = c->GetObjectById("C") != nullptr;

@@ -229,6 +229,6 @@ TEST(ZrlActivator, OnlyTheFirstMatchingRecordActs) {
     ASSERT_TRUE(t.Start("room"));
     auto* lamp = t.Find("Lamp")->GetComponent<ZrlObject>();
     t.Controller()->BroadcastEvent(lamp, BaseSenderEv("lamp", "ev_light"));
-    EXPECT_TRUE(t.Find("Lamp/Glow")->ActiveSelf());
-    EXPECT_TRUE(t.Find("Lamp/Dark")->ActiveSelf());  // the second matching record did nothing
+    EXPECT_TRUE(t.Find("Lamp/Glow")->Active());
+    EXPECT_TRUE(t.Find("Lamp/Dark")->Active());  // the second matching record did nothing
 }

@@ -22,7 +22,7 @@ Platform::SceneObject* AddElement(Platform::World& w, const std::string& name, P
                                   Platform::Vector2 pos, Platform::Vector2 size) {
     Platform::SceneObject* o = w.CreateObject(name, parent);
     o->GetRect()->SetAnchoredPosition(pos);
-    o->GetRect()->SetSizeDelta(size);
+    o->GetRect()->SetSize(size);
     return o;
 }
 
@@ -37,7 +37,7 @@ Platform::Text* AddText(Platform::SceneObject* o, int size, Platform::Color colo
     auto* t = o->AddComponent<Platform::Text>();
     t->fontSize = size;
     t->color = color;
-    t->raycastTarget = false;
+    t->catchesTouches = false;
     return t;
 }
 
@@ -65,10 +65,10 @@ StandInAdHost& StandInAdHost::Get() {
     Platform::World* w = Platform::World::Current();
     assert(w && "the stand-in ad networks need a current world");
     Platform::SceneObject* root = w->CreateObject(kHostName);
-    root->AddComponent<Platform::Canvas>()->sortingOrder = kCanvasOrder;
+    root->AddComponent<Platform::Canvas>()->drawOrder = kCanvasOrder;
     auto* scaler = root->AddComponent<Platform::CanvasScaler>();
     scaler->referenceResolution = {1920.f, 1080.f};
-    scaler->matchWidthOrHeight = 0.5f;
+    scaler->match = 0.5f;
     w->Scenes().KeepAcrossLoads(root);
     auto* host = root->AddComponent<StandInAdHost>();
     host->ReadSettings();
@@ -172,7 +172,7 @@ void StandInAdHost::ShowBanner(const std::string& network) {
         Platform::ElementRect* r = m_bannerStrip->GetRect();
         r->SetAnchors({0.5f, 1.f}, {0.5f, 1.f});
         r->SetPivot({0.5f, 1.f});
-        r->SetSizeDelta({728.f, 90.f});
+        r->SetSize({728.f, 90.f});
         r->SetAnchoredPosition({0.f, 0.f});
         AddImage(m_bannerStrip, BrandColour(network));
         AddText(AddElement(w, "Network", m_bannerStrip, {0.f, 0.f}, {700.f, 80.f}), 36, {1.f, 1.f, 1.f, 1.f})
@@ -190,7 +190,7 @@ void StandInAdHost::BuildOverlay() {
     m_overlay = w.CreateObject("Ad", Owner());
     Platform::ElementRect* full = m_overlay->GetRect();
     full->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-    full->SetSizeDelta({0.f, 0.f});
+    full->SetSize({0.f, 0.f});
     AddImage(m_overlay, {0.08f, 0.09f, 0.16f, 0.96f});  // catches every touch: the room below is not played
 
     Platform::SceneObject* panel = AddElement(w, "Panel", m_overlay, {0.f, 0.f}, {1100.f, 760.f});
@@ -212,7 +212,7 @@ void StandInAdHost::BuildOverlay() {
 void StandInAdHost::Update(float dt) {
     if (m_showing.active) {
         m_showing.time += dt;
-        if (m_showing.time >= kCloseAfter && !m_close->ActiveSelf()) m_close->SetActive(true);
+        if (m_showing.time >= kCloseAfter && !m_close->Active()) m_close->SetActive(true);
         if (m_showing.time >= kShowFor) Close(ShowEnd::Completed);
     }
     if (m_pending.empty()) return;

@@ -77,7 +77,7 @@ public:
     // A banner strip along the top of the screen with the network's name (one at a time).
     void ShowBanner(const std::string& network);
     void HideBanner();
-    bool IsBannerShowing() const { return m_bannerStrip && m_bannerStrip->ActiveSelf(); }
+    bool IsBannerShowing() const { return m_bannerStrip && m_bannerStrip->Active(); }
     // What the ad on screen shows (the network's name), for tests.
     const std::string& ShowingNetwork() const { return m_showing.network; }
     // The close button of the ad on screen (inactive until kCloseAfter), or none.

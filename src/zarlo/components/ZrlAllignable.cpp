@@ -11,7 +11,7 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlAllignable)
 using Ext = ElementRectExtensions;
 
 void ZrlAllignable::InitComponent(Core::ISceneStarter*, IGameController*) {
-    const Platform::SceneObject* go = GameObject();
+    const Platform::SceneObject* go = OwnerObject();
     m_spacing = 0.f;
     if (!LogDataProblems(*this, *this)) return;
     float widths = 0.f;
@@ -20,13 +20,13 @@ void ZrlAllignable::InitComponent(Core::ISceneStarter*, IGameController*) {
 }
 
 void ZrlAllignable::UpdateComponent(float dt) {
-    UpdateChildLayout(GameObject(), m_childCount, m_arranger, dt, [this](std::vector<Platform::ElementRect*> children) {
+    UpdateChildLayout(OwnerObject(), m_childCount, m_arranger, dt, [this](std::vector<Platform::ElementRect*> children) {
         return Generic::CAlligner(std::move(children), m_duration, m_spacing);
     });
 }
 
 void ZrlAllignable::CheckData(std::vector<DataProblem>& out) const {
-    if (GameObject()->ChildCount() == 0)
+    if (OwnerObject()->ChildCount() == 0)
         out.push_back({"", "the row has no children at start to measure its spacing by", "things put on it stand side by side without gaps"});
 }
 

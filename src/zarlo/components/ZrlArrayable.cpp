@@ -48,7 +48,7 @@ void ZrlArrayable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
     }
     if (m_target) {
         m_originAlpha = ImageExtensions::Alpha(m_target);
-        const Platform::Vector3 scale = m_target->Owner()->GetRect()->LocalScale();
+        const Platform::Vector3 scale = m_target->Owner()->GetRect()->Scale();
         m_originScale = {scale.x, scale.y};
     }
     Render(true);
@@ -101,7 +101,7 @@ void ZrlArrayable::Reinit() {
     if (!m_target) return;
     ImageExtensions::SetAlpha(m_target, m_originAlpha);
     Platform::ElementRect* rect = m_target->Owner()->GetRect();
-    rect->SetLocalScale({m_originScale.x, m_originScale.y, rect->LocalScale().z});
+    rect->SetScale({m_originScale.x, m_originScale.y, rect->Scale().z});
 }
 
 void ZrlArrayable::OnLoaded() {

@@ -30,7 +30,7 @@ void ZrlMovable::InitComponent(Core::ISceneStarter*, IGameController*) {
 
 void ZrlMovable::UpdateComponent(float dt) {
     if (m_points.size() < 2) return;
-    const Platform::SceneObject* go = GameObject();
+    const Platform::SceneObject* go = OwnerObject();
     const int count = static_cast<int>(go->ChildCount());
     if (count != m_childCount) {
         m_childCount = count;

@@ -52,14 +52,14 @@ ZrlScrollable::ZrlScrollable() = default;
 ZrlScrollable::~ZrlScrollable() = default;
 
 void ZrlScrollable::InitComponent(Core::ISceneStarter*, IGameController*) {
-    Platform::SceneObject* go = GameObject();
+    Platform::SceneObject* go = OwnerObject();
     m_gestureHandler = std::make_unique<UI::CGestureHandler>(go);
     m_gestureHandler->SetDraggable();
     m_gestureHandler->OnStartSwipeListeners.Add([this](const UI::SwipeEventData& d) { OnBeginScroll(d); });
     m_gestureHandler->OnSwipingListeners.Add([this](const UI::SwipeEventData& d) { OnScroll(d); });
     m_gestureHandler->OnEndSwipeListeners.Add([this](const UI::SwipeEventData& d) { OnEndScroll(d); });
     m_cells.clear();
-    for (ZrlObject* obj : go->GetComponentsInChildren<ZrlObject>(true)) {
+    for (ZrlObject* obj : go->GetComponentsInDescendants<ZrlObject>(true)) {
         // The strip's own object already scrolls it through the strip's handler.
         if (obj->Platform::Component::Owner() == go) continue;
         m_cells.push_back(std::make_unique<ScrollableCell>(this, obj));

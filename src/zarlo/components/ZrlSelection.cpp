@@ -15,7 +15,7 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlSelection)
 
 void ZrlSelection::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
-    m_selectionArea = GameObject()->GetRect();
+    m_selectionArea = OwnerObject()->GetRect();
     m_scrollable = std::make_unique<UI::CScrollable>(m_selectionArea, m_axis, m_limit);
 
     Owner()->InitGestureHandler();
@@ -38,11 +38,11 @@ void ZrlSelection::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
     for (std::size_t a = 0; a < m_sprites.size(); ++a) {
         Platform::SceneObject* item = reference;
         if (a > 0) {
-            item = world->Instantiate(*reference, GameObject(), false);
+            item = world->Instantiate(*reference, OwnerObject(), false);
             item->SetName(reference->Name() + std::to_string(a));
         }
         auto* image = item->GetComponent<Platform::Image>();
-        image->SetRaycastTarget(false);  // taps reach the strip
+        image->SetCatchesTouches(false);  // taps reach the strip
         image->SetSprite(m_sprites[a]);
         m_items.push_back(item->GetRect());
     }

@@ -14,7 +14,7 @@ namespace {
 // Only a real change: switching costs the frame loop a rebuild of its update list.
 void Show(ZrlObject* step, bool shown) {
     Platform::SceneObject* go = step->RootRect()->Owner();
-    if (go->ActiveSelf() != shown) go->SetActive(shown);
+    if (go->Active() != shown) go->SetActive(shown);
 }
 }  // namespace
 

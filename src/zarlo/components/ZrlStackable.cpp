@@ -11,7 +11,7 @@ void ZrlStackable::InitComponent(Core::ISceneStarter*, IGameController*) { m_axi
 
 void ZrlStackable::UpdateComponent(float dt) {
     if (!m_axisValid) return;
-    UpdateChildLayout(GameObject(), m_childCount, m_stacker, dt, [this](const std::vector<Platform::ElementRect*>& children) {
+    UpdateChildLayout(OwnerObject(), m_childCount, m_stacker, dt, [this](const std::vector<Platform::ElementRect*>& children) {
         return Generic::CStacker(children, m_startPos, static_cast<int>(m_axis), m_direction, m_spacing, m_duration);
     });
 }

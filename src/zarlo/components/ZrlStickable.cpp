@@ -47,7 +47,7 @@ bool ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::E
                            Platform::ElementRect* childArea) {
     for (const ZrlObject* up = parent; up; up = up->Parent()) {
         if (up != child) continue;
-        Platform::Log::Error(GameObject()->Path() + ": ZrlStickable: " + child->Platform::Component::Owner()->Path() +
+        Platform::Log::Error(OwnerObject()->Path() + ": ZrlStickable: " + child->Platform::Component::Owner()->Path() +
                              " cannot stick to " + parent->Platform::Component::Owner()->Path() + ", which it carries");
         return false;
     }

@@ -110,24 +110,24 @@ TEST_F(RendererFixture, RotationAndScaleTurnAboutThePivot) {
     // A 100 x 10 bar pivoted at its left end, turned 90 degrees counter-clockwise: it points up.
     Image* bar = Box(canvas, {0, 0}, {100, 10}, {0, 0, 1, 1});
     bar->GetRect()->SetPivot({0.f, 0.5f});
-    bar->GetRect()->SetLocalEulerAngles({0, 0, 90});
+    bar->GetRect()->SetRotation({0, 0, 90});
     Capture();
     EXPECT_EQ(AtCanvas(0, 90), kBlue);
     EXPECT_EQ(AtCanvas(50, 0), kBlack);
     EXPECT_EQ(AtCanvas(0, -20), kBlack);
 
     // Scaled by 1.5 about the same pivot: longer, still from the pivot.
-    bar->GetRect()->SetLocalEulerAngles({0, 0, 0});
-    bar->GetRect()->SetLocalScale({1.5f, 1.5f, 1});
+    bar->GetRect()->SetRotation({0, 0, 0});
+    bar->GetRect()->SetScale({1.5f, 1.5f, 1});
     Capture();
     EXPECT_EQ(AtCanvas(140, 0), kBlue);
     EXPECT_EQ(AtCanvas(155, 0), kBlack);
     EXPECT_EQ(AtCanvas(-10, 0), kBlack);
 }
 
-TEST_F(RendererFixture, CanvasesDrawBySortingOrderNotSceneOrder) {
+TEST_F(RendererFixture, CanvasesDrawByDrawOrderNotSceneOrder) {
     SceneObject* top = t.MakeCanvas({static_cast<float>(kW), static_cast<float>(kH)}, 5);
-    canvas->GetComponent<Canvas>()->sortingOrder = 10;  // made first, drawn last
+    canvas->GetComponent<Canvas>()->drawOrder = 10;  // made first, drawn last
     Box(canvas, {0, 0}, {50, 50}, {1, 0, 0, 1});
     Box(top, {0, 0}, {50, 50}, {0, 0, 1, 1});
     Capture();
@@ -319,7 +319,7 @@ TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
                          {size, size * (i % 5 == 0 ? 1.5f : 1.f)}, {1, 1, 1, 1});
         if (i % 7 != 6) img->sprite = sprites[i % 2];
         if (i % 3 == 0) img->color = {1.f, 0.7f, 0.3f, i % 2 ? 0.6f : 1.f};
-        if (i % 4 == 1) img->GetRect()->SetLocalEulerAngles({0, 0, static_cast<float>(i * 29 % 360)});
+        if (i % 4 == 1) img->GetRect()->SetRotation({0, 0, static_cast<float>(i * 29 % 360)});
     }
     SceneObject* label = t.MakeObject("Label", canvas, {0, 0}, {300, 60});
     auto* text = label->AddComponent<Text>();
@@ -377,8 +377,8 @@ TEST_F(RendererFixture, TurnedRenditionsArePixelForPixelTheSame) {
         Image* img = Box(canvas, {-130.f + 24.f * i, static_cast<float>((i * 41) % 160) - 80.f},
                          {20.f + 7.f * (i % 3), 12.f + 4.f * (i % 3)}, {1, 1, 1, 1});
         img->sprite = sprite;
-        img->GetRect()->SetLocalEulerAngles({0, 0, angles[i % 6]});
-        if (i % 4 == 3) img->GetRect()->SetLocalScale({1.f, -1.f, 1.f});
+        img->GetRect()->SetRotation({0, 0, angles[i % 6]});
+        if (i % 4 == 3) img->GetRect()->SetScale({1.f, -1.f, 1.f});
         if (i % 5 == 2) img->GetRect()->SetPivot({0.2f, 0.9f});
     }
     for (int frame = 0; frame < 3; ++frame) Capture();  // a rendition is made when it is asked for again

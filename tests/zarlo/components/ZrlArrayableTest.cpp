@@ -70,12 +70,12 @@ TEST_F(ArrayableTest, PictureChangesOnlyWhenKeyAndValueMakeAPairOfTheTable) {
     Platform::Image* image = t.Find("Figure")->GetComponent<Platform::Image>();
     EXPECT_EQ(Shown(), "red_shirt");
     // At start the picture is neither resized nor faded.
-    EXPECT_EQ(t.Find("Figure")->GetRect()->SizeDelta(), (Platform::Vector2{100.f, 100.f}));
+    EXPECT_EQ(t.Find("Figure")->GetRect()->Size(), (Platform::Vector2{100.f, 100.f}));
     EXPECT_FLOAT_EQ(Brisolen::ImageExtensions::Alpha(image), 1.f);
 
     Send("ev_hats");
     EXPECT_EQ(Shown(), "red_hat");
-    EXPECT_EQ(t.Find("Figure")->GetRect()->SizeDelta(), (Platform::Vector2{50.f, 100.f}));  // larger side 100
+    EXPECT_EQ(t.Find("Figure")->GetRect()->Size(), (Platform::Vector2{50.f, 100.f}));  // larger side 100
     EXPECT_FLOAT_EQ(Brisolen::ImageExtensions::Alpha(image), 0.5f);
 
     Send("ev_blue");  // no blue hat: the picture stays
@@ -84,7 +84,7 @@ TEST_F(ArrayableTest, PictureChangesOnlyWhenKeyAndValueMakeAPairOfTheTable) {
 
     Send("ev_shirts");  // the new key makes the pair valid
     EXPECT_EQ(Shown(), "blue_shirt");
-    EXPECT_EQ(t.Find("Figure")->GetRect()->SizeDelta(), (Platform::Vector2{80.f, 80.f}));  // never enlarged
+    EXPECT_EQ(t.Find("Figure")->GetRect()->Size(), (Platform::Vector2{80.f, 80.f}));  // never enlarged
     EXPECT_EQ(Saved(SaveKeys::ArrayableKey), "ev_shirts");
     EXPECT_EQ(Saved(SaveKeys::ArrayableValue), "ev_blue");
 }
@@ -116,10 +116,10 @@ TEST_F(ArrayableTest, ReuseRestoresOpacityAndScaleButKeepsThePicture) {
     OpenWardrobe();
     SceneObject* figure = t.Find("Figure");
     Send("ev_blue");
-    figure->GetRect()->SetLocalScale({2.f, 2.f, 1.f});
+    figure->GetRect()->SetScale({2.f, 2.f, 1.f});
     Table()->Reinit();
     EXPECT_FLOAT_EQ(Brisolen::ImageExtensions::Alpha(figure->GetComponent<Platform::Image>()), 1.f);
-    EXPECT_EQ(figure->GetRect()->LocalScale().x, 1.f);
+    EXPECT_EQ(figure->GetRect()->Scale().x, 1.f);
     EXPECT_EQ(Shown(), "blue_shirt");
 }
 

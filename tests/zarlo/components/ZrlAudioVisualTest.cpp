@@ -46,7 +46,7 @@ struct AudioVisualTest : EventTesting::EventRoom {
         heard.clear();
         sounds.Clear();
     }
-    float Angle(const std::string& path) const { return t.Find(path)->GetRect()->LocalEulerAngles().z; }
+    float Angle(const std::string& path) const { return t.Find(path)->GetRect()->Rotation().z; }
     // The door's own events heard since the last call.
     Strings DoorEvents() {
         Strings out;

@@ -48,7 +48,7 @@ struct Album : ::testing::Test {
     std::string Shown() const {
         std::string s;
         for (Platform::Image* img : Clone()->Shown()) {
-            EXPECT_TRUE(img->Owner()->ActiveSelf());
+            EXPECT_TRUE(img->Owner()->Active());
             s += img->GetSprite() == &star ? "*" : img->GetSprite() == &moon ? ")" : "-";
         }
         return s;
@@ -60,7 +60,7 @@ TEST_F(Album, ShowsAtMostItsCopiesAndUndoesTheLastFirst) {
     // Copies 1 and 2 are made once, under the page, named after the reference.
     EXPECT_NE(t.Find("Album/Page/Sticker1"), nullptr);
     EXPECT_NE(t.Find("Album/Page/Sticker2"), nullptr);
-    EXPECT_FALSE(t.Find("Album/Sticker")->ActiveSelf());
+    EXPECT_FALSE(t.Find("Album/Sticker")->Active());
     Send("ev_star");
     Send("ev_moon");
     Send("ev_star");
@@ -72,7 +72,7 @@ TEST_F(Album, ShowsAtMostItsCopiesAndUndoesTheLastFirst) {
     Send("ev_undo");
     Send("ev_undo");  // nothing shown: nothing happens
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(t.Main()->GetComponentsInChildren<Platform::Image>(true).size(), 1u + 3u);  // the album's own, three copies
+    EXPECT_EQ(t.Main()->GetComponentsInDescendants<Platform::Image>(true).size(), 1u + 3u);  // the album's own, three copies
 }
 
 TEST_F(Album, ShownCopiesComeBackOnTheNextVisit) {

@@ -90,7 +90,7 @@ TEST_F(DragRoom, DraggedOutOfAContainerItIsBackWhereItWasLeft) {
     t.AddRoom("hall", [](SceneObject*) {});
     Run([](SceneObject* main) {
         SceneObject* box = AddRoomObject(main, "Box", {100.f, -150.f}, {300.f, 300.f});
-        AddCup(box)->GameObject()->GetComponent<ZrlObject>()->m_isSaveable = true;
+        AddCup(box)->OwnerObject()->GetComponent<ZrlObject>()->m_isSaveable = true;
     });
     Grab(Screen("Box/Cup"));
     MoveBy({-300.f, 200.f});
@@ -271,7 +271,7 @@ TEST_F(DragRoom, DroppedOnATableTheRoomFindsWhereItLanded) {
         SceneObject* table = AddRoomObject(main, "Table", {200.f, -100.f}, {300.f, 100.f});
         table->AddComponent<ZrlCollider>()->m_colliders = {
             ColliderData("table_top", AddPlainElement(table, "Top", {0.f, 40.f}, {300.f, 20.f})->GetRect())};
-        SceneObject* cup = AddCup(main)->GameObject();
+        SceneObject* cup = AddCup(main)->OwnerObject();
         auto* collider = cup->AddComponent<ZrlCollider>();
         collider->m_colliders = {ColliderData("cup_base", AddPlainElement(cup, "Base", {0.f, -15.f}, {40.f, 10.f})->GetRect())};
         CollisionData onTable("cup_base", "top");

@@ -50,7 +50,7 @@ struct BallBox : DragRoom {
     std::string Shown() const {
         std::string s;
         for (int i = 1; i <= 3; ++i)
-            if (t.Find("Ball" + std::to_string(i))->ActiveSelf()) s += std::to_string(i);
+            if (t.Find("Ball" + std::to_string(i))->Active()) s += std::to_string(i);
         return s;
     }
     int Heard(const std::string& id) const {

@@ -49,7 +49,7 @@ TEST_F(SelectionTest, ItemsAreCopiesOfTheTemplateThatLetTapsThrough) {
         names.push_back(item->Owner()->Name());
         auto* image = item->Owner()->GetComponent<Platform::Image>();
         shown.push_back(Brisolen::ImageExtensions::SpriteName(image));
-        EXPECT_FALSE(image->raycastTarget);
+        EXPECT_FALSE(image->catchesTouches);
         EXPECT_EQ(item->Owner()->Parent(), t.Find("Strip"));
     }
     EXPECT_EQ(names, (Strings{"Picture", "Picture1", "Picture2"}));

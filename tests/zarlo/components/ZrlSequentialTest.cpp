@@ -42,7 +42,7 @@ struct SequentialTest : EventTesting::EventRoom {
     Strings Shown() const {
         Strings out;
         for (const char* name : {"Sock", "Shoe", "Boot"})
-            if (t.Find(name)->ActiveSelf()) out.push_back(name);
+            if (t.Find(name)->Active()) out.push_back(name);
         return out;
     }
     bool Done() const {

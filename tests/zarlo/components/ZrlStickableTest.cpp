@@ -105,7 +105,7 @@ struct StickFixture : ::testing::Test {
     Platform::ElementRect* Rect(const char* path) { return t.Find(path)->GetRect(); }
     // Finds the cup wherever it hangs.
     SceneObject* FindCup() {
-        for (ZrlObject* o : t.Main()->GetComponentsInChildren<ZrlObject>(true))
+        for (ZrlObject* o : t.Main()->GetComponentsInDescendants<ZrlObject>(true))
             if (o->ObjectId() == "Cup") return o->Platform::Component::Owner();
         return nullptr;
     }

@@ -38,7 +38,7 @@ std::vector<Platform::SceneObject*> ParticleSetup::MakeObjects(Platform::SceneOb
         Platform::SceneObject* obj = objects[static_cast<std::size_t>(i)];
         obj->SetName("particle" + std::to_string(i));
         if (obj->Parent() != parent) obj->GetRect()->SetParent(parent->GetRect(), false);
-        obj->GetComponent<Platform::Image>()->SetRaycastTarget(false);
+        obj->GetComponent<Platform::Image>()->SetCatchesTouches(false);
     }
     return objects;
 }

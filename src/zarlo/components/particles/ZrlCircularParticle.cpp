@@ -41,9 +41,9 @@ void ZrlCircularParticle::CreateShadow() {
         Platform::SceneObject* copy = Platform::World::Current()->Instantiate(*Owner(), parent, false);
         copy->SetName("particleShadow" + std::to_string(i));
         auto* image = copy->GetComponent<Platform::Image>();
-        image->SetRaycastTarget(false);
+        image->SetCatchesTouches(false);
         image->SetSprite(m_image->GetSprite());
-        copy->GetRect()->SetLocalScale({1.f, 1.f, 1.f});
+        copy->GetRect()->SetScale({1.f, 1.f, 1.f});
         ResetShadow(image);
         m_shadows.push_back(image);
     }
@@ -89,7 +89,7 @@ void ZrlCircularParticle::UpdateParticle(float dt) {
         m_timer.emplace(m_shadowInterval);
         Platform::Image* shadow = m_shadows[static_cast<std::size_t>(m_shadowIndex)];
         // A trail image still fading is skipped: the trail waits for the next interval.
-        if (!shadow->Owner()->ActiveSelf()) {
+        if (!shadow->Owner()->Active()) {
             shadow->Owner()->SetActive(true);
             ImageExtensions::SetAlpha(shadow, 1.f);
             shadow->GetRect()->SetWorldPosition(GetRect()->WorldPosition());
@@ -101,7 +101,7 @@ void ZrlCircularParticle::UpdateParticle(float dt) {
 
 void ZrlCircularParticle::UpdateShadow(float dt) {
     for (Platform::Image* s : m_shadows) {
-        if (!s->Owner()->ActiveSelf()) continue;
+        if (!s->Owner()->Active()) continue;
         const float a = ImageExtensions::Alpha(s) - m_shadowHideSpeed * dt;
         if (a < 0.f) ResetShadow(s);
         else ImageExtensions::SetAlpha(s, a);

@@ -31,7 +31,7 @@ void ZrlCircularParticleController::InitComponent(Core::ISceneStarter* sceneStar
     m_isUsingShadowEffect = m_shadowInterval > 0.f && m_shadowTotal > 0;
     if (!m_isUsingShadowEffect) m_shadowTotal = 0;
     m_totalColor = m_colors.empty() ? -1 : static_cast<int>(m_colors.size());
-    Platform::SceneObject* own = GameObject();
+    Platform::SceneObject* own = OwnerObject();
     LogDataProblems(*this, *this);
     if (ParticleSetup::CanMake(m_sprites, m_template, m_total)) {
         const float radius = m_area->RectSize().x / 2.f;
@@ -68,13 +68,13 @@ bool ZrlCircularParticleController::OnReceiveEvent(const BaseSenderEv& ev, Event
 
 void ZrlCircularParticleController::OnParticleStart() {
     if (m_particles.empty()) return;  // reported at room start
-    GameObject()->SetActive(true);
+    OwnerObject()->SetActive(true);
     m_isAnimated = true;
     for (ZrlCircularParticle* p : m_particles) p->OnStart();
 }
 
 void ZrlCircularParticleController::OnParticleStop() {
-    GameObject()->SetActive(false);
+    OwnerObject()->SetActive(false);
     m_isAnimated = false;
     for (ZrlCircularParticle* p : m_particles) p->OnStop();
     Platform::Log::Info("PARTICLE DONE");

@@ -104,22 +104,22 @@ float ZrlParticle::Y() const { return m_rect->AnchoredPosition().y; }
 void ZrlParticle::SetPos(float x, float y) { m_rect->SetAnchoredPosition({x, y}); }
 void ZrlParticle::SetX(float x) { SetPos(x, Y()); }
 void ZrlParticle::SetY(float y) { SetPos(X(), y); }
-void ZrlParticle::SetScale(float s) { m_rect->SetLocalScale({s, s, 1.f}); }
+void ZrlParticle::SetScale(float s) { m_rect->SetScale({s, s, 1.f}); }
 
 void ZrlParticle::SetRotation(float degrees) {
-    Platform::Vector3 r = m_rect->LocalEulerAngles();
+    Platform::Vector3 r = m_rect->Rotation();
     r.z = degrees;
-    m_rect->SetLocalEulerAngles(r);
+    m_rect->SetRotation(r);
 }
 
-void ZrlParticle::AddRotation(float degrees) { SetRotation(m_rect->LocalEulerAngles().z + degrees); }
+void ZrlParticle::AddRotation(float degrees) { SetRotation(m_rect->Rotation().z + degrees); }
 
 void ZrlParticle::SetAlpha(float a) {
     if (m_image) ImageExtensions::SetAlpha(m_image, a);
 }
 
 void ZrlParticle::SetShown(bool shown) {
-    if (Owner()->ActiveSelf() != shown) Owner()->SetActive(shown);
+    if (Owner()->Active() != shown) Owner()->SetActive(shown);
 }
 
 void ZrlParticle::NewSidewaysTarget(float& targetX) {

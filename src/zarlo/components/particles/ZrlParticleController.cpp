@@ -44,7 +44,7 @@ void ZrlParticleController::InitComponent(Core::ISceneStarter* sceneStarter, IGa
     if (!m_area) m_area = GetRect();
     m_totalColor = m_colors.empty() ? -1 : static_cast<int>(m_colors.size());
     m_isRestartLoop = m_isLoop;
-    Platform::SceneObject* own = GameObject();
+    Platform::SceneObject* own = OwnerObject();
     LogDataProblems(*this, *this);
     if (m_type != ParticleType::Circular && ParticleSetup::CanMake(m_sprites, m_template, m_total)) {
         const int count = static_cast<int>(m_sprites.size());
@@ -104,7 +104,7 @@ bool ZrlParticleController::OnReceiveEvent(const BaseSenderEv& ev, EventScope sc
 
 void ZrlParticleController::OnParticleStart() {
     if (m_particles.empty()) return;  // reported at room start
-    GameObject()->SetActive(true);
+    OwnerObject()->SetActive(true);
     m_isAnimated = true;
     // Every particle starts over, so the count of a cycle cut short starts over too.
     m_totalDone = 0;
@@ -125,7 +125,7 @@ void ZrlParticleController::OnParticleStop() {
 
 void ZrlParticleController::ParticlesDone() {
     Platform::Log::Info("PARTICLE DONE");
-    GameObject()->SetActive(false);
+    OwnerObject()->SetActive(false);
 }
 
 void ZrlParticleController::CheckData(std::vector<DataProblem>& out) const {

@@ -33,7 +33,7 @@ bool ZrlParticleSelector::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
 int ZrlParticleSelector::GetIndex() const {
     for (std::size_t i = 0; i < m_particleControllers.size(); ++i) {
         const ZrlParticleController* c = m_particleControllers[i];
-        if (c && !c->GameObject()->ActiveSelf()) return static_cast<int>(i);
+        if (c && !c->OwnerObject()->Active()) return static_cast<int>(i);
     }
     return -1;
 }

@@ -43,6 +43,6 @@ TEST(CelebrationsRoom, EveryStationStartsItsEffectAndTheTogglesStopThem) {
     EXPECT_FALSE(ring->IsAnimated());
     EXPECT_FALSE(main->Find("DustFx")->GetComponent<ZrlParticleController>()->IsLooping());
     t.StepSeconds(25.f);
-    for (const auto& [station, effect] : stations) EXPECT_FALSE(main->Find(effect)->ActiveSelf()) << effect << " still playing";
+    for (const auto& [station, effect] : stations) EXPECT_FALSE(main->Find(effect)->Active()) << effect << " still playing";
     EXPECT_TRUE(t.Log().Errors().empty());
 }

@@ -62,7 +62,7 @@ TEST(CircularParticles, TurnEvenlySpacedAroundTheCentreUntilStopped) {
         EXPECT_NEAR(std::hypot(pos.x, pos.y), 150.f, 1e-3f);
         EXPECT_NEAR(std::remainder(Angle(ps[i]) - static_cast<float>(i) * std::numbers::pi_v<float> / 2.f, 2 * std::numbers::pi),
                     0.0, 1e-4);
-        EXPECT_TRUE(ps[i]->Owner()->ActiveSelf());
+        EXPECT_TRUE(ps[i]->Owner()->Active());
     }
     const float before = Angle(ps[0]);
     ring.t.Step(10);  // the default 3 radians a second
@@ -70,7 +70,7 @@ TEST(CircularParticles, TurnEvenlySpacedAroundTheCentreUntilStopped) {
 
     ring.Send("ev_stop");
     EXPECT_EQ(ring.t.Log().Count("PARTICLE DONE"), 1u);
-    EXPECT_FALSE(ring.Fx()->ActiveSelf());
+    EXPECT_FALSE(ring.Fx()->Active());
     const Platform::Vector2 stopped = ps[0]->GetRect()->AnchoredPosition();
     ring.t.Step(5);
     EXPECT_EQ(ps[0]->GetRect()->AnchoredPosition(), stopped);
@@ -86,7 +86,7 @@ TEST(CircularParticles, TrailImageNotYetFadedIsSkippedUntilTheNextInterval) {
     const auto& shadows = p->Shadows();
     ASSERT_EQ(shadows.size(), 2u);
     EXPECT_EQ(shadows[0]->Owner()->Name(), "particleShadow0");
-    EXPECT_FALSE(shadows[0]->Owner()->ActiveSelf());
+    EXPECT_FALSE(shadows[0]->Owner()->Active());
 
     // Frames at which the trail moved on; each move shows the image whose turn it was.
     std::vector<int> moves;
@@ -95,7 +95,7 @@ TEST(CircularParticles, TrailImageNotYetFadedIsSkippedUntilTheNextInterval) {
         ring.t.Step();
         if (p->ShadowIndex() == before) continue;
         moves.push_back(frame);
-        EXPECT_TRUE(shadows[before]->Owner()->ActiveSelf());
+        EXPECT_TRUE(shadows[before]->Owner()->Active());
         EXPECT_GT(Brisolen::ImageExtensions::Alpha(shadows[before]), 0.95f);
     }
     ASSERT_GE(moves.size(), 3u);
@@ -105,7 +105,7 @@ TEST(CircularParticles, TrailImageNotYetFadedIsSkippedUntilTheNextInterval) {
     EXPECT_LE(moves[2] - moves[1], 70);
 
     ring.Send("ev_stop");
-    for (Platform::Image* s : shadows) EXPECT_FALSE(s->Owner()->ActiveSelf());
+    for (Platform::Image* s : shadows) EXPECT_FALSE(s->Owner()->Active());
 }
 
 TEST(CircularParticles, WithoutSpritesNothingIsMadeAndStartDoesNothing) {
@@ -114,5 +114,5 @@ TEST(CircularParticles, WithoutSpritesNothingIsMadeAndStartDoesNothing) {
     EXPECT_EQ(ring.t.Log().Count("/Canvas/Main/Ring: ZrlCircularParticleController.m_sprites: is empty"), 1u);
     ring.Send("ev_start");
     ring.t.Step(3);
-    EXPECT_FALSE(ring.Fx()->ActiveSelf());
+    EXPECT_FALSE(ring.Fx()->Active());
 }

@@ -17,7 +17,7 @@ namespace {
 
 bool AllIdle(const std::vector<ZrlParticle*>& ps) {
     for (const ZrlParticle* p : ps)
-        if (p->IsPlaying() || p->Owner()->ActiveSelf()) return false;
+        if (p->IsPlaying() || p->Owner()->Active()) return false;
     return true;
 }
 
@@ -31,7 +31,7 @@ TEST(ParticleController, MakesItsParticlesOnceFromTheTemplateAndReusesThem) {
     }));
     EXPECT_TRUE(room.t.Log().Errors().empty());
     SceneObject* fx = room.Fx();
-    EXPECT_FALSE(fx->ActiveSelf());
+    EXPECT_FALSE(fx->Active());
     ASSERT_EQ(room.Particles().size(), 6u);
     EXPECT_EQ(room.Particles()[0]->Owner(), fx->Find("particle0"));  // the template itself
     EXPECT_EQ(fx->Find("Piece"), nullptr);
@@ -44,7 +44,7 @@ TEST(ParticleController, MakesItsParticlesOnceFromTheTemplateAndReusesThem) {
         EXPECT_NE(dynamic_cast<ZrlConfetti*>(p), nullptr);
         EXPECT_EQ(obj->GetComponents<ZrlParticle>().size(), 1u);
         auto* image = obj->GetComponent<Platform::Image>();
-        EXPECT_FALSE(image->raycastTarget);
+        EXPECT_FALSE(image->catchesTouches);
         const Platform::Sprite* s = image->GetSprite();
         EXPECT_EQ(obj->GetRect()->RectSize().x, s->size.x * 2.f);
         const bool red = s == sprites[1];
@@ -54,9 +54,9 @@ TEST(ParticleController, MakesItsParticlesOnceFromTheTemplateAndReusesThem) {
     const std::size_t children = fx->ChildCount();
     for (int cycle = 1; cycle <= 2; ++cycle) {
         room.Send("ev_start");
-        EXPECT_TRUE(fx->ActiveSelf());
+        EXPECT_TRUE(fx->Active());
         ASSERT_TRUE(room.StepUntil([&] { return room.DoneLogs() == static_cast<std::size_t>(cycle); }, 20.f));
-        EXPECT_FALSE(fx->ActiveSelf());
+        EXPECT_FALSE(fx->Active());
         EXPECT_TRUE(AllIdle(room.Particles()));
     }
     EXPECT_EQ(fx->ChildCount(), children);
@@ -78,7 +78,7 @@ TEST_P(UnmadeTest, IsLoggedOnceWithThePathAndStartsNothing) {
     EXPECT_TRUE(room.Particles().empty());
     room.Send("ev_start");
     room.t.Step(30);
-    EXPECT_FALSE(room.Fx()->ActiveSelf());
+    EXPECT_FALSE(room.Fx()->Active());
     EXPECT_FALSE(room.Ctrl()->IsAnimated());
 }
 
@@ -129,17 +129,17 @@ TEST(ParticleController, StopOnALoopingControllerLetsEveryParticleFinishFirst) {
     EXPECT_TRUE(room.Ctrl()->IsAnimated());
 
     room.Send("ev_stop");
-    EXPECT_TRUE(room.Fx()->ActiveSelf());
+    EXPECT_TRUE(room.Fx()->Active());
     bool cutShort = false;  // a particle hidden while still visible
     ASSERT_TRUE(room.StepUntil(
         [&] {
             for (ZrlParticle* p : room.Particles())
-                if (!p->Owner()->ActiveSelf() && p->Alpha() > 0.f) cutShort = true;
+                if (!p->Owner()->Active() && p->Alpha() > 0.f) cutShort = true;
             return room.DoneLogs() == 1;
         },
         6.f));
     EXPECT_FALSE(cutShort);
-    EXPECT_FALSE(room.Fx()->ActiveSelf());
+    EXPECT_FALSE(room.Fx()->Active());
     EXPECT_TRUE(AllIdle(room.Particles()));
 
     room.Send("ev_start");  // the designer's loop is back
