@@ -72,7 +72,7 @@ void BM_PaintFrame(benchmark::State& state) {
         SceneObject* sheet = Testing::AddRoomObject(main, "Sheet", {0.f, 0.f}, {800.f, 600.f});
         SceneObject* dot = Testing::AddPlainElement(main, "Dot", {0.f, 0.f}, {16.f, 16.f});
         auto* image = dot->AddComponent<Platform::Image>();
-        image->raycastTarget = false;
+        image->catchesTouches = false;
         auto* c = sheet->AddComponent<DrawCanvas>();
         c->m_canvasArea = sheet->GetRect();
         c->m_reference = image;

@@ -42,11 +42,11 @@ PlantDestroyer::CPlant::CPlant(Platform::SceneObject* go, std::vector<ZrlObject*
 void PlantDestroyer::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_plants.clear();
-    for (const auto& plant : GameObject()->Children()) {
+    for (const auto& plant : OwnerObject()->Children()) {
         if (!plant->GetComponent<Platform::OpacityGroup>())
             Platform::ReportDesignerError(plant.get(), "PlantDestroyer", "m_plants", "this plant has no OpacityGroup",
                                           "add one: the plant at opacity 1 is the one a reset puts back");
-        std::vector<ZrlObject*> fruits = plant->GetComponentsInChildren<ZrlObject>(false);
+        std::vector<ZrlObject*> fruits = plant->GetComponentsInDescendants<ZrlObject>(false);
         std::vector<Platform::ElementRect*> parentElements;
         std::vector<ZrlObject*> parents;
         std::vector<Platform::Vector2> positions;
@@ -88,15 +88,15 @@ void PlantDestroyer::Reset(std::size_t index) {
             rect->SetAsFirstSibling();
         }
         rect->SetAnchoredPosition(plant.m_fruitPositon[i]);
-        rect->SetLocalScale({1.f, 1.f, 1.f});
+        rect->SetScale({1.f, 1.f, 1.f});
         plant.m_fruitObjects[i]->SetParent(Alive(plant.m_fruitParent[i], plant.m_fruitParentLives[i]) ? plant.m_fruitParent[i] : nullptr);
     }
     for (std::size_t i = 0; i < plant.m_childs.size(); ++i)
-        if (Alive(plant.m_childs[i], plant.m_childLives[i])) plant.m_childs[i]->SetLocalScale({0.f, 0.f, 1.f});
+        if (Alive(plant.m_childs[i], plant.m_childLives[i])) plant.m_childs[i]->SetScale({0.f, 0.f, 1.f});
     auto* group = plant.m_go->GetComponent<Platform::OpacityGroup>();
     group->SetAlpha(0.f);
-    group->interactable = false;
-    group->SetBlocksRaycasts(false);
+    group->interactive = false;
+    group->SetBlocksTouches(false);
 }
 
 }  // namespace Tanglepod::Nestwick

@@ -42,7 +42,7 @@ struct GardenTest : HomeTesting::HomeRoom {
     void Pick(const std::string& fruit) {
         SceneObject* f = t.Find("Garden/Tree/" + fruit);
         f->GetRect()->SetParent(t.Find("Basket")->GetRect(), true);
-        f->GetRect()->SetLocalScale({0.5f, 0.5f, 1.f});
+        f->GetRect()->SetScale({0.5f, 0.5f, 1.f});
         f->GetComponent<Brisolen::Zarlo::ZrlObject>()->SetParent(Obj("Basket"));
     }
     Platform::OpacityGroup* Group(const std::string& plant) const { return Comp<Platform::OpacityGroup>("Garden/" + plant); }
@@ -63,15 +63,15 @@ TEST_F(GardenTest, ResetPutsThePickedFruitsBackOnTheShownPlantAndHidesIt) {
         ASSERT_NE(f, nullptr) << fruit;
         EXPECT_EQ(f->GetRect()->AnchoredPosition(), pos) << fruit;
         EXPECT_EQ(f->GetComponent<Brisolen::Zarlo::ZrlObject>()->Parent(), treeParent) << fruit;
-        EXPECT_EQ(f->GetRect()->LocalScale(), (Platform::Vector3{0.f, 0.f, 1.f})) << fruit;  // shrunk with the plant
+        EXPECT_EQ(f->GetRect()->Scale(), (Platform::Vector3{0.f, 0.f, 1.f})) << fruit;  // shrunk with the plant
     }
     EXPECT_EQ(t.Find("Garden/Tree")->Child(0)->Name(), "Pear");  // each one put back first in turn
-    EXPECT_EQ(t.Find("Garden/Tree/Leaves")->GetRect()->LocalScale(), (Platform::Vector3{0.f, 0.f, 1.f}));
+    EXPECT_EQ(t.Find("Garden/Tree/Leaves")->GetRect()->Scale(), (Platform::Vector3{0.f, 0.f, 1.f}));
     EXPECT_EQ(Group("Tree")->alpha, 0.f);
-    EXPECT_FALSE(Group("Tree")->interactable);
-    EXPECT_FALSE(Group("Tree")->blocksRaycasts);
+    EXPECT_FALSE(Group("Tree")->interactive);
+    EXPECT_FALSE(Group("Tree")->blocksTouches);
     EXPECT_FALSE(Obj("Garden")->Tweener()->IsTweenPlaying("tw_grow_plant2"));
-    EXPECT_EQ(t.Find("Garden/Bush/Berry")->GetRect()->LocalScale(), (Platform::Vector3{1.f, 1.f, 1.f}));  // the hidden plant is left alone
+    EXPECT_EQ(t.Find("Garden/Bush/Berry")->GetRect()->Scale(), (Platform::Vector3{1.f, 1.f, 1.f}));  // the hidden plant is left alone
 }
 
 TEST_F(GardenTest, ResetWithNoPlantAtFullOpacityDoesNothing) {
@@ -79,9 +79,9 @@ TEST_F(GardenTest, ResetWithNoPlantAtFullOpacityDoesNothing) {
     Pick("Apple");
     Send("ev_reset");
     EXPECT_NE(t.Find("Basket/Apple"), nullptr);
-    EXPECT_EQ(t.Find("Garden/Tree/Leaves")->GetRect()->LocalScale(), (Platform::Vector3{1.f, 1.f, 1.f}));
+    EXPECT_EQ(t.Find("Garden/Tree/Leaves")->GetRect()->Scale(), (Platform::Vector3{1.f, 1.f, 1.f}));
     EXPECT_EQ(Group("Tree")->alpha, 0.99f);
-    EXPECT_TRUE(Group("Tree")->blocksRaycasts);
+    EXPECT_TRUE(Group("Tree")->blocksTouches);
 }
 
 TEST_F(GardenTest, AFruitFreedSinceTheStartIsLeftOut) {
