@@ -72,7 +72,7 @@ Brisolen::Zarlo::ZrlPersister* FindPersister() {
 
 Brisolen::Zarlo::ZrlGameController* FindController(Platform::World& world) {
     for (auto& root : world.Scenes().ActiveScene().Objects())
-        for (auto* gc : root->GetComponentsInChildren<Brisolen::Zarlo::ZrlGameController>()) return gc;
+        for (auto* gc : root->GetComponentsInDescendants<Brisolen::Zarlo::ZrlGameController>()) return gc;
     return nullptr;
 }
 
