@@ -241,8 +241,8 @@ private:
         std::vector<Vector2> out;
         for (const auto& root : m_world->Scenes().ActiveScene().Objects()) {
             std::vector<SceneObject*> doors;
-            for (Platform::Component* c : root->GetComponentsInChildren<Brisolen::Zarlo::ZrlNavigatorScene>()) doors.push_back(c->Owner());
-            for (auto* c : root->GetComponentsInChildren<Brisolen::UI::MenuDoor>()) doors.push_back(c->Owner());
+            for (Platform::Component* c : root->GetComponentsInDescendants<Brisolen::Zarlo::ZrlNavigatorScene>()) doors.push_back(c->Owner());
+            for (auto* c : root->GetComponentsInDescendants<Brisolen::UI::MenuDoor>()) doors.push_back(c->Owner());
             for (SceneObject* door : doors) {
                 if (!door->ActiveInHierarchy() || !door->GetRect()) continue;
                 const Vector2 p = ElementCentre(*door);

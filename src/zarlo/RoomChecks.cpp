@@ -28,7 +28,7 @@ template <class T>
 std::vector<T*> AllOf(const std::vector<Platform::SceneObject*>& roots) {
     std::vector<T*> out;
     for (Platform::SceneObject* r : roots)
-        for (T* c : r->GetComponentsInChildren<T>(true)) out.push_back(c);
+        for (T* c : r->GetComponentsInDescendants<T>(true)) out.push_back(c);
     return out;
 }
 
@@ -40,8 +40,8 @@ bool HasZrlObjectAbove(const Platform::SceneObject* go) {
 
 // Something on or below the object takes the pointer.
 bool CatchesTouches(const Platform::SceneObject* go) {
-    for (Platform::Graphic* g : go->GetComponentsInChildren<Platform::Graphic>(true))
-        if (g->raycastTarget) return true;
+    for (Platform::Graphic* g : go->GetComponentsInDescendants<Platform::Graphic>(true))
+        if (g->catchesTouches) return true;
     return false;
 }
 
@@ -51,7 +51,7 @@ bool CatchesTouches(const Platform::SceneObject* go) {
 bool AnswersVisibly(const Platform::SceneObject* go, const Platform::Component& touched, const EventRecordCollector& records) {
     for (const FoundSender& s : records.senders)
         if (!s.record.m_eventId.empty()) return true;
-    return dynamic_cast<const ZrlDraggable*>(&touched) || !go->GetComponentsInChildren<Tween::ITween>(true).empty() ||
+    return dynamic_cast<const ZrlDraggable*>(&touched) || !go->GetComponentsInDescendants<Tween::ITween>(true).empty() ||
            go->GetComponent<ZrlActivator>();
 }
 
@@ -152,7 +152,7 @@ private:
         if (!touchable) return;
         if (!CatchesTouches(go)) {
             Error(go, type,
-                  "nothing on this object catches touches, so it can never be touched; give it an Image (raycastTarget true)");
+                  "nothing on this object catches touches, so it can never be touched; give it an Image (catchesTouches true)");
             return;
         }
         if (records.sounds.empty() && !AnswersVisibly(go, c, records))

@@ -51,7 +51,7 @@ struct GuideRoom {
         return nullptr;
     }
     Vector2 Screen(const std::string& path) { return Testing::TestWorld::ScreenPointOf(Find(path)->GetRect()); }
-    bool LightOn() { return Find("Main/Lamp/Light")->ActiveSelf(); }
+    bool LightOn() { return Find("Main/Lamp/Light")->Active(); }
 };
 
 struct ContentGuideRoom : ::testing::Test {

@@ -102,7 +102,7 @@ TEST(RoomChecks, EachMistakeIsOneFindingAtItsPlace) {
         [&lamp](RoomParts& p) { p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlActivator" } ] })"; },
         true, "/Canvas/Main/Lamp: ZrlActivator: has no ZrlObject on its object or above it");
     add("draggable that catches no touches",
-        [&lamp](RoomParts& p) { p.things += "," + lamp + R"({ "type": "Image", "raycastTarget": false }, { "type": "ZrlObject" }, { "type": "ZrlDraggable" } ] })"; },
+        [&lamp](RoomParts& p) { p.things += "," + lamp + R"({ "type": "Image", "catchesTouches": false }, { "type": "ZrlObject" }, { "type": "ZrlDraggable" } ] })"; },
         true, "/Canvas/Main/Lamp: ZrlDraggable: nothing on this object catches touches");
     add("tap with no sound and no motion",
         [&lamp](RoomParts& p) {
@@ -143,7 +143,7 @@ TEST(RoomChecks, AnObjectWhollyOutsideTheCanvasIsFound) {
     Platform::SceneObject* canvas = t.MakeCanvas();
     auto add = [canvas](const char* name, Platform::Vector2 pos) {
         Platform::SceneObject* o = canvas->AddChild(std::make_unique<Platform::SceneObject>(name));
-        o->GetRect()->SetSizeDelta({100.f, 100.f});
+        o->GetRect()->SetSize({100.f, 100.f});
         o->GetRect()->SetAnchoredPosition(pos);
         o->AddComponent<Brisolen::Zarlo::ZrlObject>();
     };
