@@ -61,10 +61,10 @@ TEST_F(MenuTest, EachButtonDoesItsThing) {
         std::function<bool(Menu&)> done;
     };
     const Case cases[] = {
-        {"Canvas/Sound", [](Menu& m) { return !m.Studio()->IsSoundOn() && m.Find("Canvas/Sound/OffMark")->ActiveSelf() &&
-                                              !m.Find("Canvas/Music/OffMark")->ActiveSelf(); }},
-        {"Canvas/Music", [](Menu& m) { return !m.Studio()->IsBGMOn() && m.Find("Canvas/Music/OffMark")->ActiveSelf() &&
-                                              !m.Find("Canvas/Sound/OffMark")->ActiveSelf(); }},
+        {"Canvas/Sound", [](Menu& m) { return !m.Studio()->IsSoundOn() && m.Find("Canvas/Sound/OffMark")->Active() &&
+                                              !m.Find("Canvas/Music/OffMark")->Active(); }},
+        {"Canvas/Music", [](Menu& m) { return !m.Studio()->IsBGMOn() && m.Find("Canvas/Music/OffMark")->Active() &&
+                                              !m.Find("Canvas/Sound/OffMark")->Active(); }},
         {"Canvas/Language", [](Menu& m) { return m.Panel()->Owner()->ActiveInHierarchy(); }},
         {"Canvas/CreditsButton", [](Menu& m) { return m.Find("Canvas/Credits")->ActiveInHierarchy(); }},
         {"Canvas/MoreGames", [](Menu& m) {
@@ -94,17 +94,17 @@ TEST_F(MenuTest, APickedLanguageClosesThePanelAndTheSwitchesAndLanguageStartTheN
         first.Tap("Canvas/Language");
         first.Tap("Engine/LanguagePanel/Panel/Languages/Lang_ar");
         EXPECT_EQ(first.Panel()->Lang(), "ar");
-        EXPECT_FALSE(first.Panel()->Owner()->ActiveSelf());
+        EXPECT_FALSE(first.Panel()->Owner()->Active());
         first.Tap("Canvas/CreditsButton");
         first.Tap("Canvas/Credits/Panel/Close");
-        EXPECT_FALSE(first.Find("Canvas/Credits")->ActiveSelf());
+        EXPECT_FALSE(first.Find("Canvas/Credits")->Active());
     }
     Menu again(data);
     EXPECT_EQ(again.Panel()->Lang(), "ar");
     EXPECT_FALSE(again.Studio()->IsBGMOn());
     EXPECT_TRUE(again.Studio()->IsSoundOn());
-    EXPECT_TRUE(again.Find("Canvas/Music/OffMark")->ActiveSelf());
-    EXPECT_FALSE(again.Find("Canvas/Sound/OffMark")->ActiveSelf());
+    EXPECT_TRUE(again.Find("Canvas/Music/OffMark")->Active());
+    EXPECT_FALSE(again.Find("Canvas/Sound/OffMark")->Active());
 }
 
 }  // namespace

@@ -225,7 +225,7 @@ TEST(HomeEngine, StartsTheStudioSystemsInOrderWithThePrivacyPromptOnlyOnAFirstLa
                                                      "CrossPromo", "RatePrompt", "PrivacyPrompt"}));
         auto* privacy = engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>();
         ASSERT_NE(privacy, nullptr);
-        EXPECT_EQ(privacy->Owner()->ActiveSelf(), c.firstLaunch);
+        EXPECT_EQ(privacy->Owner()->Active(), c.firstLaunch);
         auto* studio = engine->GetSystem<TgpZrlSystem>();
         EXPECT_EQ(studio->ShouldShowAds(), c.adsOn);
         EXPECT_TRUE(t.Log().Contains("cross promo : empty json url"));
