@@ -32,7 +32,6 @@ using namespace Platform;
 namespace {
 
 constexpr const char* kSecret = "SECRET-FROM-OUTSIDE";
-constexpr const char* kAbsoluteSave = "/tmp/nestwick-hostile-save.txt";  // a save name a row tries
 
 std::string Le32(std::uint32_t v) {
     std::string s(4, '\0');
@@ -139,11 +138,9 @@ public:
     std::size_t textureBytes = 0;
 
     // The files beside the data folder (the folder of secrets, the temporary folder's own
-    // files) with their content, and whether the absolute name a row tries was made: nothing
-    // may be written there.
+    // files) with their content: nothing may be written there.
     std::map<std::string, std::string> Outside() const {
         std::map<std::string, std::string> files;
-        if (fs::exists(kAbsoluteSave)) files[kAbsoluteSave] = "written";
         for (const auto& e : fs::recursive_directory_iterator(m_base)) {
             const bool beside = e.path().parent_path() == m_base || e.path().string().rfind((m_base / "outside").string(), 0) == 0;
             if (!beside || e.is_symlink() || !e.is_regular_file()) continue;
@@ -309,11 +306,15 @@ std::vector<Row> Rows() {
 
     // The data folder: nothing is written outside it, and a disk that refuses writes or is full
     // keeps the last save whole.
-    for (const std::string& name : {std::string("../outside/save.txt"), std::string(kAbsoluteSave),
-                                    std::string("save.txt") + std::string(1, '\0') + "x"})
+    for (const std::string& name : {std::string("../outside/save.txt"), std::string("save.txt") + std::string(1, '\0') + "x"})
         rows.push_back({"a save named " + name.substr(0, name.find('\0')),
                         [name](Home& h) { EXPECT_FALSE(h.World().Data().Write(name, "x")); },
                         "refused to write outside the data folder: "});
+    // An absolute name beside the data folder, inside this test's own folder, where a write
+    // would show among the files compared before and after.
+    rows.push_back({"a save named by an absolute path",
+                    [](Home& h) { EXPECT_FALSE(h.World().Data().Write((h.Base() / "save.txt").string(), "x")); },
+                    "refused to write outside the data folder: "});
     rows.push_back({"a data folder refusing writes (EACCES)", [](Home& h) { SaveOnAFailingDisk(h, EACCES); },
                     "zrldata.txt (Permission denied); the previous file is kept"});
     rows.push_back({"a full data folder (ENOSPC)", [](Home& h) { SaveOnAFailingDisk(h, ENOSPC); },
