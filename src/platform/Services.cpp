@@ -59,14 +59,14 @@ bool IsOpenableUrl(const std::string& url) {
         if (ch <= 0x20 || ch == 0x7f) return false;
     const std::string scheme = LowerScheme(url);
     const std::string rest = url.substr(std::min(url.size(), scheme.size() + 1));
-    if (scheme == "http" || scheme == "https") return rest.size() > 2 && rest.compare(0, 2, "//") == 0 && rest[2] != '/';
+    if (scheme == "https") return rest.size() > 2 && rest.compare(0, 2, "//") == 0 && rest[2] != '/';
     if (scheme == "market" || scheme == "itms-apps") return !rest.empty();
     return false;
 }
 
 bool OpenUrl(const std::string& url) {
     if (!IsOpenableUrl(url)) {
-        Log::Error("link refused (only http, https and store links open): " + url);
+        Log::Error("link refused (only https and store links open): " + url);
         return false;
     }
     World* world = World::Current();

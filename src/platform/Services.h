@@ -6,7 +6,7 @@
 
 namespace Platform {
 
-// Opens a link in the device's browser or store app. Only http, https and store schemes
+// Opens a link in the device's browser or store app. Only https and store schemes
 // ("market", "itms-apps") are accepted; the opener runs without a shell. In headless runs and
 // tests the link is recorded (World::OpenedUrls) instead. False when the link is refused.
 bool OpenUrl(const std::string& url);

@@ -27,7 +27,7 @@ void CheckIcon(const CrossPromo::IconData& icon) {
     if (Platform::IsOpenableUrl(icon.url)) {
         std::string scheme = icon.url.substr(0, icon.url.find(':'));
         for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        if (scheme != "https" && scheme != "http" && scheme != "market" && scheme != "itms-apps") std::abort();
+        if (scheme != "https" && scheme != "market" && scheme != "itms-apps") std::abort();
     }
 }
 

@@ -13,7 +13,8 @@ TEST(OpenUrlTest, OnlyWebAndStoreLinksAreAccepted) {
     struct Case { const char* url; bool ok; };
     const Case cases[] = {
         {"https://example.org/app", true},
-        {"HTTP://example.org", true},
+        {"HTTPS://example.org", true},
+        {"http://example.org/app", false},  // plain web links are not opened
         {"market://details?id=com.studio.game", true},
         {"itms-apps://itunes.apple.com/app/id123", true},
         {"file:///etc/passwd", false},
