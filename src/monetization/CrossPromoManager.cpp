@@ -26,8 +26,8 @@ bool Contains(const std::vector<int>& list, int v) { return std::find(list.begin
 
 Platform::HttpOptions Limits(const std::string& url, std::size_t maxBytes) {
     Platform::HttpOptions o;
-    o.timeoutMs = CrossPromoManager::kTimeoutMs;
-    o.connectTimeoutMs = CrossPromoManager::kTimeoutMs;
+    o.timeoutMs = CrossPromoManager::TimeoutMs();
+    o.connectTimeoutMs = CrossPromoManager::TimeoutMs();
     o.maxBodyBytes = maxBytes;
     o.httpsOnly = url.rfind("https://", 0) == 0;
     o.maxImageSide = CrossPromoManager::kMaxImageSide;

@@ -64,6 +64,9 @@ public:
     // place of the designer's, whatever the store; an empty one is never fetched, so a run
     // without the studio's server downloads nothing. None: the designer's addresses.
     static void OverrideDescriptionUrl(std::optional<std::string> url) { s_urlOverride = std::move(url); }
+    // Tests only: the time limit of each request in place of kTimeoutMs (none: kTimeoutMs).
+    static void OverrideTimeoutMs(std::optional<long> ms) { s_timeoutOverrideMs = ms; }
+    static long TimeoutMs() { return s_timeoutOverrideMs.value_or(kTimeoutMs); }
     bool IsDownloading() const { return m_isDownloading; }
 
     void VisitFields(Platform::FieldVisitor& v) override;
@@ -84,6 +87,7 @@ private:
     bool m_hideAdText = false;
     std::set<std::string> m_refusedNames;  // image addresses already reported as unusable
     static inline std::optional<std::string> s_urlOverride;
+    static inline std::optional<long> s_timeoutOverrideMs;
 };
 
 }  // namespace CrossPromo

@@ -224,6 +224,20 @@ TEST_F(Promo, WhatComesFromOutsideIsBoundedAndNothingIsWrittenOutsideItsFolder) 
     EXPECT_EQ(Stored(), R"({"banners":[],"popups":[]})");
 }
 
+TEST_F(Promo, AServerThatNeverAnswersEndsInTheTimeLimitWhileFramesGoOn) {
+    Testing::LoopbackServer::Answer never{.body = "{}"};
+    never.held = true;  // answered only when the test ends: the time limit alone ends the request
+    server.Serve("/promo.json", never);
+    CrossPromoManager::OverrideTimeoutMs(150);
+    Start();
+    EXPECT_TRUE(t->Log().Contains("timed out"));
+    EXPECT_EQ(Shown(), 0);
+    EXPECT_TRUE(fs::is_empty(fs::path(data) / "crosspromo"));
+    Change("one");  // the game plays on, and the next scene change tries again
+    EXPECT_GE(server.Hits(), 2);
+    CrossPromoManager::OverrideTimeoutMs(std::nullopt);
+}
+
 TEST_F(Promo, OnlyHttpsAndLoopbackAddressesAreFetched) {
     Testing::TestWorld headless;
     EXPECT_TRUE(CrossPromoUtils::IsFetchable("https://example.org/a.json"));
