@@ -38,7 +38,7 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 const char* Usage() {
     return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
            "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--seed N]\n"
-           "                [--lang CODE] [--monkey N] [--stats] [--help] [--version]\n"
+           "                [--lang CODE] [--monkey N] [--stats] [--watch] [--help] [--version]\n"
            "\n"
            "Opens a window with the menu scene: tap the house (or press Enter) to go in, Escape\n"
            "goes back to the menu. Without a display, or with --headless, runs the demo tour\n"
@@ -67,6 +67,10 @@ const char* Usage() {
            "                      downloads, nothing drawn unless --screenshots is given\n"
            "  --stats             the diagnostics overlay (frames a second, update and draw\n"
            "                      times, objects, tweens, texture memory); F3 switches it\n"
+           "  --watch             in a window: when the scene's file, or a prefab file it uses,\n"
+           "                      changes, the room is saved and played again as a fresh visit\n"
+           "                      within a second; a file with errors is reported and the scene\n"
+           "                      plays on (not with --headless or --monkey)\n"
            "  --help              this text\n"
            "  --version           the version\n"
            "\n"
@@ -128,6 +132,8 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             o.headless = true;
         } else if (a == "--stats") {
             o.stats = true;
+        } else if (a == "--watch") {
+            o.watch = true;
         } else if (a == "--seed") {
             if (!value(v)) return false;
             std::uint64_t seed = 0;
@@ -137,6 +143,11 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if (o.watch && o.headless) {
+        // A headless run plays a script or a number of frames and ends: nobody edits meanwhile.
+        error = "--watch plays in a window; it does not go with --headless or --monkey";
+        return false;
     }
     return true;
 }

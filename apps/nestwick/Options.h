@@ -23,6 +23,7 @@ struct Options {
     std::string lang;           // given: the language code of this run (not saved)
     long long monkey = -1;      // random touches to play headless (-1: none); see Monkey.h
     bool stats = false;         // the diagnostics overlay from the first frame
+    bool watch = false;         // play the scene again when its file or a prefab file it uses changes
     bool help = false;
     bool version = false;
 };

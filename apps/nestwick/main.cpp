@@ -35,9 +35,11 @@
 #include "platform/sdl/SdlInput.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scene/SceneFile.h"
+#include "scene/SceneWatcher.h"
 #include "studio/TgpZrlSystem.h"
 #include "tween/ITween.h"
 #include "ui/MenuDoor.h"
+#include "zarlo/ZrlGameController.h"
 #include "zarlo/components/ZrlNavigatorScene.h"
 
 namespace fs = std::filesystem;
@@ -59,6 +61,7 @@ public:
 
     ~Game() {
         // The temporary data folder of a headless run goes once nothing uses it any more.
+        m_watcher.reset();
         m_world.reset();
         std::error_code ec;
         if (!m_tempData.empty()) fs::remove_all(m_tempData, ec);
@@ -72,6 +75,10 @@ public:
             m_renderer = SdlRenderer::CreateHeadless(m_options.width, m_options.height);
             if (!m_renderer) return 1;
             m_headless = true;
+        }
+        if (m_options.watch && m_headless) {
+            std::cerr << "nestwick: --watch needs a window, and none could be opened\n";
+            return 1;
         }
         WorldOptions wo;
         wo.contentRoot = m_options.contentDirs.front();
@@ -129,6 +136,7 @@ public:
             std::cerr << "nestwick: --lang: " << why << "\n";
             return 1;
         }
+        if (m_options.watch) StartWatching();
 
         std::string script = m_options.script;
         if (script.empty() && m_headless && m_options.frames < 0 && m_options.monkey < 0) {
@@ -182,6 +190,21 @@ private:
         return true;
     }
 
+    // --watch: the running scene's files are looked at a few times a second of play; an edit
+    // plays the room again, saved first as leaving it through a door would save it.
+    void StartWatching() {
+        m_watcher = std::make_unique<Brisolen::Scene::SceneWatcher>(*m_world);
+        m_watcher->beforeReload = [this] {
+            for (const auto& root : m_world->Scenes().ActiveScene().Objects())
+                if (auto* room = root->GetComponentInDescendants<Brisolen::Zarlo::ZrlGameController>(true)) {
+                    room->Leave();
+                    return;
+                }
+        };
+        Log::Info("watching the files of " + m_world->Scenes().ActiveSceneName() +
+                  " (and of each scene entered): a saved change plays the scene again");
+    }
+
     void Frame() {
         if (QuitSignal::Pending()) throw WindowClosed{};
         if (m_headless) {
@@ -206,7 +229,9 @@ private:
             dt = kFixedStep;
         }
         m_lastFrame = std::chrono::steady_clock::now();
-        m_world->Step(std::min(dt, kMaxWindowStep));
+        dt = std::min(dt, kMaxWindowStep);
+        m_world->Step(dt);
+        if (m_watcher) m_watcher->Advance(dt);
     }
 
     void Frames(int n) {
@@ -366,6 +391,7 @@ private:
     std::unique_ptr<World> m_world;
     std::unique_ptr<SdlRenderer> m_renderer;
     SdlInput m_input;
+    std::unique_ptr<Brisolen::Scene::SceneWatcher> m_watcher;  // --watch; made after the world, gone before it
     bool m_headless = false;
     std::optional<std::chrono::steady_clock::time_point> m_lastFrame;
     std::vector<std::string> m_shots;

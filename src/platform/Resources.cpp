@@ -204,18 +204,54 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
 }
 
 SceneObject* Resources::LoadPrefab(const std::string& path) {
+    m_prefabsUsed.insert(path);
+    if (!m_prefabsReading.empty()) m_prefabParts[m_prefabsReading.back()].insert(path);
     if (auto it = m_prefabs.find(path); it != m_prefabs.end()) return it->second;
     const std::string file = FindFile(path, {".prefab.json"});
     SceneObject* raw = nullptr;
+    m_prefabParts[path].clear();
     if (file.empty()) {
         Log::Error("prefab not found: " + path);
     } else if (!m_prefabParser) {
         Log::Error("no prefab reader installed for: " + path);
     } else if (const auto text = ReadContentText(file)) {
-        if (auto obj = m_prefabParser(path, *text)) raw = m_templates.Add(std::move(obj));
+        m_prefabsReading.push_back(path);
+        auto obj = m_prefabParser(path, *text);
+        m_prefabsReading.pop_back();
+        if (obj) raw = m_templates.Add(std::move(obj));
     }
     m_prefabs[path] = raw;
     return raw;
+}
+
+std::vector<std::string> Resources::UsedPrefabs() const {
+    std::set<std::string> used;
+    std::vector<std::string> open(m_prefabsUsed.begin(), m_prefabsUsed.end());
+    while (!open.empty()) {
+        const std::string path = std::move(open.back());
+        open.pop_back();
+        if (!used.insert(path).second) continue;
+        if (auto it = m_prefabParts.find(path); it != m_prefabParts.end()) open.insert(open.end(), it->second.begin(), it->second.end());
+    }
+    return {used.begin(), used.end()};
+}
+
+void Resources::ForgetPrefab(const std::string& path) {
+    std::set<std::string> forgotten{path};
+    // Then every cached prefab that holds a forgotten one, until none is left to add.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const auto& [prefab, parts] : m_prefabParts) {
+            if (forgotten.count(prefab)) continue;
+            for (const std::string& part : parts)
+                if (forgotten.count(part)) {
+                    forgotten.insert(prefab);
+                    grew = true;
+                    break;
+                }
+        }
+    }
+    for (const std::string& p : forgotten) m_prefabs.erase(p);
 }
 
 std::vector<std::string> Resources::ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const {

@@ -56,6 +56,16 @@ public:
     std::optional<std::string> LoadText(const std::string& path);
     // A template (not placed in any scene); owned by the resources.
     SceneObject* LoadPrefab(const std::string& path);
+    // The resource paths of the prefabs asked for since the last StartPrefabUse (found in the
+    // cache or not, found on disk or not), with every prefab their files were built from
+    // (nested instances, templates), each once, sorted.
+    std::vector<std::string> UsedPrefabs() const;
+    // Starts a new list of used prefabs; the world calls it as it starts building a scene.
+    void StartPrefabUse() { m_prefabsUsed.clear(); }
+    // The next LoadPrefab of path, and of every cached prefab built with it, reads the files
+    // again. The old templates stay among the templates: objects made from them, or holding
+    // them, may still point at them.
+    void ForgetPrefab(const std::string& path);
     // Every resource of a kind directly in a folder, sorted by name.
     std::vector<Sprite*> LoadAllSprites(const std::string& folder);
     std::vector<AudioClip*> LoadAllAudioClips(const std::string& folder);
@@ -83,6 +93,10 @@ private:
     std::map<std::string, std::unique_ptr<AudioClip>> m_clips;
     std::map<std::string, std::optional<std::string>> m_texts;
     std::map<std::string, SceneObject*> m_prefabs;
+    // Per prefab, the prefabs asked for while its file was read (what its template holds).
+    std::map<std::string, std::set<std::string>> m_prefabParts;
+    std::vector<std::string> m_prefabsReading;  // prefab files being read, outermost first
+    std::set<std::string> m_prefabsUsed;        // asked for since StartPrefabUse
     ObjectList m_templates{ObjectList::Kind::Templates};
 };
 

@@ -201,6 +201,8 @@ bool World::DoLoadScene(const std::string& name) {
         Log::Error("no scene reader installed; cannot load scene: " + name);
         return false;
     }
+    // The prefabs this scene uses are listed afresh (for watching its files).
+    m_resources.StartPrefabUse();
     // Built outside the world first, so nothing wakes before the whole scene exists.
     ObjectList staging(ObjectList::Kind::Templates);
     if (!m_scenes.m_builder(name, staging)) {

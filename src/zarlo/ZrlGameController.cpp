@@ -171,9 +171,13 @@ void ZrlGameController::BroadcastEvent(ZrlObject* senderOwner, const BaseSenderE
 
 void ZrlGameController::ToScene(const std::string& sceneId) {
     if (m_zrlSystem && !m_zrlSystem->CanOpenScene(sceneId)) return;
+    Leave();
+    Platform::World::Current()->Scenes().LoadScene(sceneId);
+}
+
+void ZrlGameController::Leave() {
     Save();
     for (IComponentController* c : m_controllerOrder) c->OnExitGame();
-    Platform::World::Current()->Scenes().LoadScene(sceneId);
 }
 
 void ZrlGameController::Save() {

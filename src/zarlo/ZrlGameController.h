@@ -58,6 +58,9 @@ public:
     // Writes every saveable object's record into the play state, then every persister's file.
     // Also run when the game goes to the background or ends while the room is played.
     void Save();
+    // Ends the visit as going through a door does: the room saved, its controllers told. The
+    // caller loads the next scene (ToScene, or the scene watcher playing the room again).
+    void Leave();
     // Leaves for the menu, the first scene of the build list, saving on the way (the Escape key).
     void BackToMenu();
     void OnDestroy() override;

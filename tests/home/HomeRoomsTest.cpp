@@ -8,12 +8,14 @@
 // (tap_idx, active, ...) carry it as the save file shows it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/ScriptRunner.h"
 #include "scene/SceneFile.h"
+#include "scene/SceneWatcher.h"
 #include "studio/TgpZrlSystem.h"
 #include "core/BrisEngine.h"
 #include "zarlo/GamePersisters.h"
@@ -76,17 +78,22 @@ Brisolen::Zarlo::ZrlGameController* FindController(Platform::World& world) {
     return nullptr;
 }
 
-// A headless world on the shipped content with a data folder that outlives it.
+// A headless world on the shipped content with a data folder that outlives it; front, when
+// given, is a designer's content folder searched before the shipped one.
 struct HomeWorld {
     Testing::TestWorld t;
-    explicit HomeWorld(const std::string& data) : t(Options(data)) {
+    explicit HomeWorld(const std::string& data, const std::string& front = {}) : t(Options(data, front)) {
         Brisolen::Scene::Install(t.World());
-        t.World().Scenes().LoadBuildList(std::vector<std::string>{t.ContentRoot()});
+        t.World().Scenes().LoadBuildList(t.World().GetResources().ContentRoots());
     }
 
-    static Testing::TestWorldOptions Options(const std::string& data) {
+    static Testing::TestWorldOptions Options(const std::string& data, const std::string& front) {
         Testing::TestWorldOptions o;
         o.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+        if (!front.empty()) {
+            o.moreContentRoots = {o.contentRoot};
+            o.contentRoot = front;
+        }
         o.dataFolder = data;
         o.screenWidth = 1920;
         o.screenHeight = 1080;
@@ -175,6 +182,42 @@ TEST_P(HomeRooms, ScriptEndsInThePromisedStateAndTheRoomKeepsIt) {
     }
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
+}
+
+// A designer edits the room while it is played (nestwick --watch): the room is saved as through
+// a door and played again from the new file, so what the child did there is still there.
+class HomeRoomWatched : public ::testing::Test {
+protected:
+    void SetUp() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(true); }
+    void TearDown() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(false); }
+};
+
+TEST_F(HomeRoomWatched, ARoomPlayedAgainFromAnEditedFileKeepsThePlay) {
+    // A room whose script never leaves it, so only the save before the new visit keeps the play.
+    const auto barn = std::find_if(kRooms.begin(), kRooms.end(), [](const RoomRow& r) { return r.room == "barn"; });
+    ASSERT_NE(barn, kRooms.end());
+    const RoomRow& row = *barn;
+    const std::string data = Testing::MakeTempFolder("nestwick-watched-room");
+    const std::string front = Testing::MakeTempFolder("nestwick-watched-content");
+    {
+        HomeWorld w(data, front);
+        ASSERT_TRUE(w.Enter(row.room));
+        ASSERT_EQ(w.Play(row.script), "");
+        Brisolen::Scene::SceneWatcher watcher(w.t.World());
+        watcher.beforeReload = [&w] { FindController(w.t.World())->Leave(); };
+        // The designer's copy of the room appears in the folder searched first.
+        std::filesystem::create_directories(front + "/scenes");
+        std::filesystem::copy_file(BRISOLEN_SOURCE_DIR "/content/scenes/" + row.room + ".scene.json",
+                                   front + "/scenes/" + row.room + ".scene.json");
+        ASSERT_EQ(watcher.Poll(), Brisolen::Scene::SceneWatcher::Outcome::Reloaded);
+        w.t.StepSeconds(0.3f);
+        w.Leave();
+        w.ExpectSaved(row, "played again from the edited file");
+        w.ExpectNoErrors(row.room, "played again");
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+    std::filesystem::remove_all(front, ec);
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, HomeRooms, ::testing::ValuesIn(kRooms),
