@@ -36,10 +36,10 @@ public:
     void RefreshIcons();
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_position", m_position);
-        v("m_icons", m_icons);
-        v("m_scaleSize", m_scaleSize);
-        v("m_offset", m_offset);
+        v("m_position", m_position, "the screen edge the strip slides in along: top, bottom, left or right");
+        v("m_icons", m_icons, "the icon slots, filled in order with the stored apps; slots beyond them stay hidden");
+        v("m_scaleSize", m_scaleSize, "scale of the icons and of m_offset (0 counts as 1)");
+        v("m_offset", m_offset, "icons' distance from the screen edge, in units before m_scaleSize");
     }
 
 private:

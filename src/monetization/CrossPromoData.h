@@ -14,8 +14,8 @@ struct IconData {
 
     template <class V>
     void Fields(V& v) {
-        v("img", img);
-        v("url", url);
+        v("img", img, "web address of the icon image");
+        v("url", url, "the link opened, through the parental gate, when the icon is tapped");
     }
 };
 
@@ -25,8 +25,8 @@ struct CrossPromoPersisterData {
 
     template <class V>
     void Fields(V& v) {
-        v("banners", banners);
-        v("popups", popups);
+        v("banners", banners, "the apps of the banner, in display order");
+        v("popups", popups, "the apps of the popup, one at a time in this order");
     }
 };
 

@@ -33,8 +33,8 @@ public:
 
     void Awake() override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_image", m_image);
-        v("m_placeHolder", m_placeHolder);
+        v("m_image", m_image, "the image that shows the app's icon");
+        v("m_placeHolder", m_placeHolder, "the icon's inner body, which wiggles (tw_shake1, tw_shake2)");
     }
 
 protected:
@@ -57,7 +57,7 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         CrossPromoIcon::VisitFields(v);
-        v("m_adText", m_adText);
+        v("m_adText", m_adText, "the small label on the icon; it reads \"New!\" on Amazon builds");
     }
 
 private:

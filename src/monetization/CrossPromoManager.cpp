@@ -37,15 +37,15 @@ Platform::HttpOptions Limits(const std::string& url, std::size_t maxBytes) {
 }  // namespace
 
 void CrossPromoManager::VisitFields(Platform::FieldVisitor& v) {
-    v("m_isActive", m_isActive);
-    v("m_jsonUrlIOS", m_jsonUrlIOS);
-    v("m_jsonUrlAndroid", m_jsonUrlAndroid);
-    v("m_jsonUrlAmazon", m_jsonUrlAmazon);
-    v("m_loadJsonInterval", m_loadJsonInterval);
-    v("m_banner", m_banner);
-    v("m_popup", m_popup);
-    v("m_indexSceneBanner", m_indexSceneBanner);
-    v("m_indexScenePopup", m_indexScenePopup);
+    v("m_isActive", m_isActive, "cross promotion on; false: nothing is downloaded or shown");
+    v("m_jsonUrlIOS", m_jsonUrlIOS, "the description of the apps for iOS builds (unused on this platform)");
+    v("m_jsonUrlAndroid", m_jsonUrlAndroid, "https address of the description of the apps to promote");
+    v("m_jsonUrlAmazon", m_jsonUrlAmazon, "https address of the description for Amazon builds");
+    v("m_loadJsonInterval", m_loadJsonInterval, "seconds that must pass before the description is downloaded again");
+    v("m_banner", m_banner, "the banner that shows the apps; none: no banner");
+    v("m_popup", m_popup, "the popup that shows one app at a time; none: no popup");
+    v("m_indexSceneBanner", m_indexSceneBanner, "build indices of the scenes that show the banner (empty: the menu, 0)");
+    v("m_indexScenePopup", m_indexScenePopup, "build indices of the scenes where the popup may show (empty: the menu, 0)");
 }
 
 void CrossPromoManager::InitSystem() {

@@ -33,9 +33,9 @@ public:
         if (action == "close") OnClose();
     }
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_icon", m_icon);
-        v("m_closeButton", m_closeButton);
-        v("m_scaleSize", m_scaleSize);
+        v("m_icon", m_icon, "the popup's one icon, showing one stored app at a time");
+        v("m_closeButton", m_closeButton, "the close button (a PromptButton \"close\"), placed at the icon's top left corner");
+        v("m_scaleSize", m_scaleSize, "scale of the icon and of the close button (0 counts as 1)");
     }
 
 private:

@@ -54,8 +54,8 @@ public:
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_question", m_question);
-        v("m_answer", m_answer);
+        v("m_question", m_question, "the text the multiplication is written into, in words of the current language");
+        v("m_answer", m_answer, "the text that shows the digits typed so far");
     }
 
 private:

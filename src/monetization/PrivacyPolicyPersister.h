@@ -12,7 +12,7 @@ struct PrivacyPolicyPersisterData {
     bool m_firstStart = true;  // not accepted yet
 
     template <class V>
-    void Fields(V& v) { v("m_firstStart", m_firstStart); }
+    void Fields(V& v) { v("m_firstStart", m_firstStart, "true until the privacy prompt is accepted"); }
 };
 
 class PrivacyPolicyPersister final : public Platform::Component,

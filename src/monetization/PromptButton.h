@@ -27,7 +27,7 @@ public:
     std::string m_action;  // what the handler is told ("ok", "no", "close", "accept", "7", ...)
 
     void Awake() override;
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_action", m_action); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_action", m_action, "the name the prompt is told on a tap (\"ok\", \"no\", \"close\", \"accept\", a digit, ...)"); }
 
 private:
     IPromptButtonHandler* Handler() const;

@@ -19,15 +19,15 @@ namespace RateGameSystem {
 using Brisolen::Core::BrisEngine;
 
 void RateGameManager::VisitFields(Platform::FieldVisitor& v) {
-    v("m_viewObj", m_viewObj);
-    v("m_buttonClose", m_buttonClose);
-    v("m_buttonYes", m_buttonYes);
-    v("m_buttonNo", m_buttonNo);
-    v("m_showCounter", m_showCounter);
-    v("m_checkCounterOnChangeScene", m_checkCounterOnChangeScene);
-    v("m_rateGameUrlIOS", m_rateGameUrlIOS);
-    v("m_rateGameUrlAndroid", m_rateGameUrlAndroid);
-    v("m_rateGameUrlAmazon", m_rateGameUrlAmazon);
+    v("m_viewObj", m_viewObj, "the prompt, shown and hidden with its tw_show and tw_hide tweens; must be set");
+    v("m_buttonClose", m_buttonClose, "the close button; its tween \"onpress\" + action plays before the prompt closes");
+    v("m_buttonYes", m_buttonYes, "the \"ok\" button; its press tween plays before the store page is asked for");
+    v("m_buttonNo", m_buttonNo, "the \"no\" button; its press tween plays before the prompt closes for good");
+    v("m_showCounter", m_showCounter, "the count (scene changes and counted events) at which the prompt is due");
+    v("m_checkCounterOnChangeScene", m_checkCounterOnChangeScene, "scene changes count towards the prompt and may show it");
+    v("m_rateGameUrlIOS", m_rateGameUrlIOS, "the store page for iOS builds (unused on this platform)");
+    v("m_rateGameUrlAndroid", m_rateGameUrlAndroid, "the store page opened by \"ok\", through the parental gate");
+    v("m_rateGameUrlAmazon", m_rateGameUrlAmazon, "the store page for Amazon builds");
 }
 
 void RateGameManager::StartSystem(BrisEngine* engine) {

@@ -15,8 +15,8 @@ struct RatePersisterData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_stopRateGame", m_stopRateGame);
-        v("m_counter", m_counter);
+        v("m_stopRateGame", m_stopRateGame, "the prompt was answered \"ok\" or \"no\" and is never shown again");
+        v("m_counter", m_counter, "events counted since the prompt was last shown");
     }
 };
 

@@ -20,8 +20,8 @@ public:
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override { m_tweener.Update(dt); }
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("LinkAndroid", LinkAndroid);
-        v("LinkIOS", LinkIOS);
+        v("LinkAndroid", LinkAndroid, "the store page opened on a tap, through the parental gate");
+        v("LinkIOS", LinkIOS, "the store page for iOS builds (unused on this platform)");
     }
 
 private:

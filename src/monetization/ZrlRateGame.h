@@ -31,8 +31,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_onAddCount", m_onAddCount);
-        v("m_onExceedMaxEv", m_onExceedMaxEv);
+        v("m_onAddCount", m_onAddCount, "events that each count one towards the rate prompt");
+        v("m_onExceedMaxEv", m_onExceedMaxEv, "raised by the count that makes the prompt due");
     }
 };
 
@@ -45,8 +45,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_shouldShowRateGame", m_shouldShowRateGame);
-        v("m_isCheckCounter", m_isCheckCounter);
+        v("m_shouldShowRateGame", m_shouldShowRateGame, "events that ask for the rate prompt");
+        v("m_isCheckCounter", m_isCheckCounter, "show the prompt only once the count has made it due; false: at every asking event");
     }
 };
 

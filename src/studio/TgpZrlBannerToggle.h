@@ -16,7 +16,7 @@ struct BannerToggleEv : Brisolen::Zarlo::BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_flag", m_flag);
+        v("m_flag", m_flag, "true shows the banner, false hides it");
     }
 };
 
@@ -31,9 +31,9 @@ public:
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_toggleEvs", m_toggleEvs);
-        v("m_shouldToggleOnAwake", m_shouldToggleOnAwake);
-        v("m_flag", m_flag);
+        v("m_toggleEvs", m_toggleEvs, "events that show or hide the banner; the first match decides");
+        v("m_shouldToggleOnAwake", m_shouldToggleOnAwake, "set the banner as m_flag says when the room starts");
+        v("m_flag", m_flag, "with m_shouldToggleOnAwake: true shows the banner at the start, false hides it");
     }
 
 private:
@@ -53,9 +53,9 @@ public:
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_onStopAllSfx", m_onStopAllSfx);
-        v("m_isFiltered", m_isFiltered);
-        v("m_filteredSounds", m_filteredSounds);
+        v("m_onStopAllSfx", m_onStopAllSfx, "the event that silences the sound effects");
+        v("m_isFiltered", m_isFiltered, "spare the clips named in m_filteredSounds");
+        v("m_filteredSounds", m_filteredSounds, "clip names that go on playing, with m_isFiltered");
     }
 
 private:

@@ -38,11 +38,11 @@ public:
 
     void OnPromptButton(const std::string& action, Platform::ElementRect*) override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_soundOffBtn", m_soundOffBtn);
-        v("m_musicOffBtn", m_musicOffBtn);
-        v("m_openingSfx", m_openingSfx);
-        v("m_defaultPlayScene", m_defaultPlayScene);
-        v("m_creditsPanel", m_creditsPanel);
+        v("m_soundOffBtn", m_soundOffBtn, "the mark shown over the sound switch while the effects are off");
+        v("m_musicOffBtn", m_musicOffBtn, "the mark shown over the music switch while the music is off");
+        v("m_openingSfx", m_openingSfx, "a clip played once, 0.2 s after the menu starts; empty: none");
+        v("m_defaultPlayScene", m_defaultPlayScene, "the scene the play button opens; empty: the one after the menu in the build list");
+        v("m_creditsPanel", m_creditsPanel, "the credits panel, hidden at the start; none: the credits button does nothing");
     }
 
     // Shows or hides the credits panel (the cross-promotion banner makes way for it).

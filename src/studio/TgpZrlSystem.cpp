@@ -34,21 +34,21 @@ using Platform::Log;
 
 void TgpZrlSystem::VisitFields(Platform::FieldVisitor& v) {
     ZrlSystem::VisitFields(v);
-    v("MoreAndroid1", MoreAndroid1);
-    v("MoreIOS1", MoreIOS1);
-    v("MoreAmazon", MoreAmazon);
-    v("m_adsOn", m_adsOn);
-    v("m_childDirected", m_childDirected);
-    v("m_interstitialInterval", m_interstitialInterval);
-    v("m_kidozData", m_kidozData);
-    v("m_engineAdsAudience", m_engineAdsAudience);
-    v("m_interstitialKidoz", m_interstitialKidoz);
-    v("m_interstitialAdmobHigh", m_interstitialAdmobHigh);
-    v("m_interstitialAdmobMedium", m_interstitialAdmobMedium);
-    v("m_interstitialEngineAds", m_interstitialEngineAds);
-    v("m_interstitialAppLovin", m_interstitialAppLovin);
-    v("m_hideBannerInMenu", m_hideBannerInMenu);
-    v("m_hideBanner", m_hideBanner);
+    v("MoreAndroid1", MoreAndroid1, "the studio's page in the store, opened by the menu's more-games button through the parental gate");
+    v("MoreIOS1", MoreIOS1, "the studio's page for iOS builds (unused on this platform)");
+    v("MoreAmazon", MoreAmazon, "the studio's page for Amazon builds");
+    v("m_adsOn", m_adsOn, "advertising on; false: no network is started and no banner or interstitial shows");
+    v("m_childDirected", m_childDirected, "every ad request directed at children, whatever the networks' own settings say");
+    v("m_interstitialInterval", m_interstitialInterval, "counted scene changes that pass without an interstitial before one shows (3: the fourth shows one)");
+    v("m_kidozData", m_kidozData, "the Kidoz network: its keys and whether it is started (also the banner)");
+    v("m_engineAdsAudience", m_engineAdsAudience, "the engine network's audience settings, sent before its ads are asked for");
+    v("m_interstitialKidoz", m_interstitialKidoz, "the Kidoz interstitial's place in the waterfall");
+    v("m_interstitialAdmobHigh", m_interstitialAdmobHigh, "an AdMob interstitial unit (the \"high\" one) and its place in the waterfall");
+    v("m_interstitialAdmobMedium", m_interstitialAdmobMedium, "an AdMob interstitial unit (the \"medium\" one) and its place in the waterfall");
+    v("m_interstitialEngineAds", m_interstitialEngineAds, "the engine network's interstitial and its place in the waterfall");
+    v("m_interstitialAppLovin", m_interstitialAppLovin, "the AppLovin interstitial and its place in the waterfall (never started in a child-directed app)");
+    v("m_hideBannerInMenu", m_hideBannerInMenu, "a banner that becomes ready while the menu plays stays hidden");
+    v("m_hideBanner", m_hideBanner, "the banner is never loaded, shown or hidden");
 }
 
 void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
