@@ -182,11 +182,25 @@ void ZrlGameController::Leave() {
 
 void ZrlGameController::Save() {
     if (!m_persister) return;
-    if (auto* ground = GetComponentController<ZrlGroundController>()) ground->SettleAll();
+    SettleMotion();
     m_persister->ClearSaveables();
     for (ZrlObject* obj : m_saveableObjects)
         if (obj->m_isSaveable) m_persister->SetObjectData(obj->OnSave());
     m_persisters->SaveAll();
+}
+
+void ZrlGameController::SettleMotion() {
+    // The end of one motion may set off another (a landing sets off a stick, whose end event
+    // may drop something else); the bound only guards against motions that keep each other going.
+    constexpr int kMaxRounds = 16;
+    ZrlGroundController* ground = GetComponentController<ZrlGroundController>();
+    for (int round = 0; round < kMaxRounds; ++round) {
+        if (ground) ground->SettleAll();
+        bool glided = false;
+        for (std::size_t i = 0; i < m_objectOrder.size(); ++i)
+            if (m_objectOrder[i]->FinishGlides()) glided = true;
+        if (!glided) return;
+    }
 }
 
 ZrlObject* ZrlGameController::GetObjectById(const std::string& id) const {

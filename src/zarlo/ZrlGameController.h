@@ -56,7 +56,8 @@ public:
     const std::vector<IDataProvider*>& DataProviders() const override { return m_dataProviders.Items(); }
 
     // Writes every saveable object's record into the play state, then every persister's file.
-    // Also run when the game goes to the background or ends while the room is played.
+    // Also run when the game goes to the background or ends while the room is played. Falls
+    // and glides under way are played to their end first.
     void Save();
     // Ends the visit as going through a door does: the room saved, its controllers told. The
     // caller loads the next scene (ToScene, or the scene watcher playing the room again).
@@ -91,6 +92,9 @@ private:
     void InitObjects(Core::ISceneStarter* sceneStarter);
     void StartGame();
     void Load();
+    // Plays every fall and glide under way to its end, so that each thing is saved where it
+    // comes to rest.
+    void SettleMotion();
 
     std::unordered_map<std::string, ZrlObject*> m_objects;  // by case-folded id
     std::vector<ZrlObject*> m_objectOrder;  // m_objects in insertion order

@@ -117,6 +117,15 @@ void ZrlObject::OnStartGame() {
     for (IComponent* c : m_componentSystem.Components) c->OnStartGame();
 }
 
+bool ZrlObject::FinishGlides() {
+    bool finished = false;
+    // A copy: the end of a glide raises events, whose answers must not disturb this walk.
+    const std::vector<IComponent*> comps = m_componentSystem.Components;
+    for (IComponent* c : comps)
+        if (auto* g = dynamic_cast<IGlidingComponent*>(c); g && g->FinishGlide()) finished = true;
+    return finished;
+}
+
 std::shared_ptr<SaveObjectData> ZrlObject::OnSave() {
     const Platform::Vector2 pos = m_rootRect->AnchoredPosition();
     m_objectData->InsertPair(KVData(SaveKeys::PosX, TruncateToInt(pos.x)));

@@ -70,6 +70,8 @@ public:
     void UpdateObject(float dt);
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
     void OnStartGame();
+    // Ends the glides of the object's behaviours that are under way; true when there was one.
+    bool FinishGlides();
     // Writes position and parent into the record; returns the record itself.
     std::shared_ptr<SaveObjectData> OnSave();
     void OnLoad(std::shared_ptr<SaveObjectData> data);

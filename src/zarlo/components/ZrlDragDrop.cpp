@@ -57,4 +57,11 @@ void ZrlDragDrop::UpdateComponent(float dt) {
     Owner()->IsInAction = false;
 }
 
+bool ZrlDragDrop::FinishGlide() {
+    if (!m_snapBackTween) return false;
+    m_snapBackTween->FastForward();
+    UpdateComponent(0.f);
+    return true;
+}
+
 }  // namespace Brisolen::Zarlo

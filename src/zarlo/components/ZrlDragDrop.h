@@ -14,7 +14,7 @@ class ITween;
 
 namespace Brisolen::Zarlo {
 
-class ZrlDragDrop final : public ZrlDraggable, public IUpdateableComponent {
+class ZrlDragDrop final : public ZrlDraggable, public IUpdateableComponent, public IGlidingComponent {
     BRISOLEN_COMPONENT(ZrlDragDrop)
 public:
     ZrlDragDrop();
@@ -30,6 +30,8 @@ public:
     void OnEndSwipe(const UI::SwipeEventData& ev) override;
     // Advances the glide back; the object is free again when it ends.
     void UpdateComponent(float dt) override;
+    // The thing is back at its starting place and free.
+    bool FinishGlide() override;
 
     bool IsSnappingBack() const { return m_snapBackTween != nullptr; }
 

@@ -96,4 +96,11 @@ void ZrlStickable::UpdateComponent(float dt) {
     m_glided = nullptr;
 }
 
+bool ZrlStickable::FinishGlide() {
+    if (!m_tweenMove) return false;
+    m_tweenMove->FastForward();
+    UpdateComponent(0.f);  // finds the glide over: its end runs as in play
+    return true;
+}
+
 }  // namespace Brisolen::Zarlo

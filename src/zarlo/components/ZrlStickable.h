@@ -46,7 +46,7 @@ struct StickableEv : BaseReceiverEv {
     }
 };
 
-class ZrlStickable final : public ZrlComponentActive, public IUpdateableComponent {
+class ZrlStickable final : public ZrlComponentActive, public IUpdateableComponent, public IGlidingComponent {
     BRISOLEN_COMPONENT(ZrlStickable)
 public:
     static constexpr Tween::Easing m_moveEase = Tween::Easing::OutQuad;
@@ -62,9 +62,10 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // Advances the glide; the owner is free again once it has ended.
     void UpdateComponent(float dt) override;
+    // The thing is at the glide's end and under the met area; the end event is raised.
+    bool FinishGlide() override;
 
     bool IsGliding() const { return m_tweenMove != nullptr; }
-
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

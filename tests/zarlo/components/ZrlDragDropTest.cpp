@@ -139,3 +139,23 @@ TEST_F(DragRoom, MissedDropWithoutOriginParentGlidesBackInPlace) {
         EXPECT_FALSE(go->GetComponent<ZrlObject>()->IsInAction);
     }
 }
+
+// Leaving the room while a missed cup still glides home: the room reopens with the cup at its
+// starting place and free, not stranded where the glide was at the save.
+TEST_F(DragRoom, SaveWhileGlidingHomeKeepsTheStartingPlace) {
+    t.AddRoom("hall", [](SceneObject*) {});
+    Run([](SceneObject* main) {
+        SceneObject* box = AddRoomObject(main, "Box", {-200.f, 0.f}, {300.f, 300.f});
+        AddCup(box, main, {20.f, 0.f})->OwnerObject()->GetComponent<ZrlObject>()->m_isSaveable = true;
+    });
+    Grab(Screen("Box/Cup"));
+    MoveBy({100.f, 150.f});
+    Release();
+    t.StepSeconds(0.2f);
+    ASSERT_TRUE(Comp<ZrlDragDrop>("Box/Cup")->IsSnappingBack());
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(Obj("Box/Cup")->Parent(), Obj("Box"));
+    EXPECT_EQ(Pos("Box/Cup"), (Vector2{20.f, 0.f}));
+    EXPECT_FALSE(Obj("Box/Cup")->IsInAction);
+    EXPECT_FALSE(Comp<ZrlDragDrop>("Box/Cup")->IsSnappingBack());
+}

@@ -175,6 +175,34 @@ INSTANTIATE_TEST_SUITE_P(Stick, GlideTest,
                                            GlideCase{"NudgedSlowly", {false, 0.3f, {-15.f, 8.f}}, 0.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct SaveMidGlideTest : StickFixture, ::testing::WithParamInterface<GlideCase> {};
+
+// Leaving the room while the cup still glides onto the table: the glide is played to its end
+// before the save (under the table's top, the end event raised once), and the room reopens
+// with the cup where the glide would have put it.
+TEST_P(SaveMidGlideTest, ReopensWithTheCupAtTheGlidesEnd) {
+    const GlideCase c = GetParam();
+    Open(c.rule);
+    const Vector2 dropped = DragCupTo(OverTheTable());
+    t.StepSeconds(c.glideSeconds / 3.f);
+    ASSERT_TRUE(FindCup()->GetComponent<ZrlStickable>()->IsGliding());
+    const Vector2 expected = c.rule.centred ? RoomWorld::ScreenPointOf(Rect("Table/Top")) + c.rule.offset + Vector2{0.f, 50.f}
+                                            : dropped + c.rule.offset;
+    LeaveAndComeBack();
+    EXPECT_EQ(Heard("ev_sticked"), 1);
+    EXPECT_EQ(Cup()->Parent(), Obj("Table"));
+    EXPECT_EQ(Cup()->RootRect()->ParentRect(), Rect("Table/Top"));
+    EXPECT_FALSE(Cup()->IsInAction);
+    const Vector2 end = Cup()->RootRect()->WorldPosition();
+    EXPECT_NEAR(end.x, expected.x, 1.f);  // saved in whole units
+    EXPECT_NEAR(end.y, expected.y, 1.f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stick, SaveMidGlideTest,
+                         ::testing::Values(GlideCase{"Centred", {true, 0.3f, {20.f, 5.f}}, 0.3f},
+                                           GlideCase{"Nudged", {false, 0.3f, {-15.f, 8.f}}, 0.3f}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
     Open({true, 0.3f, {10.f, 5.f}});
     DragCupTo(OverTheTable());
