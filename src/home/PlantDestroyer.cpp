@@ -90,6 +90,7 @@ void PlantDestroyer::Reset(std::size_t index) {
         rect->SetAnchoredPosition(plant.m_fruitPositon[i]);
         rect->SetScale({1.f, 1.f, 1.f});
         plant.m_fruitObjects[i]->SetParent(Alive(plant.m_fruitParent[i], plant.m_fruitParentLives[i]) ? plant.m_fruitParent[i] : nullptr);
+        plant.m_fruitObjects[i]->ForgetStuckPlace();  // out of the basket, or wherever it was stuck
     }
     for (std::size_t i = 0; i < plant.m_childs.size(); ++i)
         if (Alive(plant.m_childs[i], plant.m_childLives[i])) plant.m_childs[i]->SetScale({0.f, 0.f, 1.f});

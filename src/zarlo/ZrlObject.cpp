@@ -131,11 +131,13 @@ std::shared_ptr<SaveObjectData> ZrlObject::OnSave() {
     m_objectData->InsertPair(KVData(SaveKeys::PosX, TruncateToInt(pos.x)));
     m_objectData->InsertPair(KVData(SaveKeys::PosY, TruncateToInt(pos.y)));
     m_objectData->InsertPair(KVData(SaveKeys::Parent, m_parent ? m_parent->ObjectId() : std::string()));
-    if (!m_parent) {
-        m_objectData->RemovePair(SaveKeys::ColliderArea);
-        m_objectData->RemovePair(SaveKeys::StickToOther);
-    }
+    if (!m_parent) ForgetStuckPlace();
     return m_objectData;
+}
+
+void ZrlObject::ForgetStuckPlace() {
+    m_objectData->RemovePair(SaveKeys::ColliderArea);
+    m_objectData->RemovePair(SaveKeys::StickToOther);
 }
 
 void ZrlObject::OnLoad(std::shared_ptr<SaveObjectData> data) {

@@ -72,6 +72,9 @@ public:
     void OnStartGame();
     // Ends the glides of the object's behaviours that are under way; true when there was one.
     bool FinishGlides();
+    // Drops from the record the area it was stuck or hung onto ("collider_area",
+    // "stick_to_other"): for an object back at a place of the room's own making.
+    void ForgetStuckPlace();
     // Writes position and parent into the record; returns the record itself.
     std::shared_ptr<SaveObjectData> OnSave();
     void OnLoad(std::shared_ptr<SaveObjectData> data);

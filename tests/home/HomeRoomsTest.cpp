@@ -57,6 +57,7 @@ const std::vector<RoomRow> kRooms = {
                                         {"StampSheet", "render_stamps0", "10,-70;110,70"}}},
     {"garden", "rooms/garden.txt", {{"Apple1", "parent", "Basket"}, {"Apple2", "parent", ""},
                                     {"Tomato1", "parent", "Basket"}, {"Tomato2", "parent", "Patch"},
+                                    {"Tomato2", "collider_area", "(none)"},
                                     {"Patch", "last_tween1", "tw_grow_plant1"}}},
     {"pumpkin_house", "rooms/pumpkin_house.txt", {{"Battery1", "parent", "BatteryBox"}, {"Battery2", "parent", "BatteryBox"},
                                                   {"Battery3", "parent", "BatteryBox"}}},

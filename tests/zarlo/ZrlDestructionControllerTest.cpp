@@ -8,6 +8,7 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "tween/TweenComponents.h"
+#include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlCollider.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlDestroyer.h"
@@ -28,9 +29,10 @@ namespace {
 // (-300, 100), which comes back 3 s after it is gone when it can.
 struct BinRoom : DragRoom {
     // gulpTween: the bin's rule plays the toy's own "tw_gulp" (a 0.5 s squash) instead of the
-    // built-in shrink.
-    void Open(bool comesBack, bool gulpTween = false) {
-        Run([comesBack, gulpTween](SceneObject* main) {
+    // built-in shrink. inBox: the toy starts, saveable, at the centre of a 200 x 200 "Box"
+    // object at (-300, 100) that has a "pocket" area at (0, 60).
+    void Open(bool comesBack, bool gulpTween = false, bool inBox = false) {
+        Run([comesBack, gulpTween, inBox](SceneObject* main) {
             AddRoomObject(main, "Ear", {-630.f, -350.f}, {1.f, 1.f})->AddComponent<Testing::HearingProbe>();
             SceneObject* bin = AddRoomObject(main, "Bin", {300.f, 0.f}, {200.f, 200.f});
             auto* collider = bin->AddComponent<ZrlCollider>();
@@ -48,7 +50,15 @@ struct BinRoom : DragRoom {
             SceneObject* bell = AddRoomObject(main, "Bell", {-500.f, 250.f}, {80.f, 80.f});
             bell->AddComponent<ZrlTappable>()->m_tapData = {TapSenderEv(BaseSenderEv("bell", "ev_wake"))};
 
-            SceneObject* toy = AddRoomObject(main, "Toy", {-300.f, 100.f}, {80.f, 80.f});
+            SceneObject* toy = nullptr;
+            if (inBox) {
+                SceneObject* box = AddRoomObject(main, "Box", {-300.f, 100.f}, {200.f, 200.f});
+                SceneObject* pocket = Testing::AddPlainElement(box, "Pocket", {0.f, 60.f}, {100.f, 40.f});
+                box->AddComponent<ZrlCollider>()->m_colliders = {ColliderData("pocket", pocket->GetRect())};
+                toy = AddRoomObject(box, "Toy", {0.f, 0.f}, {80.f, 80.f}, true);
+            } else {
+                toy = AddRoomObject(main, "Toy", {-300.f, 100.f}, {80.f, 80.f});
+            }
             toy->AddComponent<ZrlCollider>()->m_colliders = {ColliderData("toy", toy->GetRect())};
             toy->AddComponent<ZrlDraggable>();
             auto* squeak = toy->AddComponent<ZrlTappable>();
@@ -164,6 +174,25 @@ TEST_F(BinRoom, SwallowedAgainWhileComingBackStartsItsComebackOver) {
     EXPECT_EQ(ToyScale(), (Vector2{1.f, 1.f}));
     EXPECT_EQ(ToyRect()->ParentRect(), t.Main()->GetRect());
     EXPECT_EQ(ToyRect()->AnchoredPosition(), (Vector2{-300.f, 100.f}));
+}
+
+// A toy once stuck in its box's pocket, fed to the bin, comes back into the box where it
+// started: its record forgets the pocket, so the room reopens with it there, not in the pocket.
+TEST_F(BinRoom, ComingBackForgetsThePlaceItWasStuckTo) {
+    t.AddRoom("hall", [](SceneObject*) {});
+    Open(true, false, true);
+    ZrlObject* box = Obj("Box");
+    Toy()->ObjectData().InsertPair(KVData(SaveKeys::ColliderArea, std::string("pocket")));  // as a stick there records it
+    FeedTheBin();
+    t.StepSeconds(0.35f + 3.f + 1.2f);  // swallowed, then grown back at its start
+    ASSERT_FALSE(Toy()->IsDestroyed);
+    ASSERT_EQ(Toy()->Parent(), box);
+    t.LeaveAndComeBack("hall");
+    box = Obj("Box");
+    EXPECT_EQ(Toy()->Parent(), box);
+    EXPECT_EQ(ToyRect()->ParentRect(), box->RootRect());
+    EXPECT_EQ(ToyRect()->AnchoredPosition(), (Vector2{0.f, 0.f}));
+    EXPECT_EQ(Toy()->ObjectData().FindPair(SaveKeys::ColliderArea), nullptr);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ void OriginState::Restore(ZrlObject& obj, Platform::Vector2 pos) const {
     Ext::SetPos(rt, pos);
     Ext::SetRotation(rt, m_originRotation);
     obj.SetParent(m_originParent);
+    obj.ForgetStuckPlace();  // where the room started it, it is stuck onto nothing
 }
 
 }  // namespace Brisolen::Zarlo

@@ -20,7 +20,7 @@ struct OriginState {
 
     void Capture(const ZrlObject& obj);
     // Under the recorded element (keeping its place on screen), at pos, with the recorded
-    // rotation and parent object.
+    // rotation and parent object; the record forgets any area it was stuck onto.
     void Restore(ZrlObject& obj, Platform::Vector2 pos) const;
 };
 
