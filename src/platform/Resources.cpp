@@ -203,9 +203,13 @@ std::optional<std::string> Resources::LoadText(const std::string& path) {
     return text;
 }
 
-SceneObject* Resources::LoadPrefab(const std::string& path) {
+void Resources::NotePrefabUse(const std::string& path) {
     m_prefabsUsed.insert(path);
     if (!m_prefabsReading.empty()) m_prefabParts[m_prefabsReading.back()].insert(path);
+}
+
+SceneObject* Resources::LoadPrefab(const std::string& path) {
+    NotePrefabUse(path);
     if (auto it = m_prefabs.find(path); it != m_prefabs.end()) return it->second;
     const std::string file = FindFile(path, {".prefab.json"});
     SceneObject* raw = nullptr;

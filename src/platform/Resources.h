@@ -56,9 +56,12 @@ public:
     std::optional<std::string> LoadText(const std::string& path);
     // A template (not placed in any scene); owned by the resources.
     SceneObject* LoadPrefab(const std::string& path);
-    // The resource paths of the prefabs asked for since the last StartPrefabUse (found in the
-    // cache or not, found on disk or not), with every prefab their files were built from
-    // (nested instances, templates), each once, sorted.
+    // Notes a prefab as used by what is being read, also when its file is not there (yet), so
+    // that a watcher sees it appear. LoadPrefab notes its path itself.
+    void NotePrefabUse(const std::string& path);
+    // The resource paths of the prefabs noted since the last StartPrefabUse (found in the cache
+    // or not, found on disk or not), with every prefab their files were built from (nested
+    // instances, templates), each once, sorted.
     std::vector<std::string> UsedPrefabs() const;
     // Starts a new list of used prefabs; the world calls it as it starts building a scene.
     void StartPrefabUse() { m_prefabsUsed.clear(); }

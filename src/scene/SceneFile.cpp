@@ -300,6 +300,7 @@ SceneObject* FileReader::Template(const std::string& path, bool asInstance, std:
         return nullptr;
     }
     Platform::Resources& res = Platform::Resources::Get();
+    res.NotePrefabUse(path);  // also a missing one: its file may be written next
     if (res.FindFile(path, {".prefab.json"}).empty()) {
         problem = "no prefab \"" + path + "\" (" + path + ".prefab.json)";
         return nullptr;

@@ -101,6 +101,9 @@ SceneWatcher::Outcome SceneWatcher::Poll() {
         const std::string why = !read ? SceneFileName(scene) + " cannot be read as a scene"
                                       : std::to_string(errors.size()) + (errors.size() == 1 ? " error" : " errors") + " above";
         Platform::Log::Error(what + " changed (" + why + "): " + scene + " is not played again and plays on as it was");
+        // Prefabs the new files name for the first time are watched from here on, so that
+        // writing a missing one is a change too.
+        m_prints.prefabs.merge(Take().prefabs);
         return Outcome::Refused;
     }
     if (beforeReload) beforeReload();

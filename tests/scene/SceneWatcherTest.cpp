@@ -142,6 +142,19 @@ TEST(SceneWatcher, AnEditWithErrorsIsReportedOnceAndTheScenePlaysOn) {
     }
 }
 
+TEST(SceneWatcher, APrefabFileWrittenAfterTheSceneThatNamesItIsPickedUp) {
+    WatchedRoom r;
+    const std::string withSaucer = R"({"name": "room", "objects": [{"name": "Cup", "components": [{"type": "SceneProbe",)"
+                                   R"( "m_label": "on a saucer"}], "children": [{"prefab": "prefabs/saucer"}]}]})";
+    r.t.WriteContent("scenes/room.scene.json", withSaucer);
+    EXPECT_EQ(r.watcher->Poll(), Outcome::Refused);
+    EXPECT_EQ(r.t.Log().Count("no prefab \"prefabs/saucer\""), 1u);
+    r.t.WriteContent("prefabs/saucer.prefab.json", KnobText("saucer"));
+    EXPECT_EQ(r.watcher->Poll(), Outcome::Reloaded);
+    EXPECT_EQ(r.Label(""), "on a saucer");
+    EXPECT_EQ(r.Label("Knob"), "saucer");
+}
+
 TEST(SceneWatcher, AMissingSceneFileKeepsTheSceneAndIsWatchedOn) {
     WatchedRoom r;
     std::filesystem::remove(r.t.ContentRoot() + "/scenes/room.scene.json");
