@@ -42,7 +42,8 @@ public:
 
     void Init(Brisolen::Serialization::IDataSerializer& serializer) override;
     void Save(Brisolen::Serialization::IDataSerializer& serializer) override;
-    void Reset(Brisolen::Serialization::IDataSerializer&) override {}
+    // The pictures' colours and the way back to the map are play: both are forgotten.
+    void Reset(Brisolen::Serialization::IDataSerializer&) override { ResetData(); }
     void StartPersister(Brisolen::Serialization::GamePersisters&) override {}
 
     // Writes the file now with the serializer kept from Init (nothing before Init).

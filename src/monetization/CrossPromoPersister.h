@@ -18,6 +18,7 @@ public:
 
     void Init(Brisolen::Serialization::IDataSerializer& serializer) override;
     void Save(Brisolen::Serialization::IDataSerializer&) override {}
+    // Not the child's play: a start over keeps it.
     void Reset(Brisolen::Serialization::IDataSerializer&) override {}
     void StartPersister(Brisolen::Serialization::GamePersisters&) override {}
 

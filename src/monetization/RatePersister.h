@@ -35,6 +35,7 @@ public:
 
     void Init(Serialization::IDataSerializer& serializer) override;
     void Save(Serialization::IDataSerializer& serializer) override;
+    // Not the child's play: a start over keeps it.
     void Reset(Serialization::IDataSerializer&) override {}
     void StartPersister(Serialization::GamePersisters&) override {}
 

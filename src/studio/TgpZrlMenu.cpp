@@ -16,7 +16,8 @@ BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlMenu)
 namespace Tanglepod::Zarlo {
 
 void TgpZrlMenu::StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) {
-    if (m_creditsPanel) m_creditsPanel->SetActive(false);
+    for (Platform::SceneObject* hidden : {m_creditsPanel, m_startOverPanel, m_startOverFailed})
+        if (hidden) hidden->SetActive(false);
     Brisolen::Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : Brisolen::Core::BrisEngine::Instance();
     m_zrlSystem = engine ? engine->GetSystem<TgpZrlSystem>() : nullptr;
     if (!m_zrlSystem) {
@@ -63,10 +64,40 @@ void TgpZrlMenu::ToggleBGM() {
     RenderBGMBtn();
 }
 
-void TgpZrlMenu::ShowCredits(bool show) {
-    if (!m_creditsPanel) return;
-    m_creditsPanel->SetActive(show);
-    // The cross-promotion banner draws above every scene: it steps aside while the credits show.
+void TgpZrlMenu::ShowCredits(bool show) { ShowPanel(m_creditsPanel, show); }
+
+bool TgpZrlMenu::AskStartOver() {
+    if (!m_startOverPanel) {
+        Platform::ReportDesignerError(*this, "m_startOverPanel", "is none: the start over cannot ask its second question",
+                                      "name the start-over panel");
+        return false;
+    }
+    // The gate outlives the menu scene: its answer must not reach a menu that is gone.
+    return Brisolen::Monetization::ParentalGate::Confirm([this, life = Owner()->Life()] {
+        if (!life.expired()) ShowStartOver(true);
+    });
+}
+
+void TgpZrlMenu::ShowStartOver(bool show) {
+    if (m_startOverFailed) m_startOverFailed->SetActive(false);
+    ShowPanel(m_startOverPanel, show);
+}
+
+bool TgpZrlMenu::StartOver() {
+    if (!m_zrlSystem || !m_startOverPanel || !m_startOverPanel->ActiveInHierarchy()) return false;
+    if (!m_zrlSystem->StartOver()) {
+        if (m_startOverFailed) m_startOverFailed->SetActive(true);
+        return false;
+    }
+    ShowStartOver(false);
+    if (m_sfxManager && !m_openingSfx.empty()) m_sfxManager->PlaySound(m_openingSfx, 1, 0.f, false);
+    return true;
+}
+
+void TgpZrlMenu::ShowPanel(Platform::SceneObject* panel, bool show) {
+    if (!panel) return;
+    panel->SetActive(show);
+    // The cross-promotion banner draws above every scene: it steps aside while a panel shows.
     auto* engine = Brisolen::Core::BrisEngine::Instance();
     auto* promo = engine ? engine->GetSystem<CrossPromo::CrossPromoManager>() : nullptr;
     if (!promo) return;
@@ -91,9 +122,15 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
         if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) locale->Show(true);
     } else if (action == "credits" || action == "credits_close") {
         ShowCredits(action == "credits");
+    } else if (action == "start_over") {
+        AskStartOver();
+    } else if (action == "start_over_yes") {
+        StartOver();
+    } else if (action == "start_over_no") {
+        ShowStartOver(false);
     } else {
         Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the menu's",
-                                      "use play, more, sound, music, language, credits or credits_close");
+                                      "use play, more, sound, music, language, credits, credits_close, start_over, start_over_yes or start_over_no");
     }
 }
 

@@ -2,7 +2,9 @@
 // The menu scene's controller. Its buttons are PromptButtons below it with the actions "play"
 // (the first room), "more" (more games, through the parental gate), "sound" and "music" (the
 // switches, each with its own off mark), "language" (opens the language panel), "credits" and
-// "credits_close" (shows and hides the credits panel).
+// "credits_close" (shows and hides the credits panel), and the start over: "start_over" asks
+// the parental gate, after which the start-over panel says what would be erased and asks once
+// more; "start_over_yes" erases the play, "start_over_no" closes the panel and keeps it.
 #include <string>
 
 #include "core/ISceneController.h"
@@ -26,6 +28,8 @@ public:
     std::string m_openingSfx;                         // played once, 0.2 s after the menu starts
     std::string m_defaultPlayScene;                   // the scene the play button opens; empty: the one after the menu
     Platform::SceneObject* m_creditsPanel = nullptr;  // who made the game and its art; hidden at start
+    Platform::SceneObject* m_startOverPanel = nullptr;   // says what a start over erases and asks again; hidden at start
+    Platform::SceneObject* m_startOverFailed = nullptr;  // on that panel: the erase could not be written; hidden at start
 
     void InitSceneController(Brisolen::Core::ISceneStarter*) override {}
     void StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) override;
@@ -43,12 +47,23 @@ public:
         v("m_openingSfx", m_openingSfx, "a clip played once, 0.2 s after the menu starts; empty: none");
         v("m_defaultPlayScene", m_defaultPlayScene, "the scene the play button opens; empty: the one after the menu in the build list");
         v("m_creditsPanel", m_creditsPanel, "the credits panel, hidden at the start; none: the credits button does nothing");
+        v("m_startOverPanel", m_startOverPanel, "says what a start over erases and asks again; hidden at start");
+        v("m_startOverFailed", m_startOverFailed, "shown on the start-over panel when the erase could not be written");
     }
 
     // Shows or hides the credits panel (the cross-promotion banner makes way for it).
     void ShowCredits(bool show);
+    // The parental gate first; its right answer opens the start-over panel. False when the
+    // gate cannot ask (see ParentalGate::Confirm).
+    bool AskStartOver();
+    // Erases the play (TgpZrlSystem::StartOver) and closes the panel; when the files could not
+    // be written the panel stays open and shows m_startOverFailed instead.
+    bool StartOver();
+    void ShowStartOver(bool show);
 
 private:
+    // A panel over the menu, which the cross-promotion banner (drawn above every scene) makes way for.
+    void ShowPanel(Platform::SceneObject* panel, bool show);
     void RenderSoundBtn();
     void RenderBGMBtn();
 

@@ -160,4 +160,18 @@ void TgpZrlSystem::SaveSettings() {
     if (m_zrlPersister && m_persisters) m_zrlPersister->Save(m_persisters->Serializer());
 }
 
+bool TgpZrlSystem::StartOver() {
+    if (!m_persisters) {
+        Log::Error("Start over failed: no GamePersisters among the engine's systems");
+        return false;
+    }
+    const std::size_t rooms = m_zrlPersister ? m_zrlPersister->Data().m_sceneData.size() : 0;
+    if (!m_persisters->ResetPersisters()) {
+        Log::Error("Start over failed: the play could not be erased on disk (the write's reason is above); the old play may come back at the next launch");
+        return false;
+    }
+    Log::Info("Started over: the play state and " + std::to_string(rooms) + (rooms == 1 ? " room" : " rooms") + " erased");
+    return true;
+}
+
 }  // namespace Tanglepod::Zarlo

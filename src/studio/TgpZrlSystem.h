@@ -72,6 +72,11 @@ public:
     Brisolen::Zarlo::ZrlPersister* Persister() const { return m_zrlPersister; }
     // Writes the play state's settings (language and volumes) to its file now.
     void SaveSettings();
+    // Erases the child's play: every room and the play records of the play state, and what
+    // the other persisters count as play (GamePersisters::ResetPersisters). The language, the
+    // two switches and the studio's prompts stay. Waits until the files are in place; false,
+    // and logged, when they could not be written. Called from the menu only, outside rooms.
+    bool StartOver();
 
     void VisitFields(Platform::FieldVisitor& v) override;
 

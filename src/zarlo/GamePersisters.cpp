@@ -28,8 +28,18 @@ void GamePersisters::OnApplicationEvent(Platform::AppEvent event) {
     m_serializer->Flush();
 }
 
-void GamePersisters::ResetPersisters() {
+bool GamePersisters::ResetPersisters() {
+    // What was handed over before lands first; a failure among it is not this erase's.
+    m_serializer->Flush();
     for (IPersister<>* p : m_persisters) p->Reset(*m_serializer);
+    // Each write keeps the file it replaces as the backup, read when the file is found damaged:
+    // the second round replaces that backup, which still held the old play, as well.
+    bool written = true;
+    for (int round = 0; round < 2 && written; ++round) {
+        SaveAll();
+        written = m_serializer->Flush();
+    }
+    return written;
 }
 
 }  // namespace Brisolen::Serialization

@@ -30,7 +30,12 @@ public:
     }
     // Every persister writes its file, in order.
     void SaveAll();
-    void ResetPersisters();
+    // Starts the play over: every persister forgets its play (Reset), then every file is
+    // written and this waits until it is in place. Saves handed over earlier land first, so
+    // none of them brings the old play back afterwards; nor does a file's backup, which is
+    // replaced too. False (the write's reason logged) when a file could not be written: the
+    // old play may then still be on disk.
+    bool ResetPersisters();
     // The room being played, which is saved with its objects' records when the game goes to
     // the background or ends; none outside rooms (then the persisters' files alone are saved).
     void SetRoom(Zarlo::ZrlGameController* room) { m_room = room; }

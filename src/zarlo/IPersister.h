@@ -15,6 +15,9 @@ public:
     virtual ~IPersister() = default;
     // Writes the persister's file (what it writes is its own affair).
     virtual void Save(IDataSerializer& serializer) = 0;
+    // Forgets, in memory, the child's play that the file holds, for a start over; the parent's
+    // settings and the studio's own records (prompts answered, cross promotion) stay. The file
+    // catches up at the next save (GamePersisters::ResetPersisters saves at once).
     virtual void Reset(IDataSerializer& serializer) = 0;
     // Reads the file once at start-up (creating it with defaults when missing).
     virtual void Init(IDataSerializer& serializer) = 0;

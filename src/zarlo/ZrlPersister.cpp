@@ -24,6 +24,11 @@ void ZrlPersister::Init(Serialization::IDataSerializer& serializer) {
 
 void ZrlPersister::Save(Serialization::IDataSerializer& serializer) { serializer.Save(m_data, GetPath()); }
 
+void ZrlPersister::Reset(Serialization::IDataSerializer&) {
+    FlushSaveObjects();
+    m_temp = SaveObjectData(SaveKeys::Temp);
+}
+
 void ZrlPersister::SetSceneData(const std::string& id) {
     auto& rooms = m_data.m_sceneData;
     m_curSceneData = -1;

@@ -48,7 +48,9 @@ public:
     const ZrlPersisterData& Data() const { return m_data; }
 
     void Save(Serialization::IDataSerializer& serializer) override;
-    void Reset(Serialization::IDataSerializer& serializer) override {}
+    // Every room, both global records and the records of this run alone are forgotten; the
+    // language and the volumes stay.
+    void Reset(Serialization::IDataSerializer& serializer) override;
     void Init(Serialization::IDataSerializer& serializer) override;
     void StartPersister(Serialization::GamePersisters& persisters) override {}
 
