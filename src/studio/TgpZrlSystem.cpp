@@ -1,5 +1,6 @@
 #include "studio/TgpZrlSystem.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "audio/AudioSystem.h"
@@ -165,11 +166,14 @@ bool TgpZrlSystem::StartOver() {
         Log::Error("Start over failed: no GamePersisters among the engine's systems");
         return false;
     }
-    const std::size_t rooms = m_zrlPersister ? m_zrlPersister->Data().m_sceneData.size() : 0;
+    // After a failed try the memory is already empty: the rooms still on disk are counted.
+    const std::size_t rooms = std::max(m_roomsNotErased, m_zrlPersister ? m_zrlPersister->Data().m_sceneData.size() : 0);
     if (!m_persisters->ResetPersisters()) {
-        Log::Error("Start over failed: the play could not be erased on disk (the write's reason is above); the old play may come back at the next launch");
+        m_roomsNotErased = rooms;
+        Log::Error("Start over failed: the erased play could not be written (the reason is logged above); the files keep the old play until a later save succeeds");
         return false;
     }
+    m_roomsNotErased = 0;
     Log::Info("Started over: the play state and " + std::to_string(rooms) + (rooms == 1 ? " room" : " rooms") + " erased");
     return true;
 }

@@ -92,6 +92,7 @@ private:
     RateGameSystem::RateGameManager* m_rategameManager = nullptr;
     int m_currentScene = 0;
     std::string m_currentBGM;
+    std::size_t m_roomsNotErased = 0;  // rooms of a start over whose files could not be written
     static inline bool s_forceAdsOff = false;
 };
 

@@ -1,5 +1,7 @@
 #include "zarlo/GamePersisters.h"
 
+#include <cassert>
+
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/JsonDataSerializer.h"
@@ -29,6 +31,7 @@ void GamePersisters::OnApplicationEvent(Platform::AppEvent event) {
 }
 
 bool GamePersisters::ResetPersisters() {
+    assert(!m_room && "GamePersisters::ResetPersisters while a room is played: its objects hold the records being erased");
     // What was handed over before lands first; a failure among it is not this erase's.
     m_serializer->Flush();
     for (IPersister<>* p : m_persisters) p->Reset(*m_serializer);

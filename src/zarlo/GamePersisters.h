@@ -34,7 +34,7 @@ public:
     // written and this waits until it is in place. Saves handed over earlier land first, so
     // none of them brings the old play back afterwards; nor does a file's backup, which is
     // replaced too. False (the write's reason logged) when a file could not be written: the
-    // old play may then still be on disk.
+    // old play may then still be on disk. Outside rooms only.
     bool ResetPersisters();
     // The room being played, which is saved with its objects' records when the game goes to
     // the background or ends; none outside rooms (then the persisters' files alone are saved).

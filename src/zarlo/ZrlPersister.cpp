@@ -25,7 +25,10 @@ void ZrlPersister::Init(Serialization::IDataSerializer& serializer) {
 void ZrlPersister::Save(Serialization::IDataSerializer& serializer) { serializer.Save(m_data, GetPath()); }
 
 void ZrlPersister::Reset(Serialization::IDataSerializer&) {
-    FlushSaveObjects();
+    m_data.m_sceneData.clear();
+    m_data.m_records = SaveObjectData(SaveKeys::Record);
+    m_data.m_processedRecords = SaveObjectData(SaveKeys::ProcessedRecord);
+    m_curSceneData = -1;
     m_temp = SaveObjectData(SaveKeys::Temp);
 }
 

@@ -48,8 +48,9 @@ public:
     const ZrlPersisterData& Data() const { return m_data; }
 
     void Save(Serialization::IDataSerializer& serializer) override;
-    // Every room, both global records and the records of this run alone are forgotten; the
-    // language and the volumes stay.
+    // Every room (the last one entered too), both global records and the records of this run
+    // alone are forgotten; the language and the volumes stay. Outside rooms only: a room being
+    // played has no entry left to save into.
     void Reset(Serialization::IDataSerializer& serializer) override;
     void Init(Serialization::IDataSerializer& serializer) override;
     void StartPersister(Serialization::GamePersisters& persisters) override {}
