@@ -19,8 +19,9 @@ build-test: setup
 # the other on one data folder (sound on SDL's dummy audio driver):
 # 1. the studio's tour: a first launch (content/scripts/demo.txt), with the cross promotion
 #    that an earlier launch left in the data folder (content/scripts/studio_data);
-# 2. a second launch on what the first left: it starts in the language picked there (Arabic)
-#    and picks English again (content/scripts/studio_again.txt);
+# 2. a second launch on what the first left: it starts in the language picked there (Arabic),
+#    picks English again and starts the play over behind the parental gate, so the rooms'
+#    tour begins on rooms as new (content/scripts/studio_again.txt);
 # 3. the rooms of the home, as a returning player in English without ads
 #    (content/scripts/home_tour.txt), then a run that shows every room as the child left it,
 #    as after a restart (content/scripts/home_again.txt);
