@@ -1,14 +1,13 @@
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <system_error>
 
 #include "Commands.h"
 #include "ToolWorld.h"
 #include "platform/DesignerError.h"
 #include "platform/Log.h"
+#include "platform/WholeFile.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "scene/SceneFile.h"
 
@@ -32,10 +31,8 @@ int Render(const std::string& scene, const RenderOptions& options) {
 
     std::string name = scene;
     if (isFile) {
-        std::ifstream in(scene, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        Platform::WholeFile text = Platform::ReadWholeFile(scene);
+        if (!text.Ok()) {
             std::cerr << "brisolen-tool: " << scene << ": could not be read\n";
             return 1;
         }
@@ -45,7 +42,7 @@ int Render(const std::string& scene, const RenderOptions& options) {
                 name.resize(name.size() - std::strlen(tail));
                 break;
             }
-        world.Scenes().SetSceneBuilder([file = scene, body = text.str()](const std::string&, Platform::ObjectList& into) {
+        world.Scenes().SetSceneBuilder([file = scene, body = std::move(text.bytes)](const std::string&, Platform::ObjectList& into) {
             return Scene::ReadScene(file, body, into);
         });
     }

@@ -3,11 +3,9 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -19,6 +17,7 @@
 #include "generic/StringExt.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+#include "platform/WholeFile.h"
 #include "platform/World.h"
 #include "platform/sdl/ImageCodec.h"
 #include "platform/sdl/SdlInit.h"
@@ -83,12 +82,10 @@ struct Tally {
 };
 
 bool ReadText(const std::string& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
-    return !in.bad();
+    Platform::WholeFile read = Platform::ReadWholeFile(file);
+    if (!read.Ok()) return false;
+    text = std::move(read.bytes);
+    return true;
 }
 
 // "prefabs/systems/engine" for content/prefabs/systems/engine.prefab.json.

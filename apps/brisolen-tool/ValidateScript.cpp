@@ -1,14 +1,13 @@
 // validate --script: plays each script headless from the given scene or the first of the build
 // list, as the game does, and reports every step that names no element (or a scene that does not
 // load) instead of stopping at the first.
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "Commands.h"
 #include "ToolWorld.h"
 #include "platform/Log.h"
 #include "platform/ScriptRunner.h"
+#include "platform/WholeFile.h"
 #include "platform/World.h"
 
 namespace Brisolen::Tool {
@@ -21,16 +20,14 @@ int ValidateScripts(const std::vector<std::string>& scripts, const ValidateOptio
         ++errors;
     };
     for (const std::string& file : scripts) {
-        std::ifstream in(file, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        if (!in) {
+        const Platform::WholeFile text = Platform::ReadWholeFile(file);
+        if (!text.Ok()) {
             error(file + ": could not be read");
             continue;
         }
         Platform::Script script;
         std::string why;
-        if (!Platform::ParseScript(text.str(), file, script, why)) {
+        if (!Platform::ParseScript(text.bytes, file, script, why)) {
             error(why);
             continue;
         }

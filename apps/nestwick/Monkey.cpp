@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "platform/WholeFile.h"
 #include "platform/World.h"
 
 namespace fs = std::filesystem;
@@ -142,10 +141,7 @@ std::vector<std::string> SaveFileHashes(const std::string& folder) {
     std::vector<std::string> lines;
     std::string all;
     for (const std::string& name : names) {
-        std::ifstream in(fs::path(folder) / name, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        lines.push_back(name + " " + HashHex(bytes.str()));
+        lines.push_back(name + " " + HashHex(Platform::ReadWholeFile((fs::path(folder) / name).string()).bytes));
         all += lines.back() + "\n";
     }
     lines.push_back("all " + HashHex(all));

@@ -2,10 +2,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "platform/Log.h"
+#include "platform/WholeFile.h"
 #include "platform/World.h"
 
 namespace Platform {
@@ -58,11 +56,9 @@ float OggDuration(const std::string& data) {
 }  // namespace
 
 float ReadClipDuration(const std::string& filePath) {
-    std::ifstream in(filePath, std::ios::binary);
-    if (!in) return -1.f;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    const std::string data = ss.str();
+    const WholeFile file = ReadWholeFile(filePath);
+    if (!file.Ok()) return -1.f;
+    const std::string& data = file.bytes;
     std::uint64_t claimed = 0;
     const float wav = WavDuration(data, claimed);
     if (wav >= 0.f && claimed > 0)

@@ -9,9 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "platform/Log.h"
+#include "platform/WholeFile.h"
 
 namespace fs = std::filesystem;
 
@@ -81,21 +81,9 @@ std::string PersistentData::PathOf(const std::string& name) const {
 std::optional<std::string> PersistentData::Read(const std::string& name) const {
     const std::string path = PathOf(name);
     if (path.empty()) return std::nullopt;
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file) return std::nullopt;
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    // One byte more than the size, so that the end of the file is seen by the same read.
-    std::string text(ec ? 4096 : static_cast<std::size_t>(size) + 1, '\0');
-    std::size_t length = 0;
-    for (;;) {
-        length += std::fread(text.data() + length, 1, text.size() - length, file.get());
-        if (length < text.size()) break;
-        text.resize(text.size() * 2);
-    }
-    if (std::ferror(file.get())) return std::nullopt;
-    text.resize(length);
-    return text;
+    WholeFile read = ReadWholeFile(path);
+    if (!read.Ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 bool PersistentData::Write(const std::string& name, const std::string& content) {

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
-#include <sstream>
 
 #include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
+#include "platform/WholeFile.h"
 #include "platform/World.h"
 
 namespace fs = std::filesystem;
@@ -61,18 +61,14 @@ float ParseSvgLength(const std::string& v) {
 }  // namespace
 
 std::optional<std::string> ReadContentText(const std::string& file) {
+    // Plain files only: opening a pipe or a device would wait for a writer that never comes.
     std::error_code ec;
-    const auto size = fs::file_size(file, ec);
-    if (ec) return std::nullopt;
-    if (size > static_cast<std::uintmax_t>(kMaxContentText)) {
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    WholeFile read = ReadWholeFile(file, static_cast<std::uintmax_t>(kMaxContentText));
+    if (read.failure == WholeFile::Failure::TooLarge)
         Log::Error(file + " is larger than " + std::to_string(kMaxContentText) + " bytes; not read");
-        return std::nullopt;
-    }
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    if (!read.Ok()) return std::nullopt;
+    return std::move(read.bytes);
 }
 
 Vector2 ReadImageSize(const std::string& filePath, bool isSvg) {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/Log.h"
+#include "platform/WholeFile.h"
 
 namespace Platform {
 
@@ -17,13 +17,13 @@ namespace {
 
 // The scene names of one build list file; false (logged) when it is missing or not of the form.
 bool ReadBuildList(const std::filesystem::path& file, std::vector<std::string>& scenes) {
-    std::ifstream in(file);
-    if (!in) {
+    const WholeFile text = ReadWholeFile(file.string());
+    if (!text.Ok()) {
         Log::Error("build list not found: " + file.string());
         return false;
     }
     try {
-        const auto j = nlohmann::json::parse(in);
+        const auto j = nlohmann::json::parse(text.bytes);
         for (auto& s : j.at("scenes")) scenes.push_back(s.get<std::string>());
         return true;
     } catch (const std::exception& e) {

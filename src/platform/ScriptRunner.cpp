@@ -5,12 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "platform/ElementRect.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
+#include "platform/WholeFile.h"
 #include "platform/World.h"
 
 namespace Platform {
@@ -79,11 +79,9 @@ namespace {
 constexpr int kMaxIncludeDepth = 8;
 
 bool ReadFile(const std::string& file, std::string& text) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream all;
-    all << in.rdbuf();
-    text = all.str();
+    WholeFile read = ReadWholeFile(file);
+    if (!read.Ok()) return false;
+    text = std::move(read.bytes);
     return true;
 }
 

@@ -5,12 +5,11 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/sdl/ImageCodec.h"
+#include "platform/WholeFile.h"
 
 namespace Platform {
 
@@ -88,10 +87,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     if (e.failed) return nullptr;
     if (!sprite.isSvg) {
         if (e.sizes.empty()) {
-            std::ifstream in(sprite.filePath, std::ios::binary);
-            std::ostringstream ss;
-            ss << in.rdbuf();
-            const std::string bytes = ss.str();
+            const std::string bytes = ReadWholeFile(sprite.filePath).bytes;
             // Refused before decoding: a small file may claim gigabytes of pixels.
             int claimedW = 0, claimedH = 0;
             if (ProbeImageSize(bytes, claimedW, claimedH) && (claimedW > kMaxSide || claimedH > kMaxSide)) {
@@ -148,10 +144,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
         return nearest->texture;
     }
     if (e.svg.empty()) {
-        std::ifstream in(sprite.filePath, std::ios::binary);
-        std::ostringstream ss;
-        ss << in.rdbuf();
-        e.svg = ss.str();
+        e.svg = ReadWholeFile(sprite.filePath).bytes;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
     SourcePixels pixels;
