@@ -7,24 +7,33 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "locale/LocalizationManager.h"
+#include "monetization/CrossPromoManager.h"
 #include "platform/Audio.h"
 #include "platform/Canvas.h"
 #include "platform/Graphic.h"
 #include "platform/PersistentData.h"
 #include "platform/ScriptRunner.h"
 #include "platform/Sprite.h"
+#include "platform/WholeFile.h"
 #include "platform/sdl/ImageCodec.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "scene/SceneFile.h"
+#include "support/LoopbackServer.h"
+#include "support/PromoWorld.h"
 #include "support/TestWorld.h"
 #include "zarlo/DurableFile.h"
+#include "zarlo/JsonDataSerializer.h"
+#include "zarlo/ZrlPersister.h"
 
 namespace fs = std::filesystem;
 using namespace Platform;
@@ -43,20 +52,18 @@ std::string Be32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * (3 - i)) & 0xFF);
     return s;
 }
-// A WAV file at 1000 bytes a second whose data chunk claims `claimed` bytes and holds `held`.
-std::string Wav(std::uint32_t claimed, std::size_t held) {
-    const std::string fmt = "fmt " + Le32(16) + std::string(8, '\x01') + Le32(1000) + std::string(4, '\x01');
-    const std::string chunks = fmt + "data" + Le32(claimed) + std::string(held, '\0');
-    return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
-}
+std::string Chunk(const std::string& id, std::uint32_t claimed, const std::string& body) { return id + Le32(claimed) + body; }
+// A "fmt " chunk of 16 bytes at 1000 bytes a second.
+std::string Fmt() { return Chunk("fmt ", 16, std::string(8, '\x01') + Le32(1000) + std::string(4, '\x01')); }
+std::string Wav(const std::string& chunks) { return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
 // A small well-formed PNG whose header asks for w x h pixels.
 std::string PngClaiming(std::uint32_t w, std::uint32_t h) {
     std::string png = EncodePng(DecodedImage{4, 4, std::vector<std::uint8_t>(64, 255)});
     const std::string ihdr = "IHDR" + Be32(w) + Be32(h) + png.substr(24, 5);
     png.replace(12, 17, ihdr);
     std::uint32_t crc = 0xFFFFFFFFu;
-    for (unsigned char c : ihdr) {
-        crc ^= c;
+    for (const char c : ihdr) {
+        crc ^= static_cast<unsigned char>(c);
         for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
     }
     png.replace(29, 4, Be32(~crc));
@@ -65,7 +72,8 @@ std::string PngClaiming(std::uint32_t w, std::uint32_t h) {
 // A JSON string: quotes, backslashes and control bytes escaped, other bytes as they are.
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
-    for (unsigned char c : s) {
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
         if (c == '"' || c == '\\') out += '\\', out += static_cast<char>(c);
         else if (c < 0x20) {
             char buf[8];
@@ -79,6 +87,7 @@ void Write(const fs::path& file, const std::string& text) {
     fs::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
 }
+std::string Read(const fs::path& file) { return Platform::ReadWholeFile(file.string()).bytes; }
 
 // A content folder beside a folder of secrets and a data folder, in one temporary folder.
 class Home {
@@ -91,7 +100,7 @@ public:
         Write(outside / "secret.scene.json", std::string("{\"name\": \"") + kSecret + "\", \"objects\": []}");
         Write(outside / "secret.prefab.json", std::string("{\"name\": \"") + kSecret + "\"}");
         Write(outside / "secret.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><!--") + kSecret + "--></svg>");
-        Write(outside / "secret.wav", Wav(100, 100));
+        Write(outside / "secret.wav", Wav(Fmt() + Chunk("data", 100, std::string(100, '\0'))));
         Write(Content() / "scenes/room.scene.json", "{\"name\": \"room\", \"objects\": []}");
         Write(Content() / "sprites/cup.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"></svg>");
         for (const auto& [link, target] : std::map<std::string, std::string>{{"scenes/leak.scene.json", "secret.scene.json"},
@@ -102,6 +111,8 @@ public:
             fs::create_directories((Content() / link).parent_path());
             fs::create_symlink(outside / target, Content() / link);
         }
+        fs::create_directory_symlink(outside, Content() / "up");
+        fs::create_symlink(Content() / "scenes/room.scene.json", Content() / "scenes/alias.scene.json");
         fs::create_directories(m_base / "data");
         m_world = std::make_unique<Testing::TestWorld>(
             Testing::TestWorldOptions{.contentRoot = Content().string(), .dataFolder = (m_base / "data").string()});
@@ -110,6 +121,8 @@ public:
     }
     ~Home() {
         PersistentData::FailWritesWith(0);
+        m_promo.reset();
+        m_server.reset();
         m_world.reset();
         std::error_code ec;
         fs::remove_all(m_base, ec);
@@ -117,8 +130,23 @@ public:
     fs::path Base() const { return m_base; }
     fs::path Content() const { return m_base / "content"; }
     fs::path Data() const { return m_base / "data"; }
-    Platform::World& World() { return m_world->World(); }
-    LogCapture& Log() { return m_world->Log(); }
+    Platform::World& World() { return m_promo ? m_promo->World().World() : m_world->World(); }
+    LogCapture& Log() { return m_promo ? m_promo->World().Log() : m_world->Log(); }
+
+    // The game with its cross promotion in place of the plain world, on an emptied data
+    // folder; its description and icons come from Server().
+    Testing::PromoWorld& Promo() {
+        m_world.reset();
+        fs::remove_all(Data());
+        fs::create_directories(Data());
+        m_server = std::make_unique<Testing::LoopbackServer>();
+        m_promo = std::make_unique<Testing::PromoWorld>(*m_server, Data().string());
+        return *m_promo;
+    }
+    Testing::LoopbackServer& Server() { return *m_server; }
+
+    // A save a row put in the data folder ("zrldata.txt"): it must be there, whole, at the end.
+    std::string keptSave;
 
     // Loads a scene file's text as the running scene, through the scene reader.
     void PlayScene(const std::string& text) {
@@ -144,10 +172,7 @@ public:
         for (const auto& e : fs::recursive_directory_iterator(m_base)) {
             const bool beside = e.path().parent_path() == m_base || e.path().string().rfind((m_base / "outside").string(), 0) == 0;
             if (!beside || e.is_symlink() || !e.is_regular_file()) continue;
-            std::ifstream in(e.path(), std::ios::binary);
-            std::ostringstream text;
-            text << in.rdbuf();
-            files[e.path().string()] = text.str();
+            files[e.path().string()] = Read(e.path());
         }
         return files;
     }
@@ -155,7 +180,9 @@ public:
 
 private:
     fs::path m_base = Testing::MakeTempFolder("hostile");
+    std::unique_ptr<Testing::LoopbackServer> m_server;  // with the cross promotion only
     std::unique_ptr<Testing::TestWorld> m_world;
+    std::unique_ptr<Testing::PromoWorld> m_promo;
     std::map<std::string, std::string> m_before;
 };
 
@@ -199,9 +226,128 @@ void AddNameRows(std::vector<Row>& rows, const std::string& kind, const HostileN
 void SaveOnAFailingDisk(Home& h, int err) {
     Brisolen::Serialization::DurableFile file((h.Data() / "zrldata.txt").string());
     ASSERT_TRUE(file.Write("{\"m_rooms\": \"played\"}"));
+    h.keptSave = "{\"m_rooms\": \"played\"}";
     PersistentData::FailWritesWith(err);
     EXPECT_FALSE(file.Write("{\"m_rooms\": \"newer\"}"));
     PersistentData::FailWritesWith(0);
+}
+
+// Damaged play-state files ("zrldata.txt") beside a good backup: each is moved aside as it
+// was, the backup is played and put back in its place, and one line says why.
+void AddSaveFileRows(std::vector<Row>& rows) {
+    using namespace Brisolen::Zarlo;
+    using Brisolen::Serialization::JsonDataSerializer;
+    using Brisolen::Serialization::RecordRef;
+    auto text = [](const ZrlPersisterData& d) { return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d))); };
+    ZrlPersisterData good;
+    good.m_language = "de";
+    good.m_sceneData.emplace_back("kitchen");
+    for (int i = 0; i < 4; ++i) {
+        auto rec = std::make_shared<SaveObjectData>("cup" + std::to_string(i));
+        rec->AddPair(KVData("x", i * 10));
+        rec->AddPair(KVData("active1", "1"));
+        good.m_sceneData[0].m_saveables.push_back(rec);
+    }
+    const std::string goodText = text(good);
+    ZrlPersisterData newer = good;
+    newer.m_language = "fr";
+    const std::string newerText = text(newer);
+
+    std::vector<std::string> damaged = {
+        "",
+        " ",
+        "null",
+        "[]",
+        "\"text\"",
+        "5",
+        "{\"m_language\":\"en\"} trailing",
+        "{\"m_language\":\"\xff\"}",
+        R"({"m_language":null})",
+        R"({"m_sceneData":null})",
+        R"({"m_sceneData":[null]})",
+        R"({"m_records":null})",
+        R"({"m_sceneData":[{"m_sceneId":"k","m_saveables":[{"id":"a","kv":[{"k":null,"v":"1"}]}]}]})",
+        R"({"m_language":5})",
+        R"({"m_soundVolume":"loud"})",
+        R"({"m_soundVolume":true})",
+        R"({"m_records":[]})",
+        R"({"m_records":{"id":"rec","kv":[{"k":"x","v":120}]}})",
+        R"({"m_sceneData":{"m_sceneId":"k"}})",
+        R"({"m_soundVolume":1e400})",
+        R"({"m_soundVolume":-1e39})",
+        R"({"m_bgmVolume":123456789012345678901234567890123456789012})",
+        "{\"m_deep\":" + std::string(65, '[') + std::string(65, ']') + "}",
+        std::string(100000, '['),
+        "{\"m_language\":\"" + std::string(200000, 'a'),
+    };
+    // A newer save cut short at every tenth byte, as a crash in an old version might leave it.
+    for (std::size_t cut = 0; cut < newerText.size(); cut += 10) damaged.push_back(newerText.substr(0, cut));
+
+    for (const std::string& bad : damaged)
+        rows.push_back({"a damaged play-state file: " + bad.substr(0, 40),
+                        [bad, goodText, text](Home& h) {
+                            PersistentData& data = h.World().Data();
+                            for (const std::string& f : data.List()) data.Delete(f);
+                            ASSERT_TRUE(data.Write("zrldata.txt.bak", goodText));
+                            ASSERT_TRUE(data.Write("zrldata.txt", bad));
+                            JsonDataSerializer serializer;
+                            ZrlPersister persister;
+                            persister.Init(serializer);
+                            EXPECT_EQ(text(persister.Data()), goodText) << "the backup is played";
+                            serializer.Flush();
+                            std::vector<std::string> aside;
+                            for (const std::string& f : data.List())
+                                if (f.starts_with("zrldata.txt.corrupt-")) aside.push_back(f);
+                            ASSERT_EQ(aside.size(), 1u);
+                            EXPECT_EQ(data.Read(aside[0]).value_or("<missing>"), bad) << "the damaged file is kept as it was";
+                            EXPECT_EQ(h.Log().Errors().size(), 1u);
+                            EXPECT_FALSE(h.Log().Contains("doesnt exist"));
+                            h.keptSave = goodText;
+                        },
+                        "cannot be read ("});
+}
+
+// What the cross promotion's description names comes from outside: image names that climb
+// out or hide a NUL, other schemes, images too large or cut short, a vast description. None
+// is shown, and nothing is written outside the promotion's own files.
+void AddCrossPromoRows(std::vector<Row>& rows) {
+    struct Case {
+        std::string what, img, served, bytes, line;
+    };
+    const std::vector<Case> cases = {
+        {"dot dot", "/img/..", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
+        {"an escaped folder", "/img/a%2F..%2Fb.png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
+        {"backslashes", "/img/..\\\\escape.png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
+        {"a NUL", "/img/a\\u0000b.png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
+        {"300 characters", "/img/" + std::string(300, 'x') + ".png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
+        {"a file address", "file:///etc/passwd", "/img/x", Testing::PromoPng(4, 4), "only https addresses are fetched"},
+        {"an image too large", "/img/big.png", "/img/big.png", Testing::PromoPng(2000, 2000), "over the limit of 1024"},
+        {"an image cut short", "/img/cut.png", "/img/cut.png", Testing::PromoPng(8, 8).substr(0, 40), "could not be decoded"},
+    };
+    for (const Case& c : cases)
+        rows.push_back({"a cross-promotion icon named with " + c.what,
+                        [c](Home& h) {
+                            Testing::PromoWorld& promo = h.Promo();
+                            const std::string img = c.img.starts_with("/") ? h.Server().Url(c.img) : c.img;
+                            h.Server().Serve(c.served, {.body = c.bytes, .contentType = "image/png"});
+                            h.Server().Serve("/promo.json", {.body = R"({"banners": [{"img": ")" + img + R"(", "url": "market://x"}], "popups": []})"});
+                            promo.Start();
+                            EXPECT_EQ(promo.Shown(), 0);
+                            EXPECT_TRUE(fs::is_empty(h.Data() / "crosspromo"));
+                            for (const auto& e : fs::directory_iterator(h.Data())) {
+                                const std::string name = e.path().filename().string();
+                                EXPECT_TRUE(name == "crosspromo" || name.starts_with("zrldata.txt") || name.starts_with("crosspromo.txt")) << name;
+                            }
+                        },
+                        c.line});
+    rows.push_back({"a cross-promotion description of 1 MiB",
+                    [](Home& h) {
+                        Testing::PromoWorld& promo = h.Promo();
+                        h.Server().Serve("/promo.json", {.body = std::string(1u << 20, ' ')});
+                        promo.Start();
+                        EXPECT_EQ(promo.Stored(), R"({"banners":[],"popups":[]})");
+                    },
+                    "over the size limit"});
 }
 
 std::vector<Row> Rows() {
@@ -222,7 +368,7 @@ std::vector<Row> Rows() {
                 },
                 "no audio clip \"");
     AddNameRows(rows, "text table", NamesFor("", "../outside", "/outside", "leak"),
-                [](Home& h, const std::string& folder) {
+                [](Home&, const std::string& folder) {
                     Brisolen::Locale::LocalizationManager locale;
                     locale.m_path = folder;
                     locale.m_languages = {Brisolen::Locale::LocaleLangData{}};
@@ -230,11 +376,23 @@ std::vector<Row> Rows() {
                     EXPECT_EQ(locale.Table("en"), nullptr);
                 },
                 "LocalizationManager: no language table ");
+    // Links: one inside the content folder is followed; a folder link out of it is refused,
+    // logged once however often it is asked for.
+    rows.push_back({"a folder link out of the content folder, asked for again and again",
+                    [](Home& h) {
+                        Resources& res = h.World().GetResources();
+                        EXPECT_EQ(res.FindFile("scenes/alias.scene", {".json"}), (h.Content() / "scenes/alias.scene.json").string());
+                        EXPECT_TRUE(h.World().LoadSceneNow("alias"));
+                        EXPECT_EQ(res.FindFile("up/secret", {".txt"}), "");
+                        EXPECT_EQ(res.FindFile("up/secret", {".txt"}), "");
+                        EXPECT_EQ(res.LoadText("up/secret"), std::nullopt);
+                    },
+                    "leads out of the content folders through a link; refused"});
     // A script names files only in its screenshot steps: each must be a plain file name.
     for (const std::string& name : {std::string("../../outside/shot.png"), std::string("/tmp/shot.png"), std::string("a\\b.png"),
                                     std::string(4096, 'a') + ".png"})
         rows.push_back({"script screenshot named " + name.substr(0, 24),
-                        [name](Home& h) {
+                        [name](Home&) {
                             Script script;
                             std::string error;
                             EXPECT_FALSE(ParseScript("screenshot " + name + "\n", "tour.txt", script, error));
@@ -253,6 +411,7 @@ std::vector<Row> Rows() {
                     [](Home& h) {
                         Write(h.Content() / "scenes/empty.scene.json", "");
                         EXPECT_FALSE(h.World().LoadSceneNow("empty"));
+                        EXPECT_TRUE(h.Log().Contains("not valid JSON"));
                     },
                     "empty.scene.json"});
     rows.push_back({"a scene file of more than 16 MiB",
@@ -260,8 +419,23 @@ std::vector<Row> Rows() {
                         Write(h.Content() / "scenes/vast.scene.json", "{}");
                         fs::resize_file(h.Content() / "scenes/vast.scene.json", kMaxContentText + 1);  // sparse
                         EXPECT_FALSE(h.World().LoadSceneNow("vast"));
+                        fs::resize_file(h.Content() / "scenes/vast.scene.json", kMaxContentText);
+                        const auto atTheCap = ReadContentText((h.Content() / "scenes/vast.scene.json").string());
+                        ASSERT_TRUE(atTheCap) << "a file of exactly the cap is read";
+                        EXPECT_EQ(atTheCap->size(), static_cast<std::size_t>(kMaxContentText));
                     },
                     "vast.scene.json is larger than 16777216 bytes; not read"});
+    // Scene files whose text would exhaust the reader: nesting without end, bytes that are not
+    // text.
+    const std::string deepArrays = std::string(100000, '[') + std::string(100000, ']');
+    std::string deepObjects = R"({"objects": [)";
+    for (int i = 0; i < 100000; ++i) deepObjects += R"({"children": [)";
+    for (int i = 0; i < 100000; ++i) deepObjects += "]}";
+    deepObjects += "]}";
+    for (const auto& [what, text, line] : {std::tuple<std::string, std::string, std::string>{"arrays nested 100,000 deep", deepArrays, "nested deeper than"},
+                                           {"objects nested 100,000 deep", deepObjects, "nested deeper than"},
+                                           {"invalid UTF-8", "{\"name\": \"\xff\"}", "not valid JSON"}})
+        rows.push_back({"a scene file of " + what, [text](Home& h) { h.PlayScene(text); }, line});
     rows.push_back({"a folder where a sprite is expected",
                     [](Home& h) {
                         fs::create_directories(h.Content() / "sprites/folder.svg");
@@ -276,14 +450,38 @@ std::vector<Row> Rows() {
                     "audio clip could not be read: "});
     rows.push_back({"a WAV file claiming more sound than it holds",
                     [](Home& h) {
-                        Write(h.Content() / "sounds/liar.wav", Wav(0xFFFFFFF0u, 250));
+                        Write(h.Content() / "sounds/liar.wav", Wav(Fmt() + Chunk("data", 0xFFFFFFF0u, std::string(250, '\0'))));
                         AudioClip* clip = h.World().GetResources().LoadAudioClip("sounds/liar");
                         ASSERT_NE(clip, nullptr);
                         EXPECT_FLOAT_EQ(clip->duration, 0.25f) << "it plays for what is there";
+                        Write(h.Content() / "sounds/fair.wav", Wav(Fmt() + Chunk("data", 500, std::string(500, '\0'))));
+                        AudioClip* fair = h.World().GetResources().LoadAudioClip("sounds/fair");
+                        ASSERT_NE(fair, nullptr);
+                        EXPECT_FLOAT_EQ(fair->duration, 0.5f) << "an honest file, for comparison";
                     },
                     "liar.wav: its sound data claims 4294967280 bytes, more than the file holds"});
+    // WAV headers that would send the chunk walk round in circles or past the end of the file:
+    // each clip is refused, and nothing is read beyond the file.
+    for (const auto& [what, bytes] : std::vector<std::pair<std::string, std::string>>{
+             {"a chunk size that wraps to nothing", Wav(Chunk("junk", 0xFFFFFFF7u, ""))},
+             {"an odd chunk size that wraps with its pad byte", Wav(Chunk("junk", 0xFFFFFFFFu, "") + Fmt())},
+             {"a chunk that claims more than the file", Wav(Chunk("LIST", 0x7FFFFFF0u, "abc") + Fmt())},
+             {"a format chunk that ends early", Wav(Chunk("fmt ", 16, "\x01\x01"))},
+             {"a format chunk shorter than its rate field", Wav(Chunk("fmt ", 4, "abcd") + Chunk("data", 4, "abcd"))},
+             {"a header cut inside the first chunk header", Wav("fmt")},
+             {"sound data before any format", Wav(Chunk("data", 4, "abcd") + Fmt())},
+             {"RIFF that is not WAVE", "RIFF" + Le32(4) + "AVI "}})
+        rows.push_back({"a WAV file with " + what,
+                        [bytes](Home& h) {
+                            Write(h.Content() / "sounds/odd.wav", bytes);
+                            EXPECT_EQ(h.World().GetResources().LoadAudioClip("sounds/odd"), nullptr);
+                        },
+                        "audio clip could not be read: "});
     rows.push_back({"a PNG of 20,000 x 20,000 pixels",
                     [](Home& h) {
+                        int w = 0, height = 0;
+                        ASSERT_TRUE(ProbeImageSize(PngClaiming(20000, 20000), w, height)) << "a well-formed file";
+                        ASSERT_EQ(w, 20000);
                         Write(h.Content() / "sprites/huge.png", PngClaiming(20000, 20000));
                         h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/huge\"}]}"));
                         h.Draw();
@@ -306,14 +504,22 @@ std::vector<Row> Rows() {
 
     // The data folder: nothing is written outside it, and a disk that refuses writes or is full
     // keeps the last save whole.
-    for (const std::string& name : {std::string("../outside/save.txt"), std::string("save.txt") + std::string(1, '\0') + "x"})
-        rows.push_back({"a save named " + name.substr(0, name.find('\0')),
-                        [name](Home& h) { EXPECT_FALSE(h.World().Data().Write(name, "x")); },
+    // Names that climb out, are empty or hide a NUL: neither written nor read.
+    for (const std::string& name : {std::string("../outside/save.txt"), std::string("a/../../outside/save.txt"), std::string(),
+                                    std::string("save.txt") + std::string(1, '\0') + "x"})
+        rows.push_back({"a save named \"" + name.substr(0, name.find('\0')) + "\"",
+                        [name](Home& h) {
+                            EXPECT_FALSE(h.World().Data().Write(name, "x"));
+                            EXPECT_FALSE(h.World().Data().Read(name));
+                        },
                         "refused to write outside the data folder: "});
     // An absolute name beside the data folder, inside this test's own folder, where a write
     // would show among the files compared before and after.
     rows.push_back({"a save named by an absolute path",
-                    [](Home& h) { EXPECT_FALSE(h.World().Data().Write((h.Base() / "save.txt").string(), "x")); },
+                    [](Home& h) {
+                        EXPECT_FALSE(h.World().Data().Write((h.Base() / "save.txt").string(), "x"));
+                        EXPECT_FALSE(h.World().Data().Read((h.Base() / "outside/secret.txt").string()));
+                    },
                     "refused to write outside the data folder: "});
     rows.push_back({"a data folder refusing writes (EACCES)", [](Home& h) { SaveOnAFailingDisk(h, EACCES); },
                     "zrldata.txt (Permission denied); the previous file is kept"});
@@ -331,8 +537,26 @@ std::vector<Row> Rows() {
                             return text.empty() ? std::string("empty") : std::string();
                         }));
                         EXPECT_EQ(read, "{\"m_rooms\": \"played\"}") << "the backup is read instead";
+                        h.keptSave = read;
                     },
                     "zrldata.txt.bak"});
+    rows.push_back({"a save file of more than 16 MiB",
+                    [](Home& h) {
+                        Brisolen::Serialization::DurableFile file((h.Data() / "zrldata.txt").string());
+                        ASSERT_TRUE(file.Write("{\"m_rooms\": \"played\"}"));
+                        ASSERT_TRUE(file.Write("{\"m_rooms\": \"played\"}"));
+                        fs::resize_file(h.Data() / "zrldata.txt", Brisolen::Serialization::DurableFile::MaxBytes + 1);  // sparse
+                        std::string read;
+                        EXPECT_TRUE(file.Read([&](const std::string& text) {
+                            read = text;
+                            return std::string();
+                        }));
+                        EXPECT_EQ(read, "{\"m_rooms\": \"played\"}") << "the backup is read, the vast file never";
+                        h.keptSave = read;
+                    },
+                    "larger than 16777216 bytes"});
+    AddSaveFileRows(rows);
+    AddCrossPromoRows(rows);
     return rows;
 }
 
@@ -350,11 +574,8 @@ TEST(HostilePaths, EachIsOneClearLineAndNothingOutsideIsReadOrWritten) {
         for (const auto& root : home.World().Scenes().ActiveScene().Objects())
             EXPECT_EQ(root->Name().find(kSecret), std::string::npos) << "a scene from outside was loaded";
         EXPECT_EQ(home.Outside(), home.Before()) << "something was written outside the data folder";
-        if (fs::exists(home.Data() / "zrldata.txt")) {
-            std::ifstream in(home.Data() / "zrldata.txt");
-            std::ostringstream text;
-            text << in.rdbuf();
-            EXPECT_TRUE(text.str().empty() || text.str() == "{\"m_rooms\": \"played\"}") << "the save was lost: " << text.str();
+        if (!home.keptSave.empty()) {
+            EXPECT_EQ(Read(home.Data() / "zrldata.txt"), home.keptSave) << "the save was lost";
         }
     }
 }

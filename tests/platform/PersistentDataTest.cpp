@@ -27,16 +27,6 @@ TEST(PersistentData, WriteReadRenameDelete) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(PersistentData, RefusesNamesOutsideTheFolder) {
-    const std::string dir = Testing::MakeTempFolder("pd");
-    PersistentData d(dir);
-    for (const char* bad : {"../escape.txt", "/etc/passwd", "a/../../b", ""}) {
-        EXPECT_FALSE(d.Write(bad, "x")) << bad;
-        EXPECT_FALSE(d.Read(bad).has_value()) << bad;
-    }
-    std::filesystem::remove_all(dir);
-}
-
 TEST(PersistentData, FailedWriteLeavesOldFileWhole) {
     if (::geteuid() == 0) {
         // Root ignores folder permissions; use a folder that cannot hold the temporary file

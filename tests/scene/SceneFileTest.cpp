@@ -286,30 +286,20 @@ TEST(SceneFile, PrefabFaults) {
     EXPECT_EQ(canvas->Child(1)->GetRect()->Size(), (Vector2{100, 100}));
 }
 
-TEST(SceneFile, HostileInputIsRefusedWithoutHarm) {
+// What the reader says of text that is not a scene of the expected form.
+TEST(SceneFile, TextNotOfTheFormIsRefusedWithItsPlace) {
     struct Case {
         const char* what;
         std::string text;
         bool isScene;
         const char* firstError;  // the start of the first message after the file name
     };
-    const std::string deepArrays = std::string(100000, '[') + std::string(100000, ']');
-    const std::string deepObjects = [] {
-        std::string s = R"({"objects": [)";
-        for (int i = 0; i < 100000; ++i) s += R"({"children": [)";
-        for (int i = 0; i < 100000; ++i) s += "]}";
-        return s + "]}";
-    }();
     const Case cases[] = {
-        {"empty", "", false, "not valid JSON"},
         {"not JSON", "kitchen: cup", false, "not valid JSON"},
         {"cut short", R"({"objects": [{"name": "A")", false, "not valid JSON"},
-        {"bad UTF-8", "{\"name\": \"\xff\"}", false, "not valid JSON"},
         {"a list", "[1, 2]", false, "expected a JSON object, found [1,2]"},
         {"a string", "\"scene\"", false, "expected a JSON object"},
         {"null", "null", false, "expected a JSON object"},
-        {"deep arrays", deepArrays, false, "nested deeper than"},
-        {"deep objects", deepObjects, false, "nested deeper than"},
         {"objects not a list", R"({"objects": {"name": "A"}})", true, "objects: expected a list [...]"},
         {"unknown top key", R"({"objetcs": []})", true, "objetcs: unknown key"},
         {"entry not an object", R"({"objects": [5]})", true, "/objects[0]: expected an object entry"},

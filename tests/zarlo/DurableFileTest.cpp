@@ -137,9 +137,3 @@ TEST_F(DurableFileTest, NothingReadableMeansNoFileAndNothingLost) {
     EXPECT_EQ(log.Errors().size(), 2u);
 }
 
-TEST_F(DurableFileTest, AnOversizedFileIsDamagedWithoutBeingRead) {
-    data->Write("save.txt", "ok" + std::string(DurableFile::MaxBytes, ' '));
-    data->Write("save.txt.bak", "ok small");
-    EXPECT_EQ(ReadBack(), "ok small");
-    EXPECT_TRUE(log.Contains("larger than 16777216 bytes"));
-}

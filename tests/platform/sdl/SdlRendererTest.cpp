@@ -230,39 +230,6 @@ TEST_F(RendererFixture, PngSpritesAreTintedAndMissingFilesDrawNothing) {
     EXPECT_EQ(t.Log().Count("sprite could not be read"), 1u);
 }
 
-namespace {
-std::uint32_t Crc32(const std::string& bytes) {
-    std::uint32_t c = 0xFFFFFFFFu;
-    for (unsigned char b : bytes) {
-        c ^= b;
-        for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
-    }
-    return ~c;
-}
-std::string Be32(std::uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
-}  // namespace
-
-// A small, well-formed PNG whose header asks for 100,000 x 100,000 pixels is refused unread.
-TEST_F(RendererFixture, AnImageClaimingMoreThanTheSizeLimitIsRefusedBeforeDecoding) {
-    std::string png = EncodePng(DecodedImage{4, 4, std::vector<std::uint8_t>(64, 255)});
-    ASSERT_GT(png.size(), 33u);
-    const std::string ihdr = "IHDR" + Be32(100000) + Be32(100000) + png.substr(24, 5);
-    png.replace(12, 17, ihdr);
-    png.replace(29, 4, Be32(Crc32(ihdr)));
-    int w = 0, h = 0;
-    ASSERT_TRUE(ProbeImageSize(png, w, h));
-    ASSERT_EQ(w, 100000);
-    t.WriteContent("sprites/huge.png", png);
-    Image* img = Box(canvas, {0, 0}, {40, 40}, {1, 1, 1, 1});
-    img->sprite = t.World().GetResources().LoadSprite("sprites/huge");
-    ASSERT_NE(img->sprite, nullptr);
-    Capture();
-    EXPECT_EQ(AtCanvas(0, 0), kBlack);
-    EXPECT_EQ(t.Log().Count("(100000 x 100000 pixels, more than 4096 a side)"), 1u);
-}
-
 TEST_F(RendererFixture, TextFollowsItsAlignmentAndReusesRenderedLines) {
     SceneObject* o = t.MakeObject("Label", canvas, {0, 0}, {300, 200});
     auto* text = o->AddComponent<Text>();
