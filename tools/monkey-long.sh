@@ -6,6 +6,10 @@
 # an error line, is kept under build/monkey-long/seed-<S>.log and listed at the end.
 #
 #   TOUCHES=100000 TOTAL=1000000 MINUTES=60 tools/monkey-long.sh [--content DIR ...]
+#
+# GAME names another build of the game, e.g. the sanitizer build of make build-test:
+#   GAME=build/test/nestwick JOBS=2 TOUCHES=50000 tools/monkey-long.sh
+# (a million touches over 20 seeds took about 42 minutes that way on the shared machine).
 set -uo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 game="${GAME:-$root/build/release/nestwick}"
