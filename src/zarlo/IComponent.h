@@ -51,13 +51,14 @@ public:
     virtual void UpdateComponent(float dt) = 0;
 };
 
-// A behaviour that glides a thing to a new place over several frames. Before a save, the room
-// plays every glide under way to its end, so that what is saved is where the thing ends up.
-class IGlidingComponent : public virtual IComponent {
+// A behaviour that takes a thing somewhere over several frames (a glide, a swallow, the way
+// back into a stock). Before a save, the room brings all of them to their end, so that what
+// is saved is where each thing ends up.
+class ISettlingComponent : public virtual IComponent {
 public:
-    // Ends a glide under way at once, with everything its end does in play (the new parent
-    // element, the end event, the thing free again); false when none was under way.
-    virtual bool FinishGlide() = 0;
+    // Ends what is under way at once, with everything its end does in play (the new parent
+    // element, the end event, the thing free again); false when nothing was under way.
+    virtual bool Settle() = 0;
 };
 
 }  // namespace Brisolen::Zarlo

@@ -18,10 +18,16 @@ public:
     void RetainComponent(IComponent* comp) override;
     void OnProcessedComponent(IComponent*) override {}
     void UpdateController(float dt) override;
+    // Puts every swallowed thing that can come back where it comes back, at once (the first
+    // step of its comeback, otherwise taken on the next update); true when there was one.
+    bool StartComebacks();
     void OnStartGame() override {}
     void OnExitGame() override {}
 
 private:
+    // False when r's owner is not waiting to come back.
+    static bool StartComeback(IRespawnable* r);
+
     Core::OrderedSet<IRespawnable*> m_destroyables;
     IGameController* m_gameController;
 };

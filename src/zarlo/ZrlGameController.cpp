@@ -190,16 +190,18 @@ void ZrlGameController::Save() {
 }
 
 void ZrlGameController::SettleMotion() {
-    // The end of one motion may set off another (a landing sets off a stick, whose end event
-    // may drop something else); the bound only guards against motions that keep each other going.
+    // The end of one motion may set off another (a landing sets off a stick, a swallow's end
+    // a comeback); the bound only guards against motions that keep each other going.
     constexpr int kMaxRounds = 16;
     ZrlGroundController* ground = GetComponentController<ZrlGroundController>();
+    ZrlDestructionController* destruction = GetComponentController<ZrlDestructionController>();
     for (int round = 0; round < kMaxRounds; ++round) {
         if (ground) ground->SettleAll();
-        bool glided = false;
+        bool moved = false;
         for (std::size_t i = 0; i < m_objectOrder.size(); ++i)
-            if (m_objectOrder[i]->FinishGlides()) glided = true;
-        if (!glided) return;
+            if (m_objectOrder[i]->Settle()) moved = true;
+        if (destruction && destruction->StartComebacks()) moved = true;
+        if (!moved) return;
     }
 }
 

@@ -92,8 +92,8 @@ private:
     void InitObjects(Core::ISceneStarter* sceneStarter);
     void StartGame();
     void Load();
-    // Plays every fall and glide under way to its end, so that each thing is saved where it
-    // comes to rest.
+    // Plays every fall, glide and swallow under way to its end, and puts swallowed things that
+    // come back at their comeback place, so that each thing is saved where it comes to rest.
     void SettleMotion();
 
     std::unordered_map<std::string, ZrlObject*> m_objects;  // by case-folded id

@@ -117,13 +117,13 @@ void ZrlObject::OnStartGame() {
     for (IComponent* c : m_componentSystem.Components) c->OnStartGame();
 }
 
-bool ZrlObject::FinishGlides() {
-    bool finished = false;
-    // A copy: the end of a glide raises events, whose answers must not disturb this walk.
+bool ZrlObject::Settle() {
+    bool settled = false;
+    // A copy: an ending raises events, whose answers must not disturb this walk.
     const std::vector<IComponent*> comps = m_componentSystem.Components;
     for (IComponent* c : comps)
-        if (auto* g = dynamic_cast<IGlidingComponent*>(c); g && g->FinishGlide()) finished = true;
-    return finished;
+        if (auto* s = dynamic_cast<ISettlingComponent*>(c); s && s->Settle()) settled = true;
+    return settled;
 }
 
 std::shared_ptr<SaveObjectData> ZrlObject::OnSave() {

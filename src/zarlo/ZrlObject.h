@@ -70,8 +70,8 @@ public:
     void UpdateObject(float dt);
     void OnReceiveEvent(const BaseSenderEv& ev, EventScope scope);
     void OnStartGame();
-    // Ends the glides of the object's behaviours that are under way; true when there was one.
-    bool FinishGlides();
+    // Brings what its behaviours have under way to its end at once; true when there was any.
+    bool Settle();
     // Drops from the record the area it was stuck or hung onto ("collider_area",
     // "stick_to_other"): for an object back at a place of the room's own making.
     void ForgetStuckPlace();

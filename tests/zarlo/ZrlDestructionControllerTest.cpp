@@ -57,7 +57,7 @@ struct BinRoom : DragRoom {
                 box->AddComponent<ZrlCollider>()->m_colliders = {ColliderData("pocket", pocket->GetRect())};
                 toy = AddRoomObject(box, "Toy", {0.f, 0.f}, {80.f, 80.f}, true);
             } else {
-                toy = AddRoomObject(main, "Toy", {-300.f, 100.f}, {80.f, 80.f});
+                toy = AddRoomObject(main, "Toy", {-300.f, 100.f}, {80.f, 80.f}, true);
             }
             toy->AddComponent<ZrlCollider>()->m_colliders = {ColliderData("toy", toy->GetRect())};
             toy->AddComponent<ZrlDraggable>();
@@ -174,6 +174,23 @@ TEST_F(BinRoom, SwallowedAgainWhileComingBackStartsItsComebackOver) {
     EXPECT_EQ(ToyScale(), (Vector2{1.f, 1.f}));
     EXPECT_EQ(ToyRect()->ParentRect(), t.Main()->GetRect());
     EXPECT_EQ(ToyRect()->AnchoredPosition(), (Vector2{-300.f, 100.f}));
+}
+
+// Leaving the room while the bin still swallows the toy: the swallow ends before the save (its
+// event raised once) and the toy, which comes back, is saved at its start, not halfway into
+// the bin.
+TEST_F(BinRoom, SaveWhileSwallowingEndsTheSwallowFirst) {
+    t.AddRoom("hall", [](SceneObject*) {});
+    Open(true);
+    FeedTheBin();
+    t.StepSeconds(0.15f);
+    ASSERT_TRUE(Toy()->IsInAction);
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(Heard("ev_gone"), 1);
+    EXPECT_FALSE(Toy()->IsDestroyed);
+    EXPECT_EQ(ToyRect()->ParentRect(), t.Main()->GetRect());
+    EXPECT_EQ(ToyRect()->AnchoredPosition(), (Vector2{-300.f, 100.f}));
+    EXPECT_EQ(ToyScale(), (Vector2{1.f, 1.f}));
 }
 
 // A toy once stuck in its box's pocket, fed to the bin, comes back into the box where it

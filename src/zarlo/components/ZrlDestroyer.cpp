@@ -1,5 +1,7 @@
 #include "zarlo/components/ZrlDestroyer.h"
 
+#include <algorithm>
+
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "scene/ComponentRegistry.h"
@@ -52,8 +54,24 @@ void ZrlDestroyer::Destruct(ZrlObject* target, const DestroyerEv& destroyerEv) {
     } else {
         tweens = target->Tweener()->GetExistingTweens(destroyerEv.m_destroyTweenId);
     }
-    const DestroyerEv rule = destroyerEv;  // the completion may come after m_destroyEvs has changed
-    m_tweener->PlayOnly(tweens, [this, target, rule] { OnTargetDestroyed(target, rule); });
+    m_swallows.push_back({target, destroyerEv});  // a copy: m_destroyEvs may change before the end
+    m_tweener->PlayOnly(tweens, [this, target] {
+        const auto it = std::find_if(m_swallows.begin(), m_swallows.end(), [target](const Swallow& s) { return s.target == target; });
+        if (it == m_swallows.end()) return;
+        const Swallow ended = *it;
+        m_swallows.erase(it);
+        OnTargetDestroyed(ended.target, ended.rule);
+    });
+}
+
+bool ZrlDestroyer::Settle() {
+    if (m_swallows.empty()) return false;
+    m_tweener->FastForward();  // every shrink at its end; the group callbacks do not run
+    m_ownTweens.clear();
+    const std::vector<Swallow> ended = std::move(m_swallows);
+    m_swallows.clear();
+    for (const Swallow& s : ended) OnTargetDestroyed(s.target, s.rule);
+    return true;
 }
 
 void ZrlDestroyer::OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destroyerEv) {

@@ -31,7 +31,7 @@ struct DestroyerEv : BaseReceiverEv {
     }
 };
 
-class ZrlDestroyer final : public ZrlComponentActive, public IUpdateableComponent {
+class ZrlDestroyer final : public ZrlComponentActive, public IUpdateableComponent, public ISettlingComponent {
     BRISOLEN_COMPONENT(ZrlDestroyer)
 public:
     static constexpr float m_destroyTime = 0.3f;  // seconds of the built-in shrink
@@ -47,6 +47,8 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // Advances the swallowing animations.
     void UpdateComponent(float dt) override;
+    // Every swallow under way ends at once: the objects are gone and the rules' events raised.
+    bool Settle() override;
 
 
     void VisitFields(Platform::FieldVisitor& v) override {
@@ -57,6 +59,13 @@ public:
 private:
     void Destruct(ZrlObject* target, const DestroyerEv& destroyerEv);
     void OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destroyerEv);
+
+    // A swallow under way, ended by its tweens or by Settle, whichever comes first.
+    struct Swallow {
+        ZrlObject* target;
+        DestroyerEv rule;
+    };
+    std::vector<Swallow> m_swallows;
 
     std::unique_ptr<Tween::CTweenChainer> m_tweener;
     std::vector<std::unique_ptr<Tween::ITween>> m_ownTweens;  // built-in shrinks still running

@@ -57,7 +57,7 @@ void ZrlDragDrop::UpdateComponent(float dt) {
     Owner()->IsInAction = false;
 }
 
-bool ZrlDragDrop::FinishGlide() {
+bool ZrlDragDrop::Settle() {
     if (!m_snapBackTween) return false;
     m_snapBackTween->FastForward();
     UpdateComponent(0.f);

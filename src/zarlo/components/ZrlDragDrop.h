@@ -14,7 +14,7 @@ class ITween;
 
 namespace Brisolen::Zarlo {
 
-class ZrlDragDrop final : public ZrlDraggable, public IUpdateableComponent, public IGlidingComponent {
+class ZrlDragDrop final : public ZrlDraggable, public IUpdateableComponent, public ISettlingComponent {
     BRISOLEN_COMPONENT(ZrlDragDrop)
 public:
     ZrlDragDrop();
@@ -31,7 +31,7 @@ public:
     // Advances the glide back; the object is free again when it ends.
     void UpdateComponent(float dt) override;
     // The thing is back at its starting place and free.
-    bool FinishGlide() override;
+    bool Settle() override;
 
     bool IsSnappingBack() const { return m_snapBackTween != nullptr; }
 

@@ -86,7 +86,10 @@ bool ZrlPoolable::ReleaseItem() {
     return released;
 }
 
-void ZrlPoolable::UpdateComponent(float) {
+void ZrlPoolable::UpdateComponent(float) { Settle(); }
+
+bool ZrlPoolable::Settle() {
+    bool retained = false;
     for (std::size_t i = 0; i < m_items.size(); ++i) {
         PoolItemData& p = m_items[i];
         if (!p.IsReleased() || !p.m_item->IsDestroyed) continue;
@@ -94,7 +97,9 @@ void ZrlPoolable::UpdateComponent(float) {
         p.Retain(m_showOnStart);
         Owner()->ObjectData().RemovePairWithValue(Key(), p.m_item->ObjectId());
         if (m_hasRetainEv) BroadcastEvent(m_retainEv);
+        retained = true;
     }
+    return retained;
 }
 
 void ZrlPoolable::OnLoaded() {

@@ -44,7 +44,7 @@ private:
     bool m_isReleased = false;
 };
 
-class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
+class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent, public ISettlingComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlPoolable)
 public:
     std::vector<PoolableEv> m_poolEvs;
@@ -66,6 +66,8 @@ public:
     bool ReleaseItem();
     // Takes swallowed items back into the stock.
     void UpdateComponent(float dt) override;
+    // As UpdateComponent; true when an item went back.
+    bool Settle() override;
 
 
     void VisitFields(Platform::FieldVisitor& v) override {

@@ -96,7 +96,7 @@ void ZrlStickable::UpdateComponent(float dt) {
     m_glided = nullptr;
 }
 
-bool ZrlStickable::FinishGlide() {
+bool ZrlStickable::Settle() {
     if (!m_tweenMove) return false;
     m_tweenMove->FastForward();
     UpdateComponent(0.f);  // finds the glide over: its end runs as in play

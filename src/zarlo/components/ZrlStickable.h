@@ -46,7 +46,7 @@ struct StickableEv : BaseReceiverEv {
     }
 };
 
-class ZrlStickable final : public ZrlComponentActive, public IUpdateableComponent, public IGlidingComponent {
+class ZrlStickable final : public ZrlComponentActive, public IUpdateableComponent, public ISettlingComponent {
     BRISOLEN_COMPONENT(ZrlStickable)
 public:
     static constexpr Tween::Easing m_moveEase = Tween::Easing::OutQuad;
@@ -63,7 +63,7 @@ public:
     // Advances the glide; the owner is free again once it has ended.
     void UpdateComponent(float dt) override;
     // The thing is at the glide's end and under the met area; the end event is raised.
-    bool FinishGlide() override;
+    bool Settle() override;
 
     bool IsGliding() const { return m_tweenMove != nullptr; }
 

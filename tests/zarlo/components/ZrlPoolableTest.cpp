@@ -105,4 +105,17 @@ TEST_F(BallBox, DestroyedBallReturnsToTheStock) {
     EXPECT_EQ(Shown(), "1");
 }
 
+// Saved in the very frame a ball was swallowed, before the stock took it back: the save takes
+// it back first, so the room reopens with it in the stock, not out where it was swallowed.
+TEST_F(BallBox, BallSwallowedJustBeforeASaveIsBackInTheStock) {
+    TapBox();
+    ZrlObject* ball = Obj("Ball1");
+    Brisolen::ElementRectExtensions::SetPos(ball->RootRect(), Vector2{400.f, 300.f});
+    ball->IsDestroyed = true;  // as a destroyer leaves it
+    LeaveAndComeBack();
+    EXPECT_EQ(Shown(), "");
+    EXPECT_TRUE(Saved().empty());
+    EXPECT_EQ(Obj("Ball1")->RootRect()->AnchoredPosition(), (Vector2{-100.f, 0.f}));
+}
+
 }  // namespace
