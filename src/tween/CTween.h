@@ -44,8 +44,9 @@ public:
     }
 
 private:
-    // The fields an update reads come first, together; the object is kept small, as tens of
-    // thousands of tweens may be advanced each frame.
+    // The fields an update reads come first, together (the first 104 bytes: the flags, the
+    // carrier, the step count and a single step's timer, easing, start and end); the object is
+    // kept small, as tens of thousands of tweens may be advanced each frame.
     ITweenTarget<T>* m_target = nullptr;
     bool m_isPaused = false;
     bool m_hasLerper = false;   // m_lerper is alive
@@ -100,7 +101,7 @@ public:
     // The last step's end values are written and the tween stops.
     void FastForward() {
         if (!m_hasLerper) return;
-        m_lerper.FastForward();
+        m_lerper.FastForward(m_values);
         m_target->SetTargetData(m_values);
         Stop();
     }
@@ -111,7 +112,7 @@ public:
     bool UpdateTween(float dt) {
         if (m_isPaused) return true;
         if (!m_hasLerper) return false;
-        if (m_lerper.Lerping(dt)) {
+        if (m_lerper.Lerping(dt, m_values)) {
             m_target->SetTargetData(m_values);
             return true;
         }
@@ -125,7 +126,7 @@ public:
 private:
     // The last step's end values again, written; then stopped.
     [[gnu::noinline]] void Finish() {
-        m_lerper.SetDone();
+        m_lerper.SetDone(m_values);
         m_target->SetTargetData(m_values);
         Stop();
     }

@@ -49,8 +49,9 @@ public:
     static float GetEasing(float t, Easing easeType);
 
     using Curve = float (*)(float);
-    // The function that GetEasing(t, easeType) is for every t: a tween step looks it up once a
-    // frame and calls it, which keeps its per-frame code small.
+    // The function that GetEasing(t, easeType) is for every t, for callers that keep a curve.
+    // Tween steps call GetEasing itself: a switch the compiler inlines costs less per frame
+    // than a call through a pointer.
     static Curve CurveOf(Easing easeType);
 };
 

@@ -66,6 +66,16 @@ public:
 
     FloatArray ToFloats() const { return FloatArray(begin(), end()); }
 
+    // *this := from; between inline arrays of one length a fixed-size copy (no call, no
+    // allocation). Runs for every tween on every frame of a delay: inline.
+    void CopyFrom(const StepValues& from) {
+        if (m_size == from.m_size && from.IsInline()) {
+            std::memcpy(m_inline, from.m_inline, sizeof m_inline);
+            return;
+        }
+        *this = from;
+    }
+
     friend bool operator==(const StepValues& a, const StepValues& b) { return Equal(a, b.data(), b.size()); }
     friend bool operator==(const StepValues& a, const FloatArray& b) { return Equal(a, b.data(), b.size()); }
 

@@ -4,11 +4,10 @@
 #include <cassert>
 #include <utility>
 
-
 namespace Brisolen::Tween {
 
 TweenLerpData::TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData)
-    : m_start(start), m_end(end), m_tweenData(tweenData) {
+    : m_ease(tweenData.m_easeType), m_start(start), m_end(end), m_tweenData(tweenData) {
     assert(m_start.size() == m_end.size() && "a tween step needs start and end values of equal length");
     Replay();
 }
@@ -29,21 +28,22 @@ TweenLerpData::TweenLerpData(float start, float end, const TimeData& timeData)
     : TweenLerpData(FloatArray{start}, FloatArray{end}, TweenData(timeData)) {}
 
 void TweenLerpData::Replay() {
-    Values = m_start;
-    m_delayTimer.emplace(m_tweenData.m_timeData.m_delay.GetRand());
-    m_lerpTimer.reset();
+    m_timer = Chrono::Timer(m_tweenData.m_timeData.m_delay.GetRand());
+    m_phase = Phase::Waiting;
 }
 
-bool TweenLerpData::Waiting(float dt) {
-    if (m_delayTimer->UpdateTimer(dt)) return true;
-    m_lerpTimer.emplace(m_tweenData.m_timeData.m_duration.GetRand());
-    m_delayTimer.reset();
+bool TweenLerpData::Waiting(float dt, StepValues& out) {
+    out.CopyFrom(m_start);
+    if (m_timer.UpdateTimer(dt)) return true;
+    m_timer = Chrono::Timer(m_tweenData.m_timeData.m_duration.GetRand());
+    m_phase = Phase::Running;
     return true;
 }
 
-void TweenLerpData::LerpLong(float e) {
-    const std::size_t n = std::min({Values.size(), m_start.size(), m_end.size()});
-    float* values = Values.data();
+void TweenLerpData::LerpLong(float e, StepValues& out) const {
+    if (out.size() != m_start.size()) out.assign(m_start.size(), 0.f);
+    const std::size_t n = std::min(m_start.size(), m_end.size());
+    float* values = out.data();
     const float* start = m_start.data();
     const float* end = m_end.data();
     for (std::size_t i = 0; i < n; ++i) values[i] = start[i] + e * (end[i] - start[i]);
@@ -54,10 +54,9 @@ void TweenLerpData::Swap() {
     for (std::size_t i = 0; i < n; ++i) std::swap(m_start[i], m_end[i]);
 }
 
-void TweenLerpData::Done() {
-    m_delayTimer.reset();
-    m_lerpTimer.reset();
-    Values = m_end;
+void TweenLerpData::Done(StepValues& out) {
+    m_phase = Phase::Over;
+    out.CopyFrom(m_end);
 }
 
 }  // namespace Brisolen::Tween

@@ -1,8 +1,9 @@
 #pragma once
 // One step of a tween: values from start to end over a (drawn) duration, after a (drawn)
-// delay, under an easing curve.
+// delay, under an easing curve. The step keeps no current values of its own: every update
+// writes them straight into the carrier it is given.
 #include <algorithm>
-#include <optional>
+#include <cstdint>
 
 #include "generic/FloatArray.h"
 #include "generic/MathExtensions.h"
@@ -15,15 +16,6 @@ namespace Brisolen::Tween {
 
 class TweenLerpData {
 public:
-    // Ordered for the per-frame update: what it reads comes first and together (the easing
-    // is the second field of m_tweenData).
-    std::optional<Chrono::Timer> m_delayTimer;  // present while the step waits for its start
-    std::optional<Chrono::Timer> m_lerpTimer;   // present while the step interpolates
-    StepValues Values;                          // the step's current values
-    StepValues m_start;                         // same length as m_end
-    StepValues m_end;
-    TweenData m_tweenData;
-
     // Every constructor ends with Replay.
     TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData);
     TweenLerpData(float start, float end, const TweenData& tweenData);
@@ -33,53 +25,73 @@ public:
     TweenLerpData(Platform::Vector2 start, Platform::Vector2 end, float duration, float delay);
     TweenLerpData(float start, float end, const TimeData& timeData);
 
-    // Values back to the start, a new delay drawn, no interpolation until it has passed.
+    // Back to the start: a new delay drawn, no interpolation until it has passed.
     void Replay();
-    // Advances by dt; true while the step runs. The update on which the delay passes only
-    // starts the duration (the rest of dt is not carried over), so even a zero delay costs one
-    // update. The update that passes the duration returns false without touching Values.
-    bool Lerping(float dt);
-    // Values := start + e x (end - start), e the eased p clamped to [0, 1] (no overshoot).
-    void Lerp(float p);
+    // Advances by dt and writes the step's current values to out (the start values while the
+    // delay runs); true while the step runs. The update on which the delay passes only starts
+    // the duration (the rest of dt is not carried over), so even a zero delay costs one update.
+    // The update that passes the duration returns false without touching out.
+    bool Lerping(float dt, StepValues& out);
+    // out := start + e x (end - start), e the eased p clamped to [0, 1] (no overshoot); out
+    // takes the step's length.
+    void Lerp(float p, StepValues& out) const;
     // Exchanges start and end, in place.
     void Swap();
-    // Drops both timers; Values := end.
-    void Done();
+    // The step is over (no timer runs any more); out := end.
+    void Done(StepValues& out);
 
 private:
+    enum class Phase : std::uint8_t {
+        Waiting,  // m_timer counts the delay
+        Running,  // m_timer counts the duration
+        Over,
+    };
+
     // The delay part of Lerping: once the delay has passed, the duration is drawn and started.
-    bool Waiting(float dt);
-    // Lerp for arrays kept on the heap, with the eased progress e.
-    void LerpLong(float e);
+    bool Waiting(float dt, StepValues& out);
+    // Lerp when the lengths differ or the arrays are on the heap, with the eased progress e.
+    void LerpLong(float e, StepValues& out) const;
+
+    // What the per-frame update reads comes first and together: 56 bytes.
+    Phase m_phase = Phase::Over;
+    Easing m_ease = Easing::Linear;  // m_tweenData's easing, kept next to the timer
+    Chrono::Timer m_timer{0.f};
+    StepValues m_start;  // same length as m_end
+    StepValues m_end;
+    TweenData m_tweenData;
 };
 
 // Lerping and Lerp run for every playing tween on every frame: inline.
 
-[[gnu::always_inline]] inline bool TweenLerpData::Lerping(float dt) {
-    if (m_delayTimer) return Waiting(dt);
-    if (!m_lerpTimer) return false;
-    m_lerpTimer->UpdateTimer(dt);
-    const float p = m_lerpTimer->GetPercentage();
-    if (p > 1.f) {
-        m_lerpTimer.reset();
+[[gnu::always_inline]] inline bool TweenLerpData::Lerping(float dt, StepValues& out) {
+    if (m_phase != Phase::Running) {
+        if (m_phase == Phase::Waiting) return Waiting(dt, out);
         return false;
     }
-    Lerp(p);
+    m_timer.UpdateTimer(dt);
+    const float p = m_timer.GetPercentage();
+    if (p > 1.f) {
+        m_phase = Phase::Over;
+        return false;
+    }
+    Lerp(p, out);
     return true;
 }
 
-[[gnu::always_inline]] inline void TweenLerpData::Lerp(float p) {
+[[gnu::always_inline]] inline void TweenLerpData::Lerp(float p, StepValues& out) const {
     // A not-a-number (a zero duration on a zero dt) clamps to 0: nothing has elapsed yet.
-    const float e = MathExtensions::Clamp(CEasings::CurveOf(m_tweenData.m_easeType)(p), 0.f, 1.f);
-    if (Values.IsInline() && m_start.IsInline() && m_end.IsInline()) {
-        // All inline: every slot, with no loop to run (slots past the length are never read).
-        float* values = Values.InlineData();
+    // The curve is picked by a switch the compiler inlines, not through a function pointer.
+    const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_ease), 0.f, 1.f);
+    if (out.size() == m_start.size() && m_start.IsInline() && m_end.IsInline()) {
+        // All three inline: every slot, with no loop to run (slots past the length are never
+        // read).
+        float* values = out.InlineData();
         const float* start = m_start.InlineData();
         const float* end = m_end.InlineData();
         for (std::size_t i = 0; i < StepValues::kInline; ++i) values[i] = start[i] + e * (end[i] - start[i]);
         return;
     }
-    LerpLong(e);
+    LerpLong(e, out);
 }
 
 }  // namespace Brisolen::Tween

@@ -6,14 +6,14 @@
 namespace Brisolen::Tween {
 
 TweenLerper::TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, const LoopData& loopData)
-    : m_target(&target), m_nodes(std::move(nodes)), m_loopData(loopData) {
-    Replay();
+    : m_nodes(std::move(nodes)), m_loopData(loopData) {
+    Replay(target);
 }
 
-void TweenLerper::Replay() {
+void TweenLerper::Replay(ITweenTargetData& target) {
     m_curLoop = m_loopData.m_loopCount;
     m_delta = 1;
-    m_target->CurIdx = 0;
+    target.CurIdx = 0;
     Reset();
 }
 
@@ -21,54 +21,41 @@ void TweenLerper::Reset() {
     for (auto& node : m_nodes) node.Replay();
 }
 
-void TweenLerper::CopyLong(const StepValues& from, StepValues& to) {
-    const std::size_t n = from.size();
-    if (to.size() != n) {
-        to = from;
-        return;
-    }
-    const float* in = from.data();
-    float* out = to.data();
-    for (std::size_t i = 0; i < n; ++i) out[i] = in[i];
+bool TweenLerper::StepEnded(ITweenTargetData& target) {
+    SetDone(target);
+    return ShouldLoop(target);
 }
 
-bool TweenLerper::StepEnded() {
-    SetDone();
-    return ShouldLoop();
-}
-
-void TweenLerper::SetDone() {
+void TweenLerper::SetDone(ITweenTargetData& target) {
     if (m_nodes.empty()) return;
-    TweenLerpData& node = m_nodes[m_target->CurIdx];
-    node.Done();
-    CopyValues(node.Values, m_target->TargetData);
+    m_nodes[static_cast<std::size_t>(target.CurIdx)].Done(target.TargetData);
 }
 
-bool TweenLerper::ShouldLoop() {
+bool TweenLerper::ShouldLoop(ITweenTargetData& target) {
     const int count = static_cast<int>(m_nodes.size());
-    const int next = m_target->CurIdx + m_delta;
-    m_target->CurIdx = next;
+    const int next = target.CurIdx + m_delta;
+    target.CurIdx = next;
     if (next >= 0 && next < count) return true;
     if (m_curLoop == 0) {
-        m_target->CurIdx = std::clamp(next, 0, count - 1);
+        target.CurIdx = std::clamp(next, 0, count - 1);
         return false;
     }
     if (m_loopData.m_loopType == Loop::Yoyo) {
         m_delta = -m_delta;
-        m_target->CurIdx = next + m_delta;  // back to the step that just ended
+        target.CurIdx = next + m_delta;  // back to the step that just ended
         for (auto& node : m_nodes) node.Swap();
     } else {
-        m_target->CurIdx = 0;
+        target.CurIdx = 0;
     }
     if (m_curLoop > 0) --m_curLoop;
     Reset();
     return true;
 }
 
-void TweenLerper::FastForward() {
+void TweenLerper::FastForward(ITweenTargetData& target) {
     if (m_nodes.empty()) return;
-    m_target->CurIdx = static_cast<int>(m_nodes.size()) - 1;
-    SetDone();
+    target.CurIdx = static_cast<int>(m_nodes.size()) - 1;
+    SetDone(target);
 }
 
 }  // namespace Brisolen::Tween

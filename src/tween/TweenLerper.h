@@ -1,6 +1,7 @@
 #pragma once
-// Plays an array of steps one after another, with looping, into a value carrier.
-#include <cstring>
+// Plays an array of steps one after another, with looping, into a value carrier. The carrier
+// is its owner's (the tween's own) and is passed to every call: the lerper keeps no pointer to
+// it, so an update reads one address less and the tween stays small.
 #include <vector>
 
 #include "tween/TweenData.h"
@@ -12,58 +13,43 @@ namespace Brisolen::Tween {
 
 class TweenLerper {
 public:
-    // Ends with Replay. target receives the current values and step index; it must outlive
-    // the lerper.
+    // Ends with Replay on target, which receives the current values and step index; every
+    // later call must be given the same carrier.
     TweenLerper(ITweenTargetData& target, std::vector<TweenLerpData> nodes, const LoopData& loopData);
 
     // Loops back to the full count, forwards from step 0, every step replayed.
-    void Replay();
-    // Replay on every step: values back to their start, new random delays.
+    void Replay(ITweenTargetData& target);
+    // Replay on every step: new random delays; the values start over at the next update.
     void Reset();
-    // Advances the current step; when it ends, writes its end values and moves on. False once
-    // the last pass has ended.
-    bool Lerping(float dt);
+    // Advances the current step, which writes its values to the carrier; when it ends, its
+    // end values are written and the next step or pass begins. False once the last pass has
+    // ended.
+    bool Lerping(float dt, ITweenTargetData& target);
     // The current step ends: its end values go to the carrier.
-    void SetDone();
+    void SetDone(ITweenTargetData& target);
     // Moves to the next step, or starts the next pass; false when there is none.
-    bool ShouldLoop();
+    bool ShouldLoop(ITweenTargetData& target);
     // Jumps to the end of the last step.
-    void FastForward();
+    void FastForward(ITweenTargetData& target);
 
-    // to := from (in place when the lengths agree: no call, no allocation).
-    static void CopyValues(const StepValues& from, StepValues& to) {
-        if (to.size() == from.size() && from.IsInline()) {
-            // Every inline slot: a fixed-size copy.
-            std::memcpy(to.InlineData(), from.InlineData(), StepValues::kInline * sizeof(float));
-            return;
-        }
-        CopyLong(from, to);
-    }
-
-    // m_target and the list's count and first step are what an update reads: first.
-    ITweenTargetData* m_target;
+    // The list's count and first step are what an update reads: first.
     StepList m_nodes;
     int m_curLoop = 0;  // extra passes still to play (negative: endless)
     int m_delta = 1;    // +1 walking forwards, -1 backwards
     LoopData m_loopData;
 
 private:
-    // CopyValues of arrays on the heap or of different lengths.
-    static void CopyLong(const StepValues& from, StepValues& to);
     // The current step has ended: SetDone, then ShouldLoop.
-    bool StepEnded();
+    bool StepEnded(ITweenTargetData& target);
 };
 
 // Runs for every playing tween on every frame: inline.
-[[gnu::always_inline]] inline bool TweenLerper::Lerping(float dt) {
+[[gnu::always_inline]] inline bool TweenLerper::Lerping(float dt, ITweenTargetData& target) {
     // A one-step list plays its only step (CurIdx is always 0 there) with no index to load.
     if (m_nodes.empty()) return false;
-    TweenLerpData& node = m_nodes.size() == 1 ? m_nodes.Single() : m_nodes[m_target->CurIdx];
-    if (node.Lerping(dt)) {
-        CopyValues(node.Values, m_target->TargetData);
-        return true;
-    }
-    return StepEnded();
+    TweenLerpData& node = m_nodes.size() == 1 ? m_nodes.Single() : m_nodes[static_cast<std::size_t>(target.CurIdx)];
+    if (node.Lerping(dt, target.TargetData)) return true;
+    return StepEnded(target);
 }
 
 }  // namespace Brisolen::Tween

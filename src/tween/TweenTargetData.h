@@ -10,12 +10,15 @@ namespace Brisolen::Tween {
 // decides which read/write pair of a target is used.
 class ITweenTargetData {
 public:
-    virtual ~ITweenTargetData() = default;
     // Layouts: move and scale (x, y); rotation (degrees); fade (alpha); colour (r, g, b, a);
     // number (value); anim (one element nobody reads: CurIdx is what matters). Kept inside the
     // carrier: writing a frame's values allocates nothing.
     StepValues TargetData;
     int CurIdx = 0;
+
+protected:
+    // Never deleted through this base: no table pointer in every tween's carrier.
+    ~ITweenTargetData() = default;
 };
 
 class TweenMoveData final : public ITweenTargetData {};
