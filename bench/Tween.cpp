@@ -1,6 +1,7 @@
 // Tween engine throughput: 64,000 float tweens for one frame, side by side with tweeny on the
 // same workload (and 1,000 of them, which stay in cache: the arithmetic without the memory
-// traffic); 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
+// traffic). Ours lie in a tween arena, as a chainer keeps the tweens it builds, and tweeny's
+// in one vector; each writes one float per tween. 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
 // through one chainer per element; and every kind of tween over its whole life (steps
 // changing, random durations drawn, loops restarting, finishing), whose frames must allocate
 // nothing. Heap allocations during the timed loops are counted (AllocationCount.h) and
@@ -29,6 +30,7 @@
 #include "tween/CTweenNumber.h"
 #include "tween/CTweenRotation.h"
 #include "tween/CTweenScale.h"
+#include "tween/TweenArena.h"
 #include "tween/TweenSpriteAnim.h"
 
 #include "AllocationCount.h"
@@ -71,17 +73,18 @@ void BM_FloatTweens_Brisolen(benchmark::State& state) {
     std::vector<float> values(count, 0.f);
     std::vector<FloatSlot> slots;
     slots.reserve(count);
-    std::vector<std::unique_ptr<CTween<TweenNumberData>>> tweens;
+    TweenArena arena;
+    std::vector<CTween<TweenNumberData>*> tweens;
     tweens.reserve(count);
     for (int i = 0; i < count; ++i) {
-        slots.emplace_back(&values[i]);
-        tweens.push_back(std::make_unique<CTween<TweenNumberData>>(
+        slots.emplace_back(&values[static_cast<std::size_t>(i)]);
+        tweens.push_back(&arena.Make<CTween<TweenNumberData>>(
             &slots.back(), TweenLerpData(0.f, 1.f, TweenData(Easing::OutQuad, TimeData(65.f)))));
         tweens.back()->UpdateTween(kDt);  // warm-up: the delay update starts the duration
     }
     const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state) {
-        for (auto& t : tweens) t->UpdateTween(kDt);
+        for (CTween<TweenNumberData>* t : tweens) t->UpdateTween(kDt);
         benchmark::DoNotOptimize(values.data());
     }
     Report(state, count, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);

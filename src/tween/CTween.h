@@ -109,7 +109,8 @@ public:
     // True while the tween plays (always while paused). The update that finds the last step
     // over writes its end values (at the clamped index: a Yoyo ending backwards ends at the
     // first pass's start values) and stops.
-    bool UpdateTween(float dt) {
+    // Inline into the loops that advance many tweens (the calls it makes are the rare paths).
+    [[gnu::always_inline]] bool UpdateTween(float dt) {
         if (m_isPaused) return true;
         if (!m_hasLerper) return false;
         if (m_lerper.Lerping(dt, m_values)) {

@@ -14,10 +14,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "core/OrderedSet.h"
 #include "tween/ITween.h"
+#include "tween/TweenArena.h"
 #include "tween/TweenPlayer.h"
 
 namespace Platform { class SceneObject; }
@@ -36,6 +38,15 @@ public:
     CTweenChainer& Add(ITween* node);
     // As Add, and the chainer keeps the tween for its own life.
     CTweenChainer& Add(std::unique_ptr<ITween> node);
+    // Builds a Tw from args in the chainer's own storage, next to the tweens it built before
+    // (not as a heap object of its own), and registers it as Add does. It lives as long as the
+    // chainer.
+    template <class Tw, class... Args>
+    Tw& Make(Args&&... args) {
+        Tw& made = m_made.Make<Tw>(std::forward<Args>(args)...);
+        Add(&made);
+        return made;
+    }
     CTweenChainer& Add(const std::vector<ITween*>& nodes);
     CTweenChainer& Add(std::initializer_list<ITween*> nodes) { return Add(std::vector<ITween*>(nodes)); }
     // Every tween component of go and, with includeChildren, of all its descendants (inactive
@@ -92,6 +103,7 @@ private:
     mutable Core::OrderedSet<ITween*> m_tweens;
     mutable std::unordered_map<ITween*, std::weak_ptr<void>> m_lives;  // of m_tweens
     std::vector<std::unique_ptr<ITween>> m_owned;
+    TweenArena m_made;  // the tweens built by Make (destroyed first, as m_owned's are)
 };
 
 }  // namespace Brisolen::Tween

@@ -7,7 +7,7 @@
 namespace Brisolen::Tween {
 
 TweenLerpData::TweenLerpData(FloatArray start, FloatArray end, const TweenData& tweenData)
-    : m_ease(tweenData.m_easeType), m_start(start), m_end(end), m_tweenData(tweenData) {
+    : m_ease(tweenData.m_easeType), m_start(start), m_end(end), m_timeData(tweenData.m_timeData) {
     assert(m_start.size() == m_end.size() && "a tween step needs start and end values of equal length");
     Replay();
 }
@@ -28,14 +28,14 @@ TweenLerpData::TweenLerpData(float start, float end, const TimeData& timeData)
     : TweenLerpData(FloatArray{start}, FloatArray{end}, TweenData(timeData)) {}
 
 void TweenLerpData::Replay() {
-    m_timer = Chrono::Timer(m_tweenData.m_timeData.m_delay.GetRand());
+    m_timer = Chrono::Timer(m_timeData.m_delay.GetRand());
     m_phase = Phase::Waiting;
 }
 
 bool TweenLerpData::Waiting(float dt, StepValues& out) {
     out.CopyFrom(m_start);
     if (m_timer.UpdateTimer(dt)) return true;
-    m_timer = Chrono::Timer(m_tweenData.m_timeData.m_duration.GetRand());
+    m_timer = Chrono::Timer(m_timeData.m_duration.GetRand());
     m_phase = Phase::Running;
     return true;
 }

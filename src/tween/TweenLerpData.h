@@ -54,11 +54,11 @@ private:
 
     // What the per-frame update reads comes first and together: 56 bytes.
     Phase m_phase = Phase::Over;
-    Easing m_ease = Easing::Linear;  // m_tweenData's easing, kept next to the timer
+    Easing m_ease = Easing::Linear;
     Chrono::Timer m_timer{0.f};
     StepValues m_start;  // same length as m_end
     StepValues m_end;
-    TweenData m_tweenData;
+    TimeData m_timeData;  // what the delay and the duration are drawn from, on every Replay
 };
 
 // Lerping and Lerp run for every playing tween on every frame: inline.

@@ -206,3 +206,20 @@ TEST(CTweenChainer, ATweensOwnCallbackMayStopItsGroupMidUpdate) {
     chainer.Update(0.25f);
     EXPECT_EQ(b.updates, 1);
 }
+
+TEST(CTweenChainer, TweensItMakesAreRegisteredPlayedAndDestroyedWithIt) {
+    const long long aliveBefore = ITween::Alive();
+    {
+        CTweenChainer chainer;
+        FakeTween& a = chainer.Make<FakeTween>("tw_a", 1.f);
+        FakeTween& b = chainer.Make<FakeTween>("tw_b", 1.f);
+        EXPECT_EQ(a.setups, 1);
+        EXPECT_EQ(chainer.GetExistingTweens("tw_b"), (std::vector<ITween*>{&b}));
+        ASSERT_TRUE(chainer.PlayExistingTween("tw_a"));
+        chainer.Update(0.5f);
+        EXPECT_FLOAT_EQ(a.elapsed, 0.5f);
+        EXPECT_EQ(b.plays, 0);
+        EXPECT_EQ(ITween::Alive(), aliveBefore + 2);
+    }
+    EXPECT_EQ(ITween::Alive(), aliveBefore);
+}

@@ -164,18 +164,43 @@ TEST(CTween, WithoutTargetOrStepsNothingPlays) {
     EXPECT_TRUE(target.writes.empty());
 }
 
-TEST(TweenLerpData, ConstructorsAndSwap) {
+TEST(TweenLerpData, ConstructorsSwapAndDone) {
     TweenLerpData v2(Platform::Vector2{1, 2}, Platform::Vector2{3, 4}, 1.f, 0.f);
-    EXPECT_EQ(v2.Values, (FloatArray{1, 2}));
+    StepValues out;
     v2.Swap();
-    EXPECT_EQ(v2.m_start, (FloatArray{3, 4}));
-    EXPECT_EQ(v2.m_end, (FloatArray{1, 2}));
-    v2.Done();
-    EXPECT_EQ(v2.Values, (FloatArray{1, 2}));
-    EXPECT_FALSE(v2.m_lerpTimer || v2.m_delayTimer);
+    EXPECT_TRUE(v2.Lerping(0.1f, out));  // the delay passes: the start values, swapped
+    EXPECT_EQ(out, (FloatArray{3, 4}));
+    v2.Done(out);
+    EXPECT_EQ(out, (FloatArray{1, 2}));
+    EXPECT_FALSE(v2.Lerping(0.1f, out)) << "a step that is done runs no more";
+    EXPECT_EQ(out, (FloatArray{1, 2}));
 
-    TweenLerpData t(0.f, 1.f, TimeData(2.f, 0.5f));
-    EXPECT_EQ(t.m_tweenData.m_tweenType, TweenType::To);
-    EXPECT_EQ(t.m_tweenData.m_easeType, Easing::Linear);
-    EXPECT_FLOAT_EQ(t.m_delayTimer->Data().Max, 0.5f);
+    TweenLerpData t(0.f, 1.f, TimeData(2.f, 0.5f));  // To, Linear
+    EXPECT_TRUE(t.Lerping(0.5f, out)) << "0.5 s of the 0.5 s delay: still waiting";
+    EXPECT_EQ(out, (FloatArray{0})) << "the carrier takes the step's length";
+    EXPECT_TRUE(t.Lerping(0.25f, out));  // the delay passes
+    EXPECT_TRUE(t.Lerping(1.f, out));
+    EXPECT_EQ(out, (FloatArray{0.5f}));
+}
+
+TEST(TweenLerpData, CarriersOfAnotherLengthOrOnTheHeapGetTheStepsValues) {
+    struct Row {
+        const char* name;
+        FloatArray start, end, carrier, halfway;
+    };
+    const Row rows[] = {
+        {"inline step, shorter carrier", {0, 0}, {2, 4}, {9}, {1, 2}},
+        {"inline step, longer carrier", {0}, {2}, {9, 9, 9}, {1}},
+        {"step on the heap", {0, 0, 0, 0, 0}, {2, 4, 6, 8, 10}, {9}, {1, 2, 3, 4, 5}},
+        {"heap carrier, inline step", {0, 0}, {2, 4}, {9, 9, 9, 9, 9, 9}, {1, 2}},
+    };
+    for (const Row& row : rows) {
+        TweenLerpData step(row.start, row.end, 1.f, 0.f);
+        StepValues out(row.carrier);
+        step.Lerp(0.5f, out);
+        EXPECT_EQ(out, row.halfway) << row.name;
+        out = row.carrier;
+        step.Done(out);
+        EXPECT_EQ(out, row.end) << row.name;
+    }
 }
