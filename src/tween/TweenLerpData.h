@@ -4,6 +4,7 @@
 // writes them straight into the carrier it is given.
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "generic/FloatArray.h"
 #include "generic/MathExtensions.h"
@@ -84,11 +85,15 @@ private:
     const float e = MathExtensions::Clamp(CEasings::GetEasing(p, m_ease), 0.f, 1.f);
     if (out.size() == m_start.size() && m_start.IsInline() && m_end.IsInline()) {
         // All three inline: every slot, with no loop to run (slots past the length are never
-        // read).
-        float* values = out.InlineData();
-        const float* start = m_start.InlineData();
-        const float* end = m_end.InlineData();
+        // read). Read into locals first: out cannot then alias the inputs, and the four slots
+        // become one vector operation.
+        float start[StepValues::kInline];
+        float end[StepValues::kInline];
+        float values[StepValues::kInline];
+        std::memcpy(start, m_start.InlineData(), sizeof start);
+        std::memcpy(end, m_end.InlineData(), sizeof end);
         for (std::size_t i = 0; i < StepValues::kInline; ++i) values[i] = start[i] + e * (end[i] - start[i]);
+        std::memcpy(out.InlineData(), values, sizeof values);
         return;
     }
     LerpLong(e, out);
