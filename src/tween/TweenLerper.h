@@ -45,10 +45,17 @@ private:
 
 // Runs for every playing tween on every frame: inline.
 [[gnu::always_inline]] inline bool TweenLerper::Lerping(float dt, ITweenTargetData& target) {
-    // A one-step list plays its only step (CurIdx is always 0 there) with no index to load.
-    if (m_nodes.empty()) return false;
-    TweenLerpData& node = m_nodes.size() == 1 ? m_nodes.Single() : m_nodes[static_cast<std::size_t>(target.CurIdx)];
-    if (node.Lerping(dt, target.TargetData)) return true;
+    // A one-step list plays its only step (CurIdx is always 0 there) with no index to load,
+    // and with one test of the count.
+    const std::size_t count = m_nodes.size();
+    TweenLerpData* node;
+    if (count == 1) [[likely]] {
+        node = &m_nodes.Single();
+    } else {
+        if (count == 0) return false;
+        node = &m_nodes[static_cast<std::size_t>(target.CurIdx)];
+    }
+    if (node->Lerping(dt, target.TargetData)) return true;
     return StepEnded(target);
 }
 
