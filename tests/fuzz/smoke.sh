@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The fuzz smoke run, in two steps.
-#   smoke.sh build <source dir> <sub-build dir> [cmake generator]
+#   smoke.sh build <source dir> <sub-build dir> [cmake generator] [werror ON|OFF]
 #     builds the fuzz targets with clang in a sub-build of their own (kept between runs, so
-#     later builds only rebuild what changed), with FUZZ_SMOKE_JOBS jobs (default 4). Part of
+#     later builds only rebuild what changed), with FUZZ_SMOKE_JOBS jobs (default 4), warnings
+#     as errors when werror is ON (default OFF). Part of
 #     the build (`make build-test` builds the target fuzz_tree); prints a note and succeeds
 #     when clang or libFuzzer is missing.
 #   smoke.sh run <source dir> <sub-build dir>
@@ -16,6 +17,7 @@ targets=(save_file cjson scene_file script text_table crosspromo home_save)
 
 if [ "$mode" = build ]; then
   generator="${4:-Unix Makefiles}"
+  werror="${5:-OFF}"
   jobs="${FUZZ_SMOKE_JOBS:-4}"
   if ! command -v clang++ >/dev/null || ! command -v clang >/dev/null; then
     echo "fuzz tree: clang/clang++ not found; not built (scripts/setup installs them)"
@@ -34,8 +36,13 @@ if [ "$mode" = build ]; then
     fi
     cmake -S "$src" -B "$build" -G "$generator" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O1 -g" \
       -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-      -DBRISOLEN_FUZZ=ON -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF -DBRISOLEN_BUILD_TESTS=ON >"$build/configure.log" \
+      -DBRISOLEN_FUZZ=ON -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF -DBRISOLEN_BUILD_TESTS=ON \
+      -DBRISOLEN_WERROR="$werror" >"$build/configure.log" \
       || { cat "$build/configure.log"; rm -f "$build/CMakeCache.txt"; exit 1; }
+  elif ! grep -qx "BRISOLEN_WERROR:BOOL=$werror" "$build/CMakeCache.txt"; then
+    # The outer build switched warnings as errors on or off since this tree was configured.
+    cmake "$build" -DBRISOLEN_WERROR="$werror" >"$build/configure.log" \
+      || { cat "$build/configure.log"; exit 1; }
   fi
   echo "fuzz tree: building ${targets[*]/#/fuzz_} with $jobs jobs"
   cmake --build "$build" --target "${targets[@]/#/fuzz_}" -j "$jobs" >"$build/build.log" 2>&1 \
