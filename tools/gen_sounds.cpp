@@ -19,7 +19,7 @@ constexpr double kTwoPi = 2.0 * kPi;
 
 using Buffer = std::vector<double>;
 
-int Samples(double seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+std::size_t Samples(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
 // Equal-tempered pitch of a MIDI note number (69 = A4 = 440 Hz).
 double Hz(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
@@ -44,9 +44,9 @@ double Bell(double t, double length) {
 
 // Short fade at both ends so no clip starts or stops with a click.
 void Edges(Buffer& b, double seconds = 0.004) {
-    const int n = std::min<int>(Samples(seconds), static_cast<int>(b.size()) / 2);
-    for (int i = 0; i < n; ++i) {
-        const double g = static_cast<double>(i) / n;
+    const std::size_t n = std::min(Samples(seconds), b.size() / 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double g = static_cast<double>(i) / static_cast<double>(n);
         b[i] *= g;
         b[b.size() - 1 - i] *= g;
     }
@@ -87,7 +87,7 @@ Buffer Sweep(double seconds, const std::function<double(double)>& freq, const st
     return b;
 }
 
-void MixInto(Buffer& into, const Buffer& from, int at, double gain = 1.0) {
+void MixInto(Buffer& into, const Buffer& from, std::size_t at, double gain = 1.0) {
     for (std::size_t i = 0; i < from.size() && at + i < into.size(); ++i) into[at + i] += gain * from[i];
 }
 
@@ -133,11 +133,11 @@ Buffer Whoosh() {  // air moving past: noise through a low-pass whose corner swe
 }
 
 Buffer Chime(const std::vector<int>& notes, double spacing, double ring) {  // music-box pings
-    const double seconds = spacing * (notes.size() - 1) + ring;
+    const double seconds = spacing * static_cast<double>(notes.size() - 1) + ring;
     Buffer b(Samples(seconds));
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const double f = Hz(notes[k]);
-        const double start = spacing * k;
+        const double start = spacing * static_cast<double>(k);
         Buffer ping = Sweep(seconds - start, [f](double) { return f; }, [ring](double t) { return Pluck(t, 0.003, ring / 4.0); });
         Buffer over = Sweep(seconds - start, [f](double) { return 2.0 * f; }, [ring](double t) { return Pluck(t, 0.002, ring / 10.0); });
         MixInto(b, ping, Samples(start));
@@ -324,10 +324,10 @@ void RenderVoice(Buffer& loop, double bpm, const std::vector<Note>& notes, doubl
     for (const Note& n : notes) {
         if (n.midi == 0) continue;
         const double f = Hz(n.midi);
-        const int start = Samples(n.beat * beatSeconds);
+        const std::size_t start = Samples(n.beat * beatSeconds);
         const double held = n.length * beatSeconds;
-        const int length = Samples(held + 1.2);
-        for (int i = 0; i < length; ++i) {
+        const std::size_t length = Samples(held + 1.2);
+        for (std::size_t i = 0; i < length; ++i) {
             const double t = static_cast<double>(i) / kRate;
             loop[(start + i) % loop.size()] += gain * voice(f * t, t, held);
         }
@@ -358,7 +358,7 @@ double Bass(double phase, double t, double held) {
 std::vector<Note> Pad(const std::vector<std::vector<int>>& chords, double beatsPerChord) {
     std::vector<Note> out;
     for (std::size_t c = 0; c < chords.size(); ++c)
-        for (int m : chords[c]) out.push_back({c * beatsPerChord, beatsPerChord, m});
+        for (int m : chords[c]) out.push_back({static_cast<double>(c) * beatsPerChord, beatsPerChord, m});
     return out;
 }
 

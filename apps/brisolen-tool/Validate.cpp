@@ -253,8 +253,9 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
     // Data a component leaves out is reported again when the room plays; its finding warns of it.
     auto warnedOf = [&findings](const std::string& line) {
         for (const Zarlo::RoomLintFinding& f : findings) {
-            const std::string text = f.Text();
-            if (!f.isError && line.size() >= text.size() && line.compare(line.size() - text.size(), text.size(), text) == 0)
+            const std::string findingText = f.Text();
+            if (!f.isError && line.size() >= findingText.size() &&
+                line.compare(line.size() - findingText.size(), findingText.size(), findingText) == 0)
                 return true;
         }
         return false;

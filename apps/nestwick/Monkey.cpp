@@ -119,8 +119,8 @@ void Monkey::Play(long long touches) {
 
 std::string HashHex(const std::string& bytes) {
     std::uint64_t h = 0xcbf29ce484222325ull;
-    for (const unsigned char c : bytes) {
-        h ^= c;
+    for (const char c : bytes) {
+        h ^= static_cast<unsigned char>(c);
         h *= 0x100000001b3ull;
     }
     char out[17];

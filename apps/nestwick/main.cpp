@@ -271,7 +271,9 @@ private:
             for (SceneObject* door : doors) {
                 if (!door->ActiveInHierarchy() || !door->GetRect()) continue;
                 const Vector2 p = ElementCentre(*door);
-                if (p.x >= 0 && p.y >= 0 && p.x < m_world->ScreenWidth() && p.y < m_world->ScreenHeight()) out.push_back(p);
+                if (p.x >= 0 && p.y >= 0 && p.x < static_cast<float>(m_world->ScreenWidth()) &&
+                    p.y < static_cast<float>(m_world->ScreenHeight()))
+                    out.push_back(p);
             }
         }
         return out;

@@ -17,7 +17,7 @@ public:
     // Collects every IAudioManager on this object and its descendants, inactive ones included,
     // in hierarchy order, and initialises each in that order.
     void InitSystem() override;
-    void StartSystem(Core::BrisEngine* gameEngine) override {}
+    void StartSystem(Core::BrisEngine*) override {}
     void UpdateSystem(float dt) override;
     void OnChangeScene(int index) override;
 

@@ -26,7 +26,7 @@ void BgmManager::OnChangeScene(int level) {
     m_isMute = false;
     m_bgmIndex = level;
     m_bgmCount = 0;
-    const auto& playlist = m_bgms[level].m_bgmLevels;
+    const auto& playlist = m_bgms[static_cast<std::size_t>(level)].m_bgmLevels;
     if (playlist.empty()) return;
     // The player may have been freed by an ended track or by Stop(); it is in use from here on,
     // so the next update does not take it for an ended track and skip to the second one.
@@ -41,11 +41,11 @@ void BgmManager::UpdateAudio(float dt) {
         return;
     }
     // The track has ended and the player has reset itself: the next one, wrapping to the first.
-    const auto& playlist = m_bgms[m_bgmIndex].m_bgmLevels;
+    const auto& playlist = m_bgms[static_cast<std::size_t>(m_bgmIndex)].m_bgmLevels;
     if (playlist.empty()) return;
     m_bgmCount = (m_bgmCount + 1) % static_cast<int>(playlist.size());
     m_sourceSound->Owner()->SetActive(true);
-    Play(playlist[m_bgmCount]);
+    Play(playlist[static_cast<std::size_t>(m_bgmCount)]);
 }
 
 void BgmManager::Play(const BgmLevelData& bgmData) {

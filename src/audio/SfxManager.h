@@ -57,7 +57,7 @@ public:
     void StopAllAudio();
 
     void InitAudioManager() override;
-    void OnChangeScene(int idx) override {}
+    void OnChangeScene(int) override {}
     void UpdateAudio(float dt) override;
 
     // The clip of that name loaded at initialisation, or none.

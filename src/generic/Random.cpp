@@ -47,7 +47,7 @@ double Random::NextDouble() {
 }
 
 float Random::Range(float min, float max) {
-    const float r = min + static_cast<float>((static_cast<double>(max) - min) * NextDouble());
+    const float r = min + static_cast<float>((static_cast<double>(max) - static_cast<double>(min)) * NextDouble());
     return r < max || max <= min ? r : min;  // float rounding can reach max; keep it half-open
 }
 

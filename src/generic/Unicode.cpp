@@ -120,7 +120,7 @@ char32_t Next(std::string_view s, std::size_t& i) {
     const auto b0 = static_cast<unsigned char>(s[i]);
     const char32_t invalid = kInvalidBase + b0;
     if (b0 < 0x80) { ++i; return b0; }
-    int extra;
+    std::size_t extra;
     char32_t cp;
     char32_t minimum;
     if ((b0 & 0xE0) == 0xC0) { extra = 1; cp = b0 & 0x1F; minimum = 0x80; }
@@ -128,7 +128,7 @@ char32_t Next(std::string_view s, std::size_t& i) {
     else if ((b0 & 0xF8) == 0xF0) { extra = 3; cp = b0 & 0x07; minimum = 0x10000; }
     else { ++i; return invalid; }
     if (i + extra >= s.size()) { ++i; return invalid; }
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= extra; ++k) {
         const auto b = static_cast<unsigned char>(s[i + k]);
         if ((b & 0xC0) != 0x80) { ++i; return invalid; }
         cp = (cp << 6) | (b & 0x3F);

@@ -9,8 +9,8 @@
 namespace Brisolen::Monetization {
 
 struct InterstitialAdmobData {
-    std::string m_unitIdIOS;
-    std::string m_unitIdAndroid;
+    std::string m_unitIdIOS{};
+    std::string m_unitIdAndroid{};
     int m_showOrder = 0;
     bool m_shouldLoad = false;
     bool m_setTagChild = false;  // tag requests as child-directed (forced on by the child-directed switch)
@@ -29,7 +29,7 @@ struct InterstitialAdmobData {
 struct RewardAdmobData : InterstitialAdmobData {};
 
 struct InterstitialAppLovinData {
-    std::string m_unitId;  // the SDK key
+    std::string m_unitId{};  // the SDK key
     int m_showOrder = 0;
     bool m_shouldLoad = false;
 
@@ -42,8 +42,8 @@ struct InterstitialAppLovinData {
 };
 
 struct KidozData {
-    std::string m_publisherId;
-    std::string m_securityToken;
+    std::string m_publisherId{};
+    std::string m_securityToken{};
     bool m_shouldLoad = false;
 
     template <class V>
@@ -63,8 +63,8 @@ struct InterstitialKidozData {
 struct RewardKidozData : InterstitialKidozData {};
 
 struct EngineAdsData {
-    std::string m_gameIdIOS;
-    std::string m_gameIdAndroid;
+    std::string m_gameIdIOS{};
+    std::string m_gameIdAndroid{};
     int m_showOrder = 0;
     bool m_shouldLoad = false;
     const std::string& GameId() const { return m_gameIdAndroid; }

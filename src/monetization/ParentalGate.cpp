@@ -137,7 +137,7 @@ void ParentalGate::OnPromptButton(const std::string& action, Platform::ElementRe
         } else {
             if (++m_wrong >= kMaxWrong) {
                 m_wrong = 0;
-                m_lockedUntil = Platform::World::Current()->Now() + kLockSeconds;
+                m_lockedUntil = Platform::World::Current()->Now() + static_cast<double>(kLockSeconds);
             }
             Close();
         }

@@ -31,7 +31,7 @@ public:
     float stateLength = 1.f;     // seconds of the current state
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
-    bool IsInTransition(int layer) const { return m_inTransition; }
+    bool IsInTransition(int /*layer*/) const { return m_inTransition; }
     void Play(const std::string& tag);
     void SetInTransition(bool on) { m_inTransition = on; }
     void SetFloat(const std::string& name, float v);

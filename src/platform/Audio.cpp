@@ -49,7 +49,7 @@ float OggDuration(const std::string& data) {
     const auto last = data.rfind("OggS");
     if (last == std::string::npos || last + 14 > data.size()) return -1.f;
     std::uint64_t granule = 0;
-    for (int i = 7; i >= 0; --i) granule = granule << 8 | b[last + 6 + i];
+    for (std::size_t i = 8; i-- > 0;) granule = granule << 8 | b[last + 6 + i];
     return static_cast<float>(static_cast<double>(granule) / rate);
 }
 

@@ -33,14 +33,14 @@ public:
     // A new component of the same concrete type with default fields (used by Instantiate).
     virtual std::unique_ptr<Component> NewInstance() const { return nullptr; }
     // Designer fields, in documented order.
-    virtual void VisitFields(FieldVisitor& v) {}
+    virtual void VisitFields(FieldVisitor&) {}
 
     // Hooks called by the platform. Awake: once, when the object is first active in a live
     // hierarchy. Start: once, before the first Update of an active, enabled component.
     // Update: every frame while active and enabled. OnDestroy: when the object is destroyed.
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void Update(float dt) {}
+    virtual void Update(float /*dt*/) {}
     virtual void OnDestroy() {}
     // Whether Update should be called at all (lets the frame loop skip passive components).
     virtual bool WantsUpdate() const { return false; }

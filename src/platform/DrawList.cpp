@@ -108,8 +108,11 @@ struct HitCache {
     std::vector<Entry> entries;
     static constexpr int kCells = 32;
     float x0 = 0, y0 = 0, cellW = 1, cellH = 1;
-    std::vector<std::vector<int>> cells;
+    std::vector<std::vector<int>> cells;  // kCells x kCells, row by row: indices into entries
     std::vector<DrawItem> scratch;
+
+    // cx and cy are clamped to [0, kCells).
+    static std::size_t Cell(int cx, int cy) { return static_cast<std::size_t>(cy * kCells + cx); }
 
     void Build(World& w) {
         CollectDrawList(w, scratch);
@@ -128,14 +131,14 @@ struct HitCache {
             entries.push_back({it->graphic, r->WorldMatrix().Inverse(), r->LocalRect(), it->clipped, it->clip});
             boxes.push_back(box);
         }
-        for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
             const Rect& b = boxes[i];
             const int cx0 = std::clamp(static_cast<int>(std::floor((b.x - x0) / cellW)), 0, kCells - 1);
             const int cx1 = std::clamp(static_cast<int>(std::floor((b.xMax() - x0) / cellW)), 0, kCells - 1);
             const int cy0 = std::clamp(static_cast<int>(std::floor((b.y - y0) / cellH)), 0, kCells - 1);
             const int cy1 = std::clamp(static_cast<int>(std::floor((b.yMax() - y0) / cellH)), 0, kCells - 1);
             for (int cy = cy0; cy <= cy1; ++cy)
-                for (int cx = cx0; cx <= cx1; ++cx) cells[cy * kCells + cx].push_back(i);
+                for (int cx = cx0; cx <= cx1; ++cx) cells[Cell(cx, cy)].push_back(static_cast<int>(i));
         }
     }
 
@@ -143,8 +146,8 @@ struct HitCache {
         if (cells.empty()) return nullptr;
         const int cx = std::clamp(static_cast<int>(std::floor((p.x - x0) / cellW)), 0, kCells - 1);
         const int cy = std::clamp(static_cast<int>(std::floor((p.y - y0) / cellH)), 0, kCells - 1);
-        for (int i : cells[cy * kCells + cx]) {
-            const Entry& e = entries[i];
+        for (int i : cells[Cell(cx, cy)]) {
+            const Entry& e = entries[static_cast<std::size_t>(i)];
             if (e.clipped && !e.clip.Contains(p)) continue;
             if (e.local.Contains(e.inverse.Apply(p))) return e.graphic;
         }

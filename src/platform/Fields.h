@@ -134,19 +134,19 @@ public:
     virtual void VisitRef(const char* name, RefAccess&) { VisitValue(name); }
     // Every value visit above that a visitor does not override: for visitors that treat all
     // values alike whatever their type (lists of names, paths, declining readers).
-    virtual void VisitValue(const char* name) {}
+    virtual void VisitValue(const char* /*name*/) {}
     // Records: false skips the record's fields (for example when the source has no value).
-    virtual bool BeginRecord(const char* name) { return true; }
+    virtual bool BeginRecord(const char* /*name*/) { return true; }
     virtual void EndRecord() {}
     // Lists: returns the number of elements to visit; the caller resizes the list to it and
     // visits each element with a null name.
-    virtual std::size_t BeginList(const char* name, std::size_t currentSize) { return currentSize; }
+    virtual std::size_t BeginList(const char* /*name*/, std::size_t currentSize) { return currentSize; }
     virtual void EndList() {}
     // Called just before BeginRecord for a record whose type (or a base of it) names its kind
     // with `using FieldRecordKind = Base;`: record is the record seen as that kind. Lets a
     // visitor find records of a kind, derived ones included, by identity rather than by their
     // fields. Most visitors ignore it.
-    virtual void OnRecordKind(const std::type_info& kind, void* record) {}
+    virtual void OnRecordKind(const std::type_info& /*kind*/, void* /*record*/) {}
 
     template <class T>
     void operator()(const char* name, T& value, const char* description = nullptr) {

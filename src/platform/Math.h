@@ -75,7 +75,7 @@ struct Affine2D {
     static Affine2D Scale(float sx, float sy) { Affine2D m; m.a = sx; m.d = sy; return m; }
     // Rotation by deg degrees, counter-clockwise (y up).
     static Affine2D Rotate(float deg) {
-        const double r = deg * 3.14159265358979323846 / 180.0;
+        const double r = static_cast<double>(deg) * 3.14159265358979323846 / 180.0;
         const float cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
         Affine2D m; m.a = cs; m.b = sn; m.c = -sn; m.d = cs; return m;
     }

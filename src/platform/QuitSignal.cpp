@@ -18,7 +18,7 @@ void QuitSignal::Install() {
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     // Restarted system calls; the handler is reset to the default once it ran.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);  // an int field; the high bit is meant
     for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
 }
 

@@ -76,7 +76,7 @@ void SceneManager::LoadScene(int buildIndex) {
         Log::Error("scene index out of the build list: " + std::to_string(buildIndex));
         return;
     }
-    m_pending = m_buildList[buildIndex];
+    m_pending = m_buildList[static_cast<std::size_t>(buildIndex)];
 }
 
 void SceneManager::KeepAcrossLoads(SceneObject* obj) {

@@ -138,7 +138,7 @@ void SceneObject::SetSiblingIndex(int index) {
     const int from = SiblingIndex();
     int to = std::clamp(index, 0, static_cast<int>(sib->size()) - 1);
     if (from < 0 || from == to) return;
-    auto self = std::move((*sib)[from]);
+    auto self = std::move((*sib)[static_cast<std::size_t>(from)]);
     sib->erase(sib->begin() + from);
     sib->insert(sib->begin() + to, std::move(self));
     BumpGeometryVersion();
@@ -228,9 +228,9 @@ std::unique_ptr<SceneObject> ObjectList::Take(SceneObject* obj) {
     return out;
 }
 
-SceneObject* ObjectList::FindRoot(std::string_view name) const {
+SceneObject* ObjectList::FindRoot(std::string_view objectName) const {
     for (auto& o : m_objects)
-        if (o->Name() == name) return o.get();
+        if (o->Name() == objectName) return o.get();
     return nullptr;
 }
 

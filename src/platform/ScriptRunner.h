@@ -65,22 +65,22 @@ class ScriptRunner {
 public:
     struct Hooks {
         // Runs one frame (input, update, draw) with the world's time step.
-        std::function<void()> step;
+        std::function<void()> step{};
         // Writes the current frame to the named file (a plain file name ending in ".png");
         // false when it could not be written.
-        std::function<bool(const std::string& file)> screenshot;
+        std::function<bool(const std::string& file)> screenshot{};
         // Seconds of one frame, to turn the steps' seconds into frames.
         float dt = 1.f / 60.f;
         // Switches the language to the code; false with a message in error when it cannot.
         // Without it, a lang step fails.
-        std::function<bool(const std::string& code, std::string& error)> lang;
+        std::function<bool(const std::string& code, std::string& error)> lang{};
         // Resizes the screen to width x height pixels; false with a message in error when it
         // cannot. Without it, a size step fails.
-        std::function<bool(int width, int height, std::string& error)> size;
+        std::function<bool(int width, int height, std::string& error)> size{};
         // Set: a step that names no element or a scene that does not load is handed to it
         // ("FILE:LINE: ...") and skipped, and the run goes on, so that one run finds every such
         // step of a script.
-        std::function<void(const std::string& problem)> report;
+        std::function<void(const std::string& problem)> report{};
     };
 
     ScriptRunner(World& world, Hooks hooks) : m_world(world), m_hooks(std::move(hooks)) {}

@@ -55,8 +55,8 @@ bool SpawnOpener(const std::string& url) {
 bool IsOpenableUrl(const std::string& url) {
     if (url.empty() || url.size() > 4096) return false;
     // No spaces or control characters: the link goes to another program as one argument.
-    for (unsigned char ch : url)
-        if (ch <= 0x20 || ch == 0x7f) return false;
+    for (const char c : url)
+        if (const auto ch = static_cast<unsigned char>(c); ch <= 0x20 || ch == 0x7f) return false;
     const std::string scheme = LowerScheme(url);
     const std::string rest = url.substr(std::min(url.size(), scheme.size() + 1));
     if (scheme == "https") return rest.size() > 2 && rest.compare(0, 2, "//") == 0 && rest[2] != '/';
@@ -85,7 +85,7 @@ std::string ArabicShaper::Shape(const std::string& text) {
     const FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
                                                          static_cast<FriBidiStrIndex>(text.size()), logical.data());
     bool rtl = false;
-    for (FriBidiStrIndex i = 0; i < n && !rtl; ++i) rtl = FRIBIDI_IS_RTL(fribidi_get_bidi_type(logical[i]));
+    for (FriBidiStrIndex i = 0; i < n && !rtl; ++i) rtl = FRIBIDI_IS_RTL(fribidi_get_bidi_type(logical[static_cast<std::size_t>(i)]));
     if (!rtl) return text;
 
     // Line by line, so that a line break keeps its place.
@@ -94,14 +94,14 @@ std::string ArabicShaper::Shape(const std::string& text) {
     FriBidiStrIndex start = 0;
     while (start <= n) {
         FriBidiStrIndex end = start;
-        while (end < n && logical[end] != '\n') ++end;
+        while (end < n && logical[static_cast<std::size_t>(end)] != '\n') ++end;
         const FriBidiStrIndex len = end - start;
         if (len > 0) {
             std::vector<FriBidiChar> visual(static_cast<std::size_t>(len) + 1);
             FriBidiParType base = FRIBIDI_PAR_RTL;
             if (fribidi_log2vis(logical.data() + start, len, &base, visual.data(), nullptr, nullptr, nullptr)) {
                 // A ligature leaves a zero-width no-break space where its second letter was.
-                for (FriBidiStrIndex k = 0; k < len; ++k)
+                for (std::size_t k = 0; k < static_cast<std::size_t>(len); ++k)
                     if (visual[k] != 0xFEFF) out.push_back(visual[k]);
             } else
                 out.insert(out.end(), logical.begin() + start, logical.begin() + end);

@@ -85,7 +85,7 @@ bool World::KeyWentDown(Key key) const {
 void World::Step(float dt) {
     assert(g_current == this && "stepping a world that is not current");
     m_dt = dt;
-    m_now += dt;
+    m_now += static_cast<double>(dt);
     ++m_frame;
     m_stats.FrameBegan();
     ProcessInput();

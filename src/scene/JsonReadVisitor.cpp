@@ -77,8 +77,8 @@ bool ResourcePath(const Json& j, std::string& path) {
 }  // namespace
 
 bool ReadFloat(const Json& j, float& out) {
-    const double d = j.is_number() ? j.get<double>() : NAN;
-    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    const double d = j.is_number() ? j.get<double>() : std::numeric_limits<double>::quiet_NaN();
+    if (!std::isfinite(d) || std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(d);
     return true;
 }
@@ -313,7 +313,7 @@ void JsonReadVisitor::ReportUnknownMembers(const Frame& frame) {
     // Most objects hold only fields and ignored members: nothing to look for.
     std::size_t ignored = 0;
     if (top)
-        for (const std::string& key : m_options.ignoredMembers) ignored += frame.node->contains(key) && !taken(key) ? 1 : 0;
+        for (const std::string& key : m_options.ignoredMembers) ignored += frame.node->contains(key) && !taken(key) ? 1u : 0u;
     if (frame.taken + ignored == frame.node->size()) return;
     for (auto it = frame.node->begin(); it != frame.node->end(); ++it) {
         const std::string& key = it.key();

@@ -83,7 +83,7 @@ private:
         const char* name;             // the field this frame belongs to (none: a list element)
         std::size_t index = 0;        // next element of an array
         std::size_t taken = 0;        // members of an object that a field took
-        std::vector<const char*> takenNames;
+        std::vector<const char*> takenNames{};
     };
     JsonReadVisitor() = default;
     // The member (or the next list element) for a field; none when missing.

@@ -14,6 +14,7 @@ namespace {
 class RectCapture final : public Platform::FieldVisitor {
 public:
     explicit RectCapture(RectKeys& k) : m_k(k) {}
+    using Platform::FieldVisitor::Visit;
     void Visit(const char* name, Platform::Vector2& v) override {
         if (!std::strcmp(name, "anchorMin")) m_k.anchorMin = v;
         else if (!std::strcmp(name, "anchorMax")) m_k.anchorMax = v;

@@ -59,12 +59,13 @@ TweenAnimData& TweenSpriteAnim::GetTargetData(TweenAnimData& data) {
 }
 
 void TweenSpriteAnim::SetTargetData(const TweenAnimData& data) {
-    const int i = data.CurIdx;
-    if (!m_image || i < 0 || i >= static_cast<int>(m_clips.size())) return;
+    if (!m_image || data.CurIdx < 0) return;
+    const auto i = static_cast<std::size_t>(data.CurIdx);
+    if (i >= m_clips.size()) return;
     const SpriteAnimData& clip = m_clips[i];
     m_image->SetSprite(clip.m_sprite);
     if (clip.m_maxSize > 0.f) ImageExtensions::SetMaxSize(m_image, clip.m_maxSize);
-    if (i < static_cast<int>(m_clipPositions.size())) ImageExtensions::SetPos(m_image, m_clipPositions[i]);
+    if (i < m_clipPositions.size()) ImageExtensions::SetPos(m_image, m_clipPositions[i]);
 }
 
 }  // namespace Brisolen::Tween

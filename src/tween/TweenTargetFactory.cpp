@@ -10,9 +10,9 @@ namespace Brisolen::Tween {
 namespace {
 
 const char* TypeName(TargetType type) {
-    const int i = static_cast<int>(type);
+    const auto i = static_cast<std::size_t>(type);
     const auto& entries = EnumInfoOf(type).entries;
-    return i >= 0 && i < static_cast<int>(entries.size()) ? entries[i].name : "(unknown)";
+    return i < entries.size() ? entries[i].name : "(unknown)";
 }
 
 }  // namespace

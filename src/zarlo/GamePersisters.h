@@ -51,9 +51,9 @@ public:
     // Collects the persisters (depth first, hidden ones included), initialises each, then
     // starts each.
     void InitSystem() override;
-    void StartSystem(Core::BrisEngine* gameEngine) override {}
-    void UpdateSystem(float dt) override {}
-    void OnChangeScene(int index) override {}
+    void StartSystem(Core::BrisEngine*) override {}
+    void UpdateSystem(float) override {}
+    void OnChangeScene(int) override {}
 
 private:
     std::vector<IPersister<>*> m_persisters;

@@ -274,7 +274,7 @@ bool JsonSaveReader::Number(const char* name, double& out) {
 void JsonSaveReader::Visit(const char* name, float& v) {
     double d = 0;
     if (!m_ok || !Number(name, d)) return;
-    if (std::fabs(d) > std::numeric_limits<float>::max()) Fail(name, "a number out of range");
+    if (std::fabs(d) > static_cast<double>(std::numeric_limits<float>::max())) Fail(name, "a number out of range");
     else v = static_cast<float>(d);
 }
 

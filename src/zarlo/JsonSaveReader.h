@@ -27,6 +27,7 @@ public:
     // The record is then partly filled.
     std::string Read(std::string_view text, const RecordRef& record);
 
+    using Platform::FieldVisitor::Visit;
     void Visit(const char* name, bool& v) override;
     void Visit(const char* name, int& v) override;
     void Visit(const char* name, float& v) override;

@@ -26,7 +26,7 @@ struct LintObject {
     bool leftOut;  // a duplicate id: the room does not take it
     bool hasCollider = false;  // can be the other party of a collision
     bool dropped = false;      // has a drag behaviour: can be the dropped party
-    std::string stickAt;       // path of a stickable on the object, if any
+    std::string stickAt{};     // path of a stickable on the object, if any
 };
 
 struct Record {
@@ -62,7 +62,7 @@ public:
             }
             owner = index;
         }
-        if (owner != kNoObject && !m_objects[owner].leftOut) Collect(go, owner);
+        if (owner != kNoObject && !Object(owner).leftOut) Collect(go, owner);
         for (const auto& child : go->Children()) Walk(child.get(), owner);
     }
 
@@ -103,10 +103,10 @@ private:
                     m_dataFindings.push_back({false, go->Path(), p.field.empty() ? type : type + "." + p.field,
                                               p.fix.empty() ? p.problem : p.problem + "; " + p.fix});
             }
-            if (dynamic_cast<ZrlDraggable*>(c.get())) m_objects[owner].dropped = true;
-            if (dynamic_cast<ZrlStickable*>(c.get()) && m_objects[owner].stickAt.empty()) m_objects[owner].stickAt = go->Path();
+            if (dynamic_cast<ZrlDraggable*>(c.get())) Object(owner).dropped = true;
+            if (dynamic_cast<ZrlStickable*>(c.get()) && Object(owner).stickAt.empty()) Object(owner).stickAt = go->Path();
             const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
-            if (collider) m_objects[owner].hasCollider = true;
+            if (collider) Object(owner).hasCollider = true;
             if (auto* raised = dynamic_cast<const IRaisedEvents*>(c.get())) {
                 std::vector<RaisedEvent> events;
                 raised->ListRaisedEvents(events);
@@ -124,13 +124,13 @@ private:
 
     bool Reaches(const SenderAt& s, const ReceiverAt& r) const {
         if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) return true;
-        return s.toOtherParty && s.object != r.object && m_objects[r.object].hasCollider &&
+        return s.toOtherParty && s.object != r.object && Object(r.object).hasCollider &&
                r.ev.Matches(s.ev, EventScope::Internal, false);
     }
 
     // ZrlObject::IsSibling(receiver, sender) over the lint's objects.
     bool IsSibling(int receiver, int sender) const {
-        const int rp = m_objects[receiver].parent, sp = m_objects[sender].parent;
+        const int rp = Object(receiver).parent, sp = Object(sender).parent;
         if (sp != kNoObject) return sp == receiver || (rp != kNoObject && rp == sp);
         return rp == sender;
     }
@@ -155,6 +155,10 @@ private:
         if (r.m_type != EventScope::Internal && !r.m_senderId.empty()) text += ", sender \"" + r.m_senderId + "\"";
         return text + ")";
     }
+
+    // index is an index into m_objects (never kNoObject).
+    LintObject& Object(int index) { return m_objects[static_cast<std::size_t>(index)]; }
+    const LintObject& Object(int index) const { return m_objects[static_cast<std::size_t>(index)]; }
 
     std::vector<LintObject> m_objects;
     std::unordered_map<std::string, Platform::SceneObject*> m_ids;  // by case-folded id

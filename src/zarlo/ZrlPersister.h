@@ -53,7 +53,7 @@ public:
     // played has no entry left to save into.
     void Reset(Serialization::IDataSerializer& serializer) override;
     void Init(Serialization::IDataSerializer& serializer) override;
-    void StartPersister(Serialization::GamePersisters& persisters) override {}
+    void StartPersister(Serialization::GamePersisters&) override {}
 
 private:
     ZrlPersisterData m_data;

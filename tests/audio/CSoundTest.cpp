@@ -28,7 +28,7 @@ TEST_F(CSoundTest, PlayCountsAreNumberOfPlaysAndZeroPlaysNothing) {
         int stopped = 0;
         Arm("tap", plays, false, 0.f, 0.f, [&stopped] { ++stopped; });
         EXPECT_FALSE(s->IsPlaying()) << "armed, not started";
-        rig.StepSeconds(0.25f * plays + 0.2f);
+        rig.StepSeconds(0.25f * static_cast<float>(plays) + 0.2f);
         EXPECT_EQ(rig.PlayCount("tap"), plays);
         EXPECT_EQ(stopped, 1) << "the stop callback fires once, at the end of play";
         EXPECT_TRUE(AudioRig::IsFree(s));

@@ -75,7 +75,7 @@ TEST_F(EngineFixture, OneEngineRootAcrossScenes) {
                                                "S0.Scene0", "S1.Scene0", "S0.Scene1", "S1.Scene1"}));
     // The second root removed itself; the first lives on among the kept objects.
     std::size_t roots = 0;
-    for (auto& o : t.World().Scenes().Kept().Objects()) roots += o->GetComponent<BrisEngine>() ? 1 : 0;
+    for (auto& o : t.World().Scenes().Kept().Objects()) roots += o->GetComponent<BrisEngine>() ? 1u : 0u;
     EXPECT_EQ(roots, 1u);
     EXPECT_EQ(t.World().Scenes().ActiveScene().Count(), 0u);
     EXPECT_EQ(first->GetSystem<RecordingSystem<0>>()->updates, 3);

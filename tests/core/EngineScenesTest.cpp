@@ -26,7 +26,7 @@ public:
         g_calls.push_back(std::string(TypeName()) + ".Start");
         EXPECT_EQ(gameEngine, BrisEngine::Instance());
     }
-    void UpdateSystem(float dt) override { ++updates; }
+    void UpdateSystem(float) override { ++updates; }
     void OnChangeScene(int index) override { g_calls.push_back(std::string(TypeName()) + ".Scene" + std::to_string(index)); }
     int updates = 0;
 };
@@ -69,8 +69,8 @@ TEST(EngineScenesTest, TwoScenesWithEngineRootsLeaveOneRootThatSawBothScenes) {
 
     // One root among the kept objects, none left in the second scene, whose own objects loaded.
     std::size_t roots = 0;
-    for (const auto& o : t.World().Scenes().Kept().Objects()) roots += o->GetComponent<BrisEngine>() ? 1 : 0;
-    for (const auto& o : t.World().Scenes().ActiveScene().Objects()) roots += o->GetComponent<BrisEngine>() ? 1 : 0;
+    for (const auto& o : t.World().Scenes().Kept().Objects()) roots += o->GetComponent<BrisEngine>() ? 1u : 0u;
+    for (const auto& o : t.World().Scenes().ActiveScene().Objects()) roots += o->GetComponent<BrisEngine>() ? 1u : 0u;
     EXPECT_EQ(roots, 1u);
     EXPECT_EQ(t.World().Scenes().ActiveScene().Count(), 1u);
     EXPECT_EQ(engine->GetSystem<EngineScenesAlphaSystem>()->updates, 3);

@@ -21,8 +21,8 @@ void CheckIcon(const CrossPromo::IconData& icon) {
     const std::string name = CrossPromoUtils::GetFileName(icon.img);
     if (!name.empty()) {
         if (name.size() > CrossPromoUtils::kMaxFileName || name[0] == '.') std::abort();
-        for (unsigned char c : name)
-            if (!std::isalnum(c) && c != '.' && c != '-' && c != '_') std::abort();
+        for (const char c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-' && c != '_') std::abort();
     }
     if (Platform::IsOpenableUrl(icon.url)) {
         std::string scheme = icon.url.substr(0, icon.url.find(':'));

@@ -60,7 +60,7 @@ TEST_P(PileTest, EachSlotFollowsThePreviousChildsSizeTimesDirectionPlusSpacing) 
 INSTANTIATE_TEST_SUITE_P(Pile, PileTest,
                          ::testing::Values(PileCase{1, 1, {0.f, 45.f}}, PileCase{1, -1, {0.f, -35.f}},
                                            PileCase{0, 1, {35.f, 0.f}}),
-                         [](const ::testing::TestParamInfo<PileCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<PileCase>& param) { return "case" + std::to_string(param.index); });
 
 TEST_F(LayoutTest, PileWithAnAxisOtherThanXOrYIsRefused) {
     ElementRect* a = Child("A", {100.f, 100.f}, {30.f, 40.f});

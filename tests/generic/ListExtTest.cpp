@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <string>
 
 using Brisolen::ListExt;
@@ -40,7 +41,7 @@ TEST(ListExt, ContainmentAndEquality) {
 
 TEST(ListExt, ShuffleKeepsTheElementsAndSwapExchanges) {
     std::vector<int> v(50);
-    for (int i = 0; i < 50; ++i) v[i] = i;
+    std::iota(v.begin(), v.end(), 0);
     std::vector<int> shuffled = v;
     ListExt::Shuffle(shuffled);
     EXPECT_NE(shuffled, v);  // 1 in 50! of failing

@@ -222,6 +222,6 @@ TEST_F(HomeRoomWatched, ARoomPlayedAgainFromAnEditedFileKeepsThePlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Home, HomeRooms, ::testing::ValuesIn(kRooms),
-                         [](const ::testing::TestParamInfo<RoomRow>& info) { return info.param.room; });
+                         [](const ::testing::TestParamInfo<RoomRow>& row) { return row.param.room; });
 
 }  // namespace

@@ -73,7 +73,7 @@ TEST(HomeSaveColour, RedIsLookedForFirstThenBlueGreenYellow) {
 
 TEST_F(HomeSave, SavedColourIsShownAtHalfItsNativeSizeOnTheNextVisit) {
     static Platform::Sprite sprites[4];
-    for (int i = 0; i < 4; ++i) sprites[i].size = {100.f * (i + 1), 60.f};
+    for (int i = 0; i < 4; ++i) sprites[i].size = {100.f * static_cast<float>(i + 1), 60.f};
     Open([](Platform::SceneObject* main) {
         Platform::SceneObject* vase = Testing::AddRoomObject(main, "Vase", {0, 0}, {10, 10});
         vase->AddComponent<Cottage2CanvasSave>()->m_onSave = AnyColour();

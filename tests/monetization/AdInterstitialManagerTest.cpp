@@ -19,8 +19,8 @@ namespace {
 
 // A network whose readiness the test sets; it writes down every offer.
 struct FakeInterstitial final : IInterstitial {
-    FakeInterstitial(std::string name, int order, bool ready, std::vector<std::string>& tried)
-        : name(std::move(name)), order(order), ready(ready), tried(tried) {}
+    FakeInterstitial(std::string networkName, int showOrder, bool isReady, std::vector<std::string>& offers)
+        : name(std::move(networkName)), order(showOrder), ready(isReady), tried(offers) {}
     int Order() const override { return order; }
     bool ShowInterstitial() override {
         tried.push_back(name);

@@ -100,7 +100,8 @@ TEST_F(Promo, IconsAreSpreadEvenlyAndTheBannerShowsOnlyInSceneZero) {
     Start();
     ASSERT_EQ(Shown(), 3);  // 3 slots for 5 banners
     const float l = Banner()->Owner()->GetRect()->RectSize().x, s = 84.f, g = (l - 3 * s) / 4;
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(Banner()->m_icons[k]->GetX(), g + s / 2 + k * (s + g) - l / 2, 0.01f);
+    for (std::size_t k = 0; k < 3; ++k)
+        EXPECT_NEAR(Banner()->m_icons[k]->GetX(), g + s / 2 + static_cast<float>(k) * (s + g) - l / 2, 0.01f);
     EXPECT_NEAR(Banner()->m_icons[0]->GetY(), 8.f + s / 2 - 50.f, 0.01f);
     Change("one");
     EXPECT_FALSE(Banner()->IsVisible());

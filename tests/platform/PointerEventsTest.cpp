@@ -18,7 +18,7 @@ struct Recorder {
     std::vector<std::string> events;
     PointerEventTrigger* Attach(SceneObject* o) {
         auto* t = o->AddComponent<PointerEventTrigger>();
-        for (int k = 0; k <= 5; ++k) {
+        for (std::size_t k = 0; k <= 5; ++k) {
             PointerEventTrigger::Entry e{static_cast<PointerEventType>(k), {}};
             e.callback.Add([this, o, k](const PointerEventData&) {
                 events.push_back(o->Name() + ":" + EnumInfoOf(PointerEventType{}).entries[k].name);

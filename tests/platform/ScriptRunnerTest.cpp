@@ -62,7 +62,7 @@ struct RunFixture : ::testing::Test {
                           PointerEventType::Drag}) {
             PointerEventTrigger::Entry e{kind, {}};
             e.callback.Add([this, o, kind](const PointerEventData& d) {
-                events.push_back(o->Name() + ":" + EnumInfoOf(kind).entries[static_cast<int>(kind)].name);
+                events.push_back(o->Name() + ":" + EnumInfoOf(kind).entries[static_cast<std::size_t>(kind)].name);
                 if (kind == PointerEventType::Drag) o->GetRect()->SetWorldPosition(o->GetRect()->WorldPosition() + d.delta);
             });
             trig->triggers.push_back(std::move(e));

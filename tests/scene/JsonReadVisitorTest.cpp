@@ -170,7 +170,7 @@ TEST(JsonRecord, RecordsAndListsRoundTrip) {
 
 TEST(JsonReadVisitor, LongValuesAreCutOnACharacterBoundary) {
     // Two-byte characters after 0 to 3 bytes of lead-in: the cut falls in every position.
-    for (int lead = 0; lead < 4; ++lead) {
+    for (std::size_t lead = 0; lead < 4; ++lead) {
         std::string text(lead, 'x');
         for (int i = 0; i < 30; ++i) text += "\xC3\xBC";  // ü
         const std::string shown = DescribeJson(Json(text));

@@ -123,7 +123,7 @@ void TestWorld::Tap(Platform::Vector2 screen) {
 
 void TestWorld::Drag(Platform::Vector2 from, Platform::Vector2 to, int frames, bool release) {
     Press(from);
-    for (int i = 1; i <= frames; ++i) Move(Platform::Vector2::Lerp(from, to, static_cast<float>(i) / frames));
+    for (int i = 1; i <= frames; ++i) Move(Platform::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
     if (release) Release(to);
 }
 

@@ -14,16 +14,16 @@
 namespace Testing {
 
 struct TestWorldOptions {
-    std::string contentRoot;   // empty: a fresh temporary folder
-    std::vector<std::string> moreContentRoots;  // searched after contentRoot, in order
-    std::string dataFolder;    // empty: a fresh temporary folder, removed with the world
+    std::string contentRoot{};  // empty: a fresh temporary folder
+    std::vector<std::string> moreContentRoots{};  // searched after contentRoot, in order
+    std::string dataFolder{};   // empty: a fresh temporary folder, removed with the world
     int screenWidth = 1280;
     int screenHeight = 720;
     float dt = 1.f / 60.f;
     bool echoLog = false;      // also print log lines to standard error
     // Set: every fresh random seed of the run derives from it in order (repeatable draws);
     // the world's end gives the process an unpredictable base again.
-    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> seed{};
     // The player the world starts as. By default a returning one: a data folder without them
     // gets "privacypolicy.txt" (accepted) and "ratedata.txt" (the rate prompt answered "no"),
     // so no prompt covers a room. True: no such file is written, as on a first launch.

@@ -47,10 +47,10 @@ const CurveRow kCurves[] = {
 TEST(Easing, EveryCurveMatchesItsFormulaAtFivePoints) {
     static_assert(std::size(kCurves) == 25);
     const float ts[5] = {0.f, 0.25f, 0.5f, 0.75f, 1.f};
-    for (int i = 0; i < 25; ++i) {
+    for (std::size_t i = 0; i < 25; ++i) {
         const CurveRow& row = kCurves[i];
-        ASSERT_EQ(static_cast<int>(row.ease), i) << "the table follows the enumeration's numbers";
-        for (int j = 0; j < 5; ++j)
+        ASSERT_EQ(static_cast<std::size_t>(row.ease), i) << "the table follows the enumeration's numbers";
+        for (std::size_t j = 0; j < 5; ++j)
             EXPECT_NEAR(CEasings::GetEasing(ts[j], row.ease), row.at[j], 1e-6f)
                 << EnumInfoOf(row.ease).entries[i].name << " at " << ts[j];
     }
@@ -76,7 +76,7 @@ TEST(Easing, BackExtremesAndConstants) {
     EXPECT_NEAR(Back::s2, 2.5949094f, 1e-6f);
     float minIn = 1.f, maxOut = 0.f;
     for (int i = 0; i <= 1000; ++i) {
-        const float t = i / 1000.f;
+        const float t = static_cast<float>(i) / 1000.f;
         minIn = std::min(minIn, Back::In(t));
         maxOut = std::max(maxOut, Back::Out(t));
     }
@@ -86,7 +86,7 @@ TEST(Easing, BackExtremesAndConstants) {
 
 TEST(Easing, OutOfRangeValuesBehaveAsLinear) {
     EXPECT_FLOAT_EQ(CEasings::GetEasing(0.3f, static_cast<Easing>(25)), 0.3f);
-    EXPECT_FLOAT_EQ(CEasings::GetEasing(0.3f, static_cast<Easing>(-1)), 0.3f);
+    EXPECT_FLOAT_EQ(CEasings::GetEasing(0.3f, static_cast<Easing>(255)), 0.3f);  // the largest stored number
 }
 
 TEST(Easing, CurvesNoValueSelects) {

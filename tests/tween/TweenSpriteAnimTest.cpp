@@ -17,7 +17,7 @@ struct SpriteAnimTest : TweenTesting::TweenFixture {
     void SetUp() override {
         for (int i = 0; i < 3; ++i) {
             frames[i].name = "frame" + std::to_string(i);
-            frames[i].size = {200.f + 100.f * i, 100.f};
+            frames[i].size = {200.f + 100.f * static_cast<float>(i), 100.f};
             SpriteAnimData clip;
             clip.m_sprite = &frames[i];
             clip.m_duration = 0.1f;

@@ -63,7 +63,7 @@ struct ScrollFixture : ::testing::Test {
     float X() const { return strip->GetRect()->AnchoredPosition().x; }
     // 5 pixels a frame at 60 frames a second is 300 pixels (here: units) a second.
     Vector2 FlingRight(int frames, bool release = true) {
-        const Vector2 end{c.x + 5.f * frames, c.y};
+        const Vector2 end{c.x + 5.f * static_cast<float>(frames), c.y};
         t.Drag(c, end, frames, release);
         return end;
     }
@@ -90,7 +90,7 @@ TEST_F(ScrollFixture, GlideFromThreeHundredUnitsPerSecondDecaysAndStops) {
         prev = X();
     }
     // 300 x 0.135^t falls below 1 after ln(300) / ln(1 / 0.135) = 2.85 s.
-    EXPECT_NEAR(frames / 60.f, 2.85f, 0.05f);
+    EXPECT_NEAR(static_cast<float>(frames) / 60.f, 2.85f, 0.05f);
     ASSERT_GT(speeds.size(), 61u);
     EXPECT_NEAR(speeds[60] / speeds[0], 0.135f, 0.002f);  // one second of gliding keeps 13.5%
     EXPECT_EQ(speeds.back(), 0.f);                        // the last frame only clamps

@@ -57,7 +57,7 @@ TEST(JsonSaveWriterTest, WritesTheBytesOfTheJsonValuePath) {
             SaveSample r;
             r.text = s;
             r.ratio = f;
-            r.precise = f * 3.0;
+            r.precise = static_cast<double>(f) * 3.0;
             r.flag = true;
             r.number = std::numeric_limits<int>::min();
             r.numbers = {0, -1, std::numeric_limits<int>::max()};

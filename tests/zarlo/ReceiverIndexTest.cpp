@@ -124,7 +124,7 @@ TEST_F(IndexFixture, ReachesWhatOfferingToEveryoneReaches) {
         Rec(EventScope::Internal, "EV_STOP", ComparisonType::Match),
     };
     t.AddRoom("room", [&](SceneObject* main) {
-        int n = 0;
+        std::size_t n = 0;
         // Kettle holds the nested objects Lid and Spout (Spout below a plain scene object).
         auto build = [&](SceneObject* o, bool withHearsAll) {
             for (int k = 0; k < 2; ++k, ++n)

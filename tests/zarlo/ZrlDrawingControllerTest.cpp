@@ -126,7 +126,7 @@ TEST_P(DotPoolTest, UsedUpPoolMovesTheLastDotOrStartsAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Draw, DotPoolTest, ::testing::Values(PoolCase{"Plain", false}, PoolCase{"Recyclable", true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(Playroom, OverlappingSheetsAreBothPainted) {
     Open({{"Left", {-100.f, 0.f}, 20, false}, {"Right", {100.f, 0.f}, 20, false}});

@@ -67,7 +67,7 @@ TEST_P(DropTest, LandsSoftlyOrBouncesAtAThird) {
 
 INSTANTIATE_TEST_SUITE_P(Ground, DropTest,
                          ::testing::Values(DropCase{"Low", FallAfter(10), false}, DropCase{"High", FallAfter(20), true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Already touching the floor when let go: one step of falling, then it has landed.
 TEST_F(GroundRoom, OverTheGroundFallsOneStepAndLands) {
@@ -115,7 +115,7 @@ TEST_P(RestTest, RestsTenAboveTheScreenBottom) {
 INSTANTIATE_TEST_SUITE_P(Ground, RestTest,
                          ::testing::Values(RestCase{"BelowTheScreenBottom", {0.f, -340.f}},
                                            RestCase{"NoGroundUnderIt", {520.f, 100.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Half off the left edge: it slides right at 350 units a second and is settled only once it
 // is wholly on the screen.
@@ -281,4 +281,4 @@ INSTANTIATE_TEST_SUITE_P(Ground, SaveMidFallTest,
                                                            {-200.f, kFloorTop + 50.f}},
                                            SaveMidFallCase{"SlidingBack", {-640.f, kFloorTop + 50.f + FallAfter(2)}, 3,
                                                            {-587.f, kFloorTop + 50.f}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });

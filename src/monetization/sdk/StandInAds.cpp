@@ -44,7 +44,7 @@ Platform::Text* AddText(Platform::SceneObject* o, int size, Platform::Color colo
 // A colour of the network's own, so that the waterfall can be told apart on screen.
 Platform::Color BrandColour(const std::string& network) {
     unsigned h = 2166136261u;
-    for (unsigned char c : network) h = (h ^ c) * 16777619u;
+    for (const char c : network) h = (h ^ static_cast<unsigned char>(c)) * 16777619u;
     static const Platform::Color palette[] = {
         {0.20f, 0.55f, 0.90f, 1.f}, {0.95f, 0.55f, 0.15f, 1.f}, {0.30f, 0.70f, 0.35f, 1.f}, {0.75f, 0.35f, 0.80f, 1.f}};
     return palette[h % 4];
@@ -104,7 +104,7 @@ NetworkSettings& StandInAdHost::Settings(const std::string& network) { return m_
 void StandInAdHost::Later(const std::string& network, std::function<void()> fn, std::weak_ptr<char> receiver) {
     Platform::World* w = Platform::World::Current();
     const bool watched = !receiver.expired();
-    m_pending.push_back({w->Now() + Settings(network).callbackDelay, w->FrameCount() + 1, std::move(fn),
+    m_pending.push_back({w->Now() + static_cast<double>(Settings(network).callbackDelay), w->FrameCount() + 1, std::move(fn),
                          std::move(receiver), watched});
 }
 

@@ -13,14 +13,14 @@ namespace Platform {
 
 char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
-    int extra = 0;
+    std::size_t extra = 0;
     char32_t cp = 0;
     if (b < 0x80) { ++i; return b; }
     if ((b >> 5) == 0x6) { extra = 1; cp = b & 0x1f; }
     else if ((b >> 4) == 0xe) { extra = 2; cp = b & 0x0f; }
     else if ((b >> 3) == 0x1e) { extra = 3; cp = b & 0x07; }
     else { ++i; return 0xFFFD; }
-    for (int k = 1; k <= extra; ++k) {
+    for (std::size_t k = 1; k <= extra; ++k) {
         if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) { i += k; return 0xFFFD; }
         cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3f);
     }

@@ -74,12 +74,12 @@ bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide) {
     if (!rgba) return false;
     out.width = rgba->w;
     out.height = rgba->h;
-    out.rgba.resize(static_cast<std::size_t>(rgba->w) * rgba->h * 4);
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    const auto pitch = static_cast<std::size_t>(rgba->pitch);
+    out.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(out.rgba.data() + static_cast<std::size_t>(y) * rgba->w * 4,
-                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::size_t>(y) * rgba->pitch,
-                    static_cast<std::size_t>(rgba->w) * 4);
+    for (std::size_t y = 0; y < static_cast<std::size_t>(rgba->h); ++y)
+        std::memcpy(out.rgba.data() + y * rowBytes, static_cast<const std::uint8_t*>(rgba->pixels) + y * pitch, rowBytes);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
@@ -105,7 +105,7 @@ void PutChunk(std::string& out, const char type[4], const unsigned char* data, s
 }  // namespace
 
 std::string EncodePng(const DecodedImage& image) {
-    if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * image.height * 4) return {};
+    if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) return {};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     return EncodePngRows(image.width, image.height, [&](int y, std::uint8_t* row) {
         std::memcpy(row, image.rgba.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);

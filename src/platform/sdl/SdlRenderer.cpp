@@ -39,7 +39,7 @@ Placement Decompose(const Affine2D& w) {
         p.sy = -p.sy;
         p.flip = true;
     }
-    p.angle = static_cast<float>(std::atan2(w.b, w.a) * 180.0 / 3.14159265358979323846);
+    p.angle = static_cast<float>(static_cast<double>(std::atan2(w.b, w.a)) * 180.0 / 3.14159265358979323846);
     return p;
 }
 
@@ -229,7 +229,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
         const std::uint32_t format = rotated && resized ? SDL_PIXELFORMAT_ARGB8888 : 0;
         if (fw > 0 && fh > 0 && rotated) {
             const SoftwareCopies::Turned turned =
-                m_copies->GetTurned(source, fw, fh, tint, scaleMode, format, -p.angle, centre.x, centre.y, p.flip);
+                m_copies->GetTurned(source, fw, fh, tint, scaleMode, format, static_cast<double>(-p.angle), centre.x, centre.y, p.flip);
             if (turned.texture) {
                 const SDL_FRect at{static_cast<float>(x + turned.dx), static_cast<float>(y + turned.dy),
                                    static_cast<float>(turned.width), static_cast<float>(turned.height)};
@@ -257,7 +257,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // a turn leaves transparent corners
-    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, -p.angle, &centre, p.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, static_cast<double>(-p.angle), &centre, p.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawImage(const DrawItem& item, int screenH) {
@@ -342,7 +342,7 @@ bool SdlRenderer::Capture(World& world, DecodedImage& out) {
     Draw(world);
     out = {};
     const int w = OutputWidth(), h = OutputHeight();
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * h * 4);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
     // ABGR8888 is the bytes r, g, b, a in memory.
     const bool ok = w > 0 && h > 0 &&
                     SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ABGR8888, pixels.data(), w * 4) == 0;

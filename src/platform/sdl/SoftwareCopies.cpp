@@ -160,11 +160,12 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     const SDL_PixelFormat* f = flat->format;
     const float w = static_cast<float>(flat->w), h = static_cast<float>(flat->h);
     const double rad = angle * (3.14159265358979323846 / 180.0), sn = std::sin(rad), cs = std::cos(rad);
+    const double centreX = static_cast<double>(cx), centreY = static_cast<double>(cy);
     double minX = 1e30, maxX = -1e30, minY = 1e30, maxY = -1e30;
     for (const double px : {0.5, static_cast<double>(w) - 0.5})
         for (const double py : {0.5, static_cast<double>(h) - 0.5}) {
-            const double ox = px - cx, oy = py - cy;
-            const double tx = cs * ox - sn * oy + cx, ty = sn * ox + cs * oy + cy;
+            const double ox = px - centreX, oy = py - centreY;
+            const double tx = cs * ox - sn * oy + centreX, ty = sn * ox + cs * oy + centreY;
             minX = std::min(minX, tx), maxX = std::max(maxX, tx), minY = std::min(minY, ty), maxY = std::max(maxY, ty);
         }
     const int boxX = static_cast<int>(std::floor(minX)), boxY = static_cast<int>(std::floor(minY));
@@ -172,6 +173,10 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     if (boxW <= 0 || boxH <= 0) return false;
     constexpr int kMargin = 4;
     const int x0 = boxX - kMargin, y0 = boxY - kMargin, bw = boxW + 2 * kMargin, bh = boxH + 2 * kMargin;
+    // Index of the pixel (x, y) of the target (both at least 0).
+    const auto pixelAt = [bw](int x, int y) {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(bw) + static_cast<std::size_t>(x);
+    };
 
     // Pass 1 multiplies the turned rendition onto white: its colour, exactly (c * 255 / 255).
     // Pass 2 does the same with a copy whose red is the alpha and whose blue is 0: inside the
@@ -200,7 +205,7 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     const SDL_RendererFlip flips = flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
     // Draws into the target cleared to grey g and reads it back.
     auto drawn = [&](Uint8 g, std::vector<std::uint32_t>& out, auto&& draw) {
-        out.resize(static_cast<std::size_t>(bw) * bh);
+        out.resize(pixelAt(0, bh));
         return SDL_SetRenderTarget(m_renderer, target) == 0 && SDL_SetRenderDrawColor(m_renderer, g, g, g, 255) == 0 &&
                SDL_RenderClear(m_renderer) == 0 && draw() &&
                SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), bw * 4) == 0;
@@ -212,7 +217,7 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     for (int y = 0; ok && y < bh; ++y)
         for (int x = 0; ok && x < bw; ++x)
             if ((x < kMargin || y < kMargin || x >= kMargin + boxW || y >= kMargin + boxH) &&
-                (read[1][static_cast<std::size_t>(y) * bw + x] & 0xffu) == 0)
+                (read[1][pixelAt(x, y)] & 0xffu) == 0)
                 ok = false;
     SDL_Texture* result = nullptr;
     if (ok) {
@@ -222,7 +227,7 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
             for (int y = 0; y < boxH; ++y) {
                 auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(turned->pixels) + y * turned->pitch);
                 for (int x = 0; x < boxW; ++x) {
-                    const std::size_t i = static_cast<std::size_t>(y + kMargin) * bw + x + kMargin;
+                    const std::size_t i = pixelAt(x + kMargin, y + kMargin);
                     const std::uint32_t c = read[0][i], m = read[1][i];
                     out[x] = (m & 0xffu) == 0 ? ((c >> 16) & 0xffu) << f->Rshift | ((c >> 8) & 0xffu) << f->Gshift |
                                                     (c & 0xffu) << f->Bshift | ((m >> 16) & 0xffu) << f->Ashift

@@ -139,7 +139,7 @@ void TextRenderer::Layout(const Text& text, const Rect& r, float scale, std::vec
     out.clear();
     if (text.text.empty() || scale <= 0.f) return;
     FontChain& chain = ChainFor(text.font);
-    const int px = std::max(1, static_cast<int>(std::lround(text.fontSize * scale)));
+    const int px = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
     const int widthPx = static_cast<int>(std::floor(r.width * scale + 0.5f));
     const auto& lines = Wrap(chain, text.font, text.text, px, widthPx);
     const float skip = static_cast<float>(chain.LineSkip(px)) / scale;

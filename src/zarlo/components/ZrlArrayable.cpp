@@ -25,15 +25,15 @@ bool SelectArrayEv::Matches(const BaseSenderEv& ev, EventScope scope, bool ignor
 }
 
 void SelectArrayEv::SetSelected(const std::string& key) {
-    for (int i = static_cast<int>(m_ids.size()) - 1; i >= 0; --i)
+    for (std::size_t i = m_ids.size(); i-- > 0;)
         if (m_ids[i] == key) {
-            m_idx = i;
+            m_idx = static_cast<int>(i);
             return;
         }
 }
 
 std::string SelectArrayEv::GetSelected() const {
-    return m_idx >= 0 && m_idx < static_cast<int>(m_ids.size()) ? m_ids[m_idx] : std::string();
+    return m_idx >= 0 && m_idx < static_cast<int>(m_ids.size()) ? m_ids[static_cast<std::size_t>(m_idx)] : std::string();
 }
 
 void ZrlArrayable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
@@ -120,7 +120,7 @@ void ZrlArrayable::OnLoaded() {
     // A list index from an older scene with more lists is left alone.
     if (data.TryGetInt(SaveKeys::ArrayableSelectKey + ComponentId(), list) && list >= 0 &&
         list < static_cast<int>(m_selectKeyEvs.size()))
-        m_selectKeyEvs[list].SetSelected(m_key);
+        m_selectKeyEvs[static_cast<std::size_t>(list)].SetSelected(m_key);
 }
 
 void ZrlArrayable::CheckData(std::vector<DataProblem>& out) const {

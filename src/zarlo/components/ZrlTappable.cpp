@@ -38,7 +38,7 @@ void ZrlTappable::OnTap(Platform::Vector2) {
     // Also wraps a start or saved step outside the cycle (negative, or from a longer cycle).
     ++m_idx;
     if (m_idx >= static_cast<int>(m_tapData.size()) || m_idx < 0) m_idx = 0;
-    const TapSenderEv step = m_tapData[m_idx];  // the event's handlers may touch m_tapData
+    const TapSenderEv step = m_tapData[static_cast<std::size_t>(m_idx)];  // the event's handlers may touch m_tapData
     // Recorded before the event goes out: its handlers may leave the room, saving it.
     Owner()->ObjectData().InsertPair(KVData(SaveKeys::TappableIndex + ComponentId(), m_idx));
     if (m_sfxManager) m_sfxManager->PlaySound(step.m_sfxs);

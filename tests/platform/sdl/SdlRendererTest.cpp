@@ -44,7 +44,7 @@ struct RendererFixture : ::testing::Test {
     void Capture() { ASSERT_TRUE(renderer->Capture(t.World(), shot)); }
     // The pixel at a screen point (y up).
     Color32 At(int x, int y) const {
-        const std::size_t i = (static_cast<std::size_t>(kH - 1 - y) * kW + x) * 4;
+        const std::size_t i = (static_cast<std::size_t>(kH - 1 - y) * kW + static_cast<std::size_t>(x)) * 4;
         return {shot.rgba[i], shot.rgba[i + 1], shot.rgba[i + 2], shot.rgba[i + 3]};
     }
     // Canvas point (origin at the screen centre) to the screen pixel under it.
@@ -179,8 +179,10 @@ TEST_F(RendererFixture, ASpriteShownAtMoreSizesThanAreKeptStopsRasterising) {
     Sprite* sprite = t.World().GetResources().LoadSprite(path);
     ASSERT_NE(sprite, nullptr);
     const int sizes = static_cast<int>(SpriteTextures::kSizesPerSprite) + 3;
-    for (int i = 0; i < sizes; ++i)
-        Box(canvas, {-300.f + 40.f * i, 0}, {10.f + i, 10.f + i}, {1, 1, 1, 1})->sprite = sprite;
+    for (int i = 0; i < sizes; ++i) {
+        const auto f = static_cast<float>(i);
+        Box(canvas, {-300.f + 40.f * f, 0}, {10.f + f, 10.f + f}, {1, 1, 1, 1})->sprite = sprite;
+    }
     for (int frame = 0; frame < 4; ++frame) Capture();
     const long long rasters = renderer->Sprites().Rasterisations();
     EXPECT_LE(rasters, static_cast<long long>(SpriteTextures::kSizesPerSprite));
@@ -201,7 +203,7 @@ TEST_F(RendererFixture, ALargeDrawIsNotStandedInForByATinyRaster) {
     Box(canvas, {-150, 110}, {4, 4}, {1, 1, 1, 1})->sprite = sprite;
     for (int i = 0; i < SpriteTextures::kRasterisationsPerFrame; ++i) {
         const std::string other = WriteSvg("dot" + std::to_string(i), "<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#00ff00\"/>", 10, 10);
-        Box(canvas, {-140.f + 10.f * i, 110}, {6, 6}, {1, 1, 1, 1})->sprite = t.World().GetResources().LoadSprite(other);
+        Box(canvas, {-140.f + 10.f * static_cast<float>(i), 110}, {6, 6}, {1, 1, 1, 1})->sprite = t.World().GetResources().LoadSprite(other);
     }
     Box(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1})->sprite = sprite;
     Capture();
@@ -280,9 +282,9 @@ TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
     SceneObject* mask = t.MakeObject("Mask", canvas, {100, -70}, {70, 50});
     mask->AddComponent<RectMask>();
     for (int i = 0; i < 48; ++i) {
-        const float size = 12.f + static_cast<float>((i * 7) % 40) + (i % 3) * 0.4f;
+        const float size = 12.f + static_cast<float>((i * 7) % 40) + static_cast<float>(i % 3) * 0.4f;
         SceneObject* parent = i % 11 == 5 ? mask : canvas;
-        Image* img = Box(parent, {static_cast<float>((i * 37) % 360) - 180.f + 0.3f * (i % 4), static_cast<float>((i * 23) % 260) - 130.f},
+        Image* img = Box(parent, {static_cast<float>((i * 37) % 360) - 180.f + 0.3f * static_cast<float>(i % 4), static_cast<float>((i * 23) % 260) - 130.f},
                          {size, size * (i % 5 == 0 ? 1.5f : 1.f)}, {1, 1, 1, 1});
         if (i % 7 != 6) img->sprite = sprites[i % 2];
         if (i % 3 == 0) img->color = {1.f, 0.7f, 0.3f, i % 2 ? 0.6f : 1.f};
@@ -324,7 +326,9 @@ TEST_F(RendererFixture, RenditionsAreMadeAFewAFrame) {
     for (int frame = 1; frame <= 6; ++frame) {
         Capture();
         EXPECT_LE(copies.MadeCount() - before, static_cast<std::size_t>(SoftwareCopies::kMadePerFrame)) << frame;
-        if (frame == 1) EXPECT_EQ(copies.MadeCount(), 0u);
+        if (frame == 1) {
+            EXPECT_EQ(copies.MadeCount(), 0u);
+        }
         before = copies.MadeCount();
     }
     EXPECT_EQ(copies.MadeCount(), static_cast<std::size_t>(kCount));
@@ -341,8 +345,9 @@ TEST_F(RendererFixture, TurnedRenditionsArePixelForPixelTheSame) {
     ASSERT_NE(sprite, nullptr);
     const float angles[] = {17.f, 45.f, 90.f, 133.5f, 200.f, -71.f};
     for (int i = 0; i < 12; ++i) {
-        Image* img = Box(canvas, {-130.f + 24.f * i, static_cast<float>((i * 41) % 160) - 80.f},
-                         {20.f + 7.f * (i % 3), 12.f + 4.f * (i % 3)}, {1, 1, 1, 1});
+        const auto step = static_cast<float>(i % 3);
+        Image* img = Box(canvas, {-130.f + 24.f * static_cast<float>(i), static_cast<float>((i * 41) % 160) - 80.f},
+                         {20.f + 7.f * step, 12.f + 4.f * step}, {1, 1, 1, 1});
         img->sprite = sprite;
         img->GetRect()->SetRotation({0, 0, angles[i % 6]});
         if (i % 4 == 3) img->GetRect()->SetScale({1.f, -1.f, 1.f});

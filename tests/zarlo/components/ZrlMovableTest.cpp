@@ -15,7 +15,7 @@ struct MovableTest : EventTesting::EventRoom {
         Open([=, this](SceneObject* main) {
             std::vector<Platform::ElementRect*> refs;
             for (int i = 0; i < points; ++i)
-                refs.push_back(t.MakeObject("Point" + std::to_string(i), main, {-300.f + 300.f * i, 0.f}, {4.f, 4.f})->GetRect());
+                refs.push_back(t.MakeObject("Point" + std::to_string(i), main, {-300.f + 300.f * static_cast<float>(i), 0.f}, {4.f, 4.f})->GetRect());
             SceneObject* track = Testing::AddRoomObject(main, "Track", {0.f, 0.f}, {700.f, 100.f});
             auto* move = track->AddComponent<ZrlMovable>();
             move->m_pointReferences = refs;

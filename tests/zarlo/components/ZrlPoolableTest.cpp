@@ -33,7 +33,7 @@ struct BallBox : DragRoom {
             pool->m_poolEvs = {give};
             for (int i = 1; i <= 3; ++i) {
                 const std::string name = "Ball" + std::to_string(i);
-                SceneObject* ball = AddRoomObject(main, name, {-200.f + 100.f * i, 0.f}, {50.f, 50.f}, true);
+                SceneObject* ball = AddRoomObject(main, name, {-200.f + 100.f * static_cast<float>(i), 0.f}, {50.f, 50.f}, true);
                 PoolItemData item;
                 item.m_item = ball->GetComponent<ZrlObject>();
                 item.m_onReleaseEv = BaseSenderEv("box", "ev_out_" + name);

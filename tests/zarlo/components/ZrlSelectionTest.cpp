@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Strip, SelectionTapTest,
                                            TapCase{-50.f, "ev_pick1"},   // half way: the lower number
                                            TapCase{50.f, "ev_pick2"},    // half way between the last two
                                            TapCase{190.f, "ev_pick3"}),  // beyond every item
-                         [](const ::testing::TestParamInfo<TapCase>& info) { return "case" + std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<TapCase>& row) { return "case" + std::to_string(row.index); });
 
 TEST_F(SelectionTest, SwipeScrollsTheStripWithinItsLimits) {
     OpenStrip();

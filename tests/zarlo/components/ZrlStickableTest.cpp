@@ -173,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(Stick, GlideTest,
                          ::testing::Values(GlideCase{"Centred", {true, 0.f, {20.f, 5.f}}, 0.2f},
                                            GlideCase{"Nudged", {false, 0.f, {-15.f, 8.f}}, 0.f},
                                            GlideCase{"NudgedSlowly", {false, 0.3f, {-15.f, 8.f}}, 0.3f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct SaveMidGlideTest : StickFixture, ::testing::WithParamInterface<GlideCase> {};
 

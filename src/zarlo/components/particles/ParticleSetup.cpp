@@ -48,11 +48,11 @@ void ParticleSetup::SetImage(Platform::Image* image, const std::vector<Platform:
     const int count = static_cast<int>(sprites.size());
     min = std::clamp(min, 0, count - 1);
     max = std::clamp(max, min + 1, count);
-    const int index = rand.Next(min, max);
+    const auto index = static_cast<std::size_t>(rand.Next(min, max));
     image->SetSprite(sprites[index]);
     image->SetNativeSize();
     if (nativeSizeRatio > 0.f) ElementRectExtensions::MultiplySize(image->GetRect(), nativeSizeRatio);
-    if (index >= static_cast<int>(colors.size())) return;
+    if (index >= colors.size()) return;
     const Platform::Color& c = colors[index];
     const float dr = c.r - 1.f, dg = c.g - 1.f, db = c.b - 1.f, da = c.a - 1.f;
     if (dr * dr + dg * dg + db * db + da * da >= 1e-10f) image->SetColor(c);

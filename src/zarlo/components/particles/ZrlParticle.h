@@ -26,7 +26,7 @@ public:
     void InitParticle(ZrlParticleController* controller, Platform::ElementRect* area) override;
     // The delay or life timer, then the fade in, the fade out and the motion, in that order.
     void UpdateParticle(float dt) override;
-    virtual void UpdateMove(float dt) {}
+    virtual void UpdateMove(float /*dt*/) {}
     virtual void UpdateShow(float dt);
     virtual void UpdateHide(float dt);
     virtual void UpdateTimer(float dt);

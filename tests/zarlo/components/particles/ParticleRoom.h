@@ -40,7 +40,7 @@ inline std::vector<Platform::Sprite*> TestSprites() {
         for (int i = 1; i <= 3; ++i) {
             auto s = std::make_unique<Platform::Sprite>();
             s->name = "dot" + std::to_string(i);
-            s->size = {10.f * i, 10.f * i};
+            s->size = {10.f * static_cast<float>(i), 10.f * static_cast<float>(i)};
             owned.push_back(std::move(s));
         }
     std::vector<Platform::Sprite*> out;

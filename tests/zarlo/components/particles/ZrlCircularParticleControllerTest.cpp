@@ -95,8 +95,8 @@ TEST(CircularParticles, TrailImageNotYetFadedIsSkippedUntilTheNextInterval) {
         ring.t.Step();
         if (p->ShadowIndex() == before) continue;
         moves.push_back(frame);
-        EXPECT_TRUE(shadows[before]->Owner()->Active());
-        EXPECT_GT(Brisolen::ImageExtensions::Alpha(shadows[before]), 0.95f);
+        EXPECT_TRUE(shadows[static_cast<std::size_t>(before)]->Owner()->Active());
+        EXPECT_GT(Brisolen::ImageExtensions::Alpha(shadows[static_cast<std::size_t>(before)]), 0.95f);
     }
     ASSERT_GE(moves.size(), 3u);
     EXPECT_LE(moves[1], 15) << "one image per interval while they are free";

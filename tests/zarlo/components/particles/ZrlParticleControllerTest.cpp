@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "m_type: is Circular"},
                       UnmadeCase{"NoTemplate", [](ParticleRoom::Controller& c) { c.m_template = nullptr; }, "m_template: is not set"},
                       UnmadeCase{"NoParticles", [](ParticleRoom::Controller& c) { c.m_total = 0; }, "m_total: is 0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct RangeCase {
     ParticleRange given;
@@ -113,7 +113,7 @@ TEST_P(RangeTest, AnUnsetRangeKeepsTheKindsOwn) {
         EXPECT_EQ(p->ShowDelay().max, c.given.IsUnset() ? 60 : c.used.max);
         EXPECT_GE(std::fabs(p->SpeedX()), c.used.min);
         EXPECT_LT(std::fabs(p->SpeedX()), c.used.max);
-        EXPECT_LT(p->CurrentTimer()->Data().Max, p->ShowDelay().max / 100.f) << "delay of random [min, max) hundredths";
+        EXPECT_LT(p->CurrentTimer()->Data().Max, static_cast<float>(p->ShowDelay().max) / 100.f) << "delay of random [min, max) hundredths";
     }
 }
 
