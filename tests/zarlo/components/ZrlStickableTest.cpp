@@ -201,7 +201,7 @@ TEST_P(SaveMidGlideTest, ReopensWithTheCupAtTheGlidesEnd) {
 INSTANTIATE_TEST_SUITE_P(Stick, SaveMidGlideTest,
                          ::testing::Values(GlideCase{"Centred", {true, 0.3f, {20.f, 5.f}}, 0.3f},
                                            GlideCase{"Nudged", {false, 0.3f, {-15.f, 8.f}}, 0.3f}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StickFixture, StuckCupIsBackOnTheSameAreaAfterLeavingTheRoom) {
     Open({true, 0.3f, {10.f, 5.f}});
