@@ -1,5 +1,7 @@
 #include "zarlo/components/ZrlAudioVisual.h"
 
+#include <algorithm>
+
 #include "audio/SfxManager.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenChainer.h"
@@ -37,12 +39,28 @@ void ZrlAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
             BroadcastEvent(ev.m_onDoneTweenEv);
         } else {
             tweenIds.push_back(tween.m_tweenId);
+            if (std::find(m_startedTweenIds.begin(), m_startedTweenIds.end(), tween.m_tweenId) == m_startedTweenIds.end())
+                m_startedTweenIds.push_back(tween.m_tweenId);
             Owner()->ObjectData().InsertPair(KVData(SaveKeys::LastPlayedTween + ComponentId(), tween.m_tweenId));
         }
     }
     if (!tweenIds.empty())
         Owner()->Tweener()->PlayExistingTween(tweenIds, [this, done = ev.m_onDoneTweenEv] { BroadcastEvent(done); });
     if (m_sfxManager && !ev.m_sfxs.empty()) m_sfxManager->PlaySound(ev.m_sfxs);
+}
+
+bool ZrlAudioVisual::Settle() {
+    Tween::CTweenChainer* tweener = Owner()->Tweener();
+    bool settled = false;
+    for (const std::string& id : m_startedTweenIds)
+        for (Tween::ITween* tween : tweener->GetExistingTweens(id))
+            if (tween->IsPlaying()) {
+                tween->FastForward();
+                settled = true;
+            }
+    // Groups whose tweens have all ended finish in this update: their done events are raised.
+    if (settled) tweener->Update(0.f);
+    return settled;
 }
 
 void ZrlAudioVisual::OnLoaded() {

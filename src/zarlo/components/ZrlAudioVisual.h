@@ -8,6 +8,7 @@
 
 #include "audio/SfxData.h"
 #include "zarlo/Events.h"
+#include "zarlo/IComponent.h"
 #include "zarlo/ZrlComponentBase.h"
 
 namespace Brisolen::Audio {
@@ -46,7 +47,7 @@ struct AudioVisualEv : BaseReceiverEv {
     }
 };
 
-class ZrlAudioVisual final : public ZrlComponentActive {
+class ZrlAudioVisual final : public ZrlComponentActive, public ISettlingComponent {
     BRISOLEN_COMPONENT(ZrlAudioVisual)
 public:
     std::vector<AudioVisualEv> m_audioVisualEvs;  // only the first match acts
@@ -55,6 +56,9 @@ public:
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void OnLoaded() override;
+    // The tweens its rules started that still play jump to their end, and their done events
+    // are raised (which may start the next rule's tweens, settled in turn).
+    bool Settle() override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
@@ -66,6 +70,7 @@ private:
     void PlayAudioVisual(const AudioVisualEv& ev);
 
     Audio::SfxManager* m_sfxManager = nullptr;
+    std::vector<std::string> m_startedTweenIds;  // every tween id a rule has played, once each
 };
 
 }  // namespace Brisolen::Zarlo

@@ -1,6 +1,8 @@
 // A door that answers with a tween and sounds, and stays open after a revisit.
 #include "zarlo/components/ZrlAudioVisual.h"
 
+#include <algorithm>
+
 #include "EventRoom.h"
 #include "tween/TweenComponents.h"
 #include "zarlo/SaveKeys.h"
@@ -29,6 +31,13 @@ void AddTurn(SceneObject* go, const std::string& id, float degrees, float second
     tween->m_rotationData = {RotationData(degrees, seconds, Easing::Linear, 0.f)};
 }
 
+void AddMove(SceneObject* go, const std::string& id, Platform::Vector2 to, float seconds, float delay) {
+    auto* tween = go->AddComponent<TweenMove>();
+    tween->m_tweenData.m_id = id;
+    tween->m_type = TargetType::ElementRect;
+    tween->m_moveData = {MoveData(to, seconds, TweenType::To, Easing::Linear, delay)};
+}
+
 struct AudioVisualTest : EventTesting::EventRoom {
     void OpenDoor() {
         Open([](SceneObject* main) {
@@ -42,6 +51,18 @@ struct AudioVisualTest : EventTesting::EventRoom {
                                     Rule("ev_hold", "tw_open", true, {}, "ev_held"),
                                     Rule("ev_knock", "", false, {"ding"}, "ev_knocked"),
                                     Rule("ev_odd", "tw_none", false, {"ding"}, "ev_odd_done")};
+            // A gate at (300, 0) that swings out to (300, 200) and, once there, back home.
+            SceneObject* gate = Testing::AddRoomObject(main, "Gate", {300.f, 0.f}, {100.f, 100.f}, true);
+            AddMove(gate, "tw_out", {300.f, 200.f}, 0.5f, 0.f);
+            AddMove(gate, "tw_home", {300.f, 0.f}, 0.5f, 0.3f);
+            AudioVisualEv home;
+            home.m_type = EventScope::Internal;
+            home.m_eventId = "ev_out";
+            home.m_tween.m_tweenId = "tw_home";
+            home.m_onDoneTweenEv = TweenSenderEv(BaseSenderEv("gate", "ev_home"));
+            AudioVisualEv swing = Rule("ev_swing", "tw_out", false, {}, "ev_out");
+            swing.m_onDoneTweenEv = TweenSenderEv(BaseSenderEv("gate", "ev_out"));
+            gate->AddComponent<ZrlAudioVisual>()->m_audioVisualEvs = {swing, home};
         });
         heard.clear();
         sounds.Clear();
@@ -104,10 +125,30 @@ TEST_F(AudioVisualTest, RevisitShowsTheEndOfTheLastTweenWithoutSoundsOrEvents) {
     sounds.Clear();
     heard.clear();
     Revisit();
+    // The save on the way out ended the swing, with its done event; the revisit adds nothing.
+    EXPECT_EQ(DoorEvents(), (Strings{"ev_opened"}));
     EXPECT_FLOAT_EQ(Angle("Door"), 90.f);
     t.StepSeconds(0.6f);
     EXPECT_TRUE(DoorEvents().empty());
     EXPECT_TRUE(sounds.Played().empty());
+}
+
+// Left while the gate swings out, before its way back has begun: the save ends the swing,
+// whose done event starts the way back, and ends that too. The room reopens with the gate
+// home, not halfway out, and each done event was raised once.
+TEST_F(AudioVisualTest, SaveMidSwingEndsTheSwingAndTheWayBackItSetsOff) {
+    OpenDoor();
+    Send("ev_swing");
+    t.StepSeconds(0.2f);
+    ASSERT_GT(t.Find("Gate")->GetRect()->AnchoredPosition().y, 0.f);
+    Revisit();
+    EXPECT_EQ(t.Find("Gate")->GetRect()->AnchoredPosition(), (Platform::Vector2{300.f, 0.f}));
+    const Strings events = Heard();
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ev_out"), 1);
+    EXPECT_EQ(std::count(events.begin(), events.end(), "ev_home"), 1);
+    std::string last;
+    Obj("Gate")->ObjectData().TryGetString(SaveKeys::LastPlayedTween + "0", last);
+    EXPECT_EQ(last, "tw_home");
 }
 
 }  // namespace
