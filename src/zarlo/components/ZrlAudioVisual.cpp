@@ -39,27 +39,45 @@ void ZrlAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
             BroadcastEvent(ev.m_onDoneTweenEv);
         } else {
             tweenIds.push_back(tween.m_tweenId);
-            if (std::find(m_startedTweenIds.begin(), m_startedTweenIds.end(), tween.m_tweenId) == m_startedTweenIds.end())
-                m_startedTweenIds.push_back(tween.m_tweenId);
             Owner()->ObjectData().InsertPair(KVData(SaveKeys::LastPlayedTween + ComponentId(), tween.m_tweenId));
         }
     }
-    if (!tweenIds.empty())
-        Owner()->Tweener()->PlayExistingTween(tweenIds, [this, done = ev.m_onDoneTweenEv] { BroadcastEvent(done); });
+    if (!tweenIds.empty()) {
+        const int play = ++m_plays;
+        m_pendingDone.push_back({play, tween.m_tweenId, ev.m_onDoneTweenEv});
+        if (!Owner()->Tweener()->PlayExistingTween(tweenIds, [this, play] { RaiseDone(play); })) Forget(play);
+    }
     if (m_sfxManager && !ev.m_sfxs.empty()) m_sfxManager->PlaySound(ev.m_sfxs);
+}
+
+std::optional<ZrlAudioVisual::PendingDone> ZrlAudioVisual::Forget(int play) {
+    const auto it = std::find_if(m_pendingDone.begin(), m_pendingDone.end(), [play](const PendingDone& p) { return p.play == play; });
+    if (it == m_pendingDone.end()) return std::nullopt;
+    const PendingDone found = *it;
+    m_pendingDone.erase(it);
+    return found;
+}
+
+void ZrlAudioVisual::RaiseDone(int play) {
+    // Raised once: by the end of the tweens or by a save that ended them, whichever comes first.
+    if (const std::optional<PendingDone> p = Forget(play)) BroadcastEvent(p->done);
 }
 
 bool ZrlAudioVisual::Settle() {
     Tween::CTweenChainer* tweener = Owner()->Tweener();
     bool settled = false;
-    for (const std::string& id : m_startedTweenIds)
-        for (Tween::ITween* tween : tweener->GetExistingTweens(id))
+    const std::vector<PendingDone> pending = m_pendingDone;  // a copy: done events may start new plays
+    for (const PendingDone& p : pending) {
+        bool playing = false;
+        for (Tween::ITween* tween : tweener->GetExistingTweens(p.tweenId))
             if (tween->IsPlaying()) {
                 tween->FastForward();
-                settled = true;
+                playing = true;
             }
-    // Groups whose tweens have all ended finish in this update: their done events are raised.
-    if (settled) tweener->Update(0.f);
+        if (!playing) continue;  // ended already; its group raises the event on its next update
+        settled = true;
+        RaiseDone(p.play);
+    }
     return settled;
 }
 

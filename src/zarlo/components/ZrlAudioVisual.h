@@ -3,6 +3,7 @@
 // sounds, and raises an event when the tween has finished. The last tween it started is saved
 // ("last_tween" + component id) and, after a reload, played again and jumped to its end, so an
 // opened door is still open; no sound and no event come with that.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,7 +71,18 @@ private:
     void PlayAudioVisual(const AudioVisualEv& ev);
 
     Audio::SfxManager* m_sfxManager = nullptr;
-    std::vector<std::string> m_startedTweenIds;  // every tween id a rule has played, once each
+    // A rule's tweens under way, whose done event is still to come.
+    struct PendingDone {
+        int play;  // numbers the plays of this component
+        std::string tweenId;
+        TweenSenderEv done;
+    };
+    // Takes the play out of m_pendingDone; none when it was not there.
+    std::optional<PendingDone> Forget(int play);
+    void RaiseDone(int play);
+
+    std::vector<PendingDone> m_pendingDone;
+    int m_plays = 0;
 };
 
 }  // namespace Brisolen::Zarlo

@@ -67,7 +67,6 @@ void ZrlDestroyer::Destruct(ZrlObject* target, const DestroyerEv& destroyerEv) {
 bool ZrlDestroyer::Settle() {
     if (m_swallows.empty()) return false;
     m_tweener->FastForward();  // every shrink at its end; the group callbacks do not run
-    m_ownTweens.clear();
     const std::vector<Swallow> ended = std::move(m_swallows);
     m_swallows.clear();
     for (const Swallow& s : ended) OnTargetDestroyed(s.target, s.rule);
@@ -85,9 +84,10 @@ void ZrlDestroyer::OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destr
 }
 
 void ZrlDestroyer::UpdateComponent(float dt) {
-    if (!m_tweener->IsPlaying()) return;
-    // Built-in shrinks are dropped once nothing plays, never while the player may use them.
-    if (!m_tweener->Update(dt)) m_ownTweens.clear();
+    // Built-in shrinks are dropped once nothing plays, never while the player may use them (a
+    // save may end them from inside the player's update).
+    if (m_tweener->IsPlaying() && m_tweener->Update(dt)) return;
+    m_ownTweens.clear();
 }
 
 }  // namespace Brisolen::Zarlo
