@@ -36,7 +36,7 @@ void BM_ParticleFrame(benchmark::State& state) {
     std::vector<std::unique_ptr<Platform::Sprite>> sprites;
     for (int i = 0; i < 3; ++i) {
         sprites.push_back(std::make_unique<Platform::Sprite>());
-        sprites.back()->size = {8.f + 4.f * i, 8.f + 4.f * i};
+        sprites.back()->size = {8.f + 4.f * static_cast<float>(i), 8.f + 4.f * static_cast<float>(i)};
     }
     Testing::RoomWorld world;
     world.AddRoom("room", [&](SceneObject* main) {

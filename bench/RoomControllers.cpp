@@ -35,7 +35,7 @@ void BuildFallRoom(SceneObject* main) {
     SceneObject* floor = Testing::AddRoomObject(main, "Floor", {0.f, -330.f}, {1280.f, 40.f});
     floor->AddComponent<ZrlGroundable>()->m_groundArea = floor->GetRect();
     for (int i = 0; i < 100; ++i) {
-        SceneObject* toy = Testing::AddRoomObject(main, "toy" + std::to_string(i), {-550.f + 120.f * (i % 10), 300.f - 10.f * (i / 10)},
+        SceneObject* toy = Testing::AddRoomObject(main, "toy" + std::to_string(i), {-550.f + 120.f * static_cast<float>(i % 10), 300.f - 10.f * static_cast<float>(i / 10)},
                                                   {40.f, 40.f});
         toy->AddComponent<ZrlGravityable>();
         toy->AddComponent<ZrlLayerable>()->m_layerableArea = toy->GetRect();
@@ -61,7 +61,7 @@ void BM_FallingFrame(benchmark::State& state) {
     }
     // Every thing back up and dropped again, as many fingers would.
     auto dropAll = [&] {
-        for (int i = 0; i < 100; ++i) {
+        for (std::size_t i = 0; i < 100; ++i) {
             toys[i]->RootRect()->SetAnchoredPosition(start[i]);
             gc->ProcessComponentInteraction(toys[i]);
             toys[i]->IsInAction = false;
@@ -89,7 +89,7 @@ void BM_FallingFrame(benchmark::State& state) {
 // Three sheets overlapping in the middle of the screen, 500 dots each, and a crayon.
 void BuildPaintRoom(SceneObject* main) {
     for (int i = 0; i < 3; ++i) {
-        SceneObject* paper = Testing::AddRoomObject(main, "Paper" + std::to_string(i), {-100.f + 100.f * i, 0.f}, {500.f, 400.f});
+        SceneObject* paper = Testing::AddRoomObject(main, "Paper" + std::to_string(i), {-100.f + 100.f * static_cast<float>(i), 0.f}, {500.f, 400.f});
         SceneObject* dot = Testing::AddPlainElement(paper, "Dot", {0.f, 0.f}, {8.f, 8.f});
         dot->AddComponent<Platform::Image>()->SetCatchesTouches(false);
         auto* canvas = paper->AddComponent<ZrlCanvas>();

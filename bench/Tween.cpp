@@ -70,12 +70,13 @@ private:
 
 void BM_FloatTweens_Brisolen(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::vector<float> values(count, 0.f);
+    const auto size = static_cast<std::size_t>(count);
+    std::vector<float> values(size, 0.f);
     std::vector<FloatSlot> slots;
-    slots.reserve(count);
+    slots.reserve(size);
     TweenArena arena;
     std::vector<CTween<TweenNumberData>*> tweens;
-    tweens.reserve(count);
+    tweens.reserve(size);
     for (int i = 0; i < count; ++i) {
         slots.emplace_back(&values[static_cast<std::size_t>(i)]);
         tweens.push_back(&arena.Make<CTween<TweenNumberData>>(
@@ -94,16 +95,17 @@ BENCHMARK(BM_FloatTweens_Brisolen)->Arg(kFloatTweens)->Arg(1000)->Iterations(kIt
 
 void BM_FloatTweens_Tweeny(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
-    std::vector<float> values(count, 0.f);
+    const auto size = static_cast<std::size_t>(count);
+    std::vector<float> values(size, 0.f);
     std::vector<tweeny::tween<float>> tweens;
-    tweens.reserve(count);
-    for (int i = 0; i < count; ++i) {
+    tweens.reserve(size);
+    for (std::size_t i = 0; i < size; ++i) {
         tweens.push_back(tweeny::from(0.f).to(1.f).during(65000).via(tweeny::easing::quadraticOut));
         values[i] = tweens.back().step(16);  // warm-up, as above
     }
     const auto before = static_cast<std::size_t>(BenchSupport::AllocationCount());
     for (auto _ : state) {
-        for (int i = 0; i < count; ++i) values[i] = tweens[i].step(16);
+        for (std::size_t i = 0; i < size; ++i) values[i] = tweens[i].step(16);
         benchmark::DoNotOptimize(values.data());
     }
     Report(state, count, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
@@ -197,7 +199,7 @@ void BM_AllocationsOverWholeLives(benchmark::State& state) {
     Platform::SceneObject* canvas = scene.canvas;
     std::vector<std::unique_ptr<ITween>> tweens;
     Platform::Sprite frames[3];
-    for (int i = 0; i < 3; ++i) frames[i].size = {100.f + 50.f * i, 100.f};
+    for (int i = 0; i < 3; ++i) frames[i].size = {100.f + 50.f * static_cast<float>(i), 100.f};
     const TweenData first(TweenType::To, Easing::OutBack, TimeData(RangeData(0.2f, 0.4f), RangeData(0.f, 0.1f)));
     const TweenData second(TweenType::By, Easing::InOutBounce, TimeData(0.25f));
     const LoopData loop(3, Loop::Yoyo);

@@ -24,7 +24,11 @@ Json FloatJson(float f) {
 Json Vector2Json(Platform::Vector2 v) { return Json::array({FloatJson(v.x), FloatJson(v.y)}); }
 Json Vector3Json(Platform::Vector3 v) { return Json::array({FloatJson(v.x), FloatJson(v.y), FloatJson(v.z)}); }
 
-std::string AbsoluteReference(const Platform::SceneObject& target) { return "@" + target.Path(); }
+std::string AbsoluteReference(const Platform::SceneObject& target) {
+    std::string reference = "@";
+    reference += target.Path();
+    return reference;
+}
 
 JsonWriteVisitor::JsonWriteVisitor(ReferenceWriter references)
     : m_references(std::move(references)), m_root(Json::object()) {}
