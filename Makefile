@@ -1,4 +1,6 @@
 # The README's two commands. Each one installs what is missing, configures and builds into build/.
+# The test build (and its clang fuzz tree) fails on any compiler warning in our own code; the
+# release build only shows them, so that a newer compiler never stops `make run`.
 JOBS ?= $(shell nproc)
 
 .PHONY: run test build-release build-test bench setup clean
@@ -7,11 +9,11 @@ setup:
 	bash scripts/setup
 
 build-release: setup
-	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBRISOLEN_BUILD_TESTS=OFF
+	cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DBRISOLEN_BUILD_TESTS=OFF -DBRISOLEN_WERROR=OFF
 	cmake --build build/release -j $(JOBS)
 
 build-test: setup
-	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF
+	cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DBRISOLEN_SANITIZE=ON -DBRISOLEN_BUILD_BENCH=OFF -DBRISOLEN_WERROR=ON
 	cmake --build build/test -j $(JOBS)
 	FUZZ_SMOKE_JOBS=$(JOBS) cmake --build build/test --target fuzz_tree
 
