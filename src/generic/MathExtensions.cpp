@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +61,7 @@ namespace {
 
 template <class T>
 T NearestOf(T candidate, const std::vector<T>& points) {
+    assert(!points.empty() && "the nearest point of an empty list was asked for");
     T best = points.front();
     auto bestDiff = std::abs(candidate - best);
     for (std::size_t i = 1; i < points.size(); ++i) {
