@@ -21,15 +21,14 @@ std::string Png(int w, int h) { return Testing::PromoPng(w, h); }
 
 struct Promo : ::testing::Test {
     Testing::LoopbackServer server;
-    std::string data = Testing::MakeTempFolder("promo-data");
+    Testing::TempFolder folder{"promo-data"};
+    const std::string& data = folder.Path();
     Testing::PromoWorld promo{server, data};
     Testing::TestWorld* t = nullptr;
     CrossPromoManager* manager = nullptr;
 
     ~Promo() override {
         promo.Stop();
-        std::error_code ec;
-        fs::remove_all(data, ec);
     }
     void ServeIcon(const std::string& name, const std::string& bytes) {
         server.Serve("/img/" + name, {.body = bytes, .contentType = "image/png"});

@@ -15,13 +15,10 @@ using Brisolen::Monetization::ParentalGate;
 namespace {
 
 struct Gate : ::testing::Test {
-    std::string data = Testing::MakeTempFolder("gate-data");
+    Testing::TempFolder folder{"gate-data"};
+    const std::string& data = folder.Path();
     Testing::PromptWorld w{data};
     Testing::TestWorld& t = w.t;
-    ~Gate() override {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
 
     ParentalGate& Ask(const std::string& url) {
         EXPECT_TRUE(ParentalGate::OpenLink(url));

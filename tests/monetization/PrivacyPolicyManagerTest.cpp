@@ -16,11 +16,8 @@ using PrivacyPolicy::PrivacyPolicyManager;
 namespace {
 
 struct Privacy : ::testing::Test {
-    std::string data = Testing::MakeTempFolder("privacy-data");
-    ~Privacy() override {
-        std::error_code ec;
-        std::filesystem::remove_all(data, ec);
-    }
+    Testing::TempFolder folder{"privacy-data"};
+    const std::string& data = folder.Path();
     static Platform::SceneObject* Prompt(Testing::PromptWorld& w) { return w.Find("PrivacyPrompt", ""); }
     static void Tap(Testing::PromptWorld& w, const char* button) {
         w.t.Tap(w.Find("PrivacyPrompt", std::string("Content/Panel/") + button)->GetRect());

@@ -18,13 +18,9 @@ namespace {
 
 // Two content folders: a designer's in front of the shipped one.
 struct TwoFolders : ::testing::Test {
-    std::string front = Testing::MakeTempFolder("content-front");
-    std::string back = Testing::MakeTempFolder("content-back");
-    ~TwoFolders() override {
-        std::error_code ec;
-        fs::remove_all(front, ec);
-        fs::remove_all(back, ec);
-    }
+    Testing::TempFolder frontFolder{"content-front"}, backFolder{"content-back"};
+    const std::string& front = frontFolder.Path();
+    const std::string& back = backFolder.Path();
     static void Write(const std::string& folder, const std::string& rel, const std::string& text) {
         const fs::path p = fs::path(folder) / rel;
         fs::create_directories(p.parent_path());

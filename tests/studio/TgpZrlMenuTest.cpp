@@ -56,11 +56,8 @@ struct Menu {
 };
 
 struct MenuTest : ::testing::Test {
-    std::string data = Testing::MakeTempFolder("menu-data");
-    ~MenuTest() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
+    Testing::TempFolder folder{"menu-data"};
+    const std::string& data = folder.Path();
 };
 
 TEST_F(MenuTest, EachButtonDoesItsThing) {

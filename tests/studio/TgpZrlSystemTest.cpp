@@ -67,11 +67,8 @@ struct Studio {
 };
 
 struct StudioTest : ::testing::Test {
-    std::string data = Testing::MakeTempFolder("studio-data");
-    ~StudioTest() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
+    Testing::TempFolder folder{"studio-data"};
+    const std::string& data = folder.Path();
 };
 
 TEST_F(StudioTest, TheMusicSwapsBetweenTheMenuAndTheRoomsAndGoesOnBetweenRooms) {

@@ -22,6 +22,11 @@ std::string MakeTempFolder(const std::string& prefix) {
     return made ? std::string(made) : std::string();
 }
 
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    if (!m_path.empty()) fs::remove_all(m_path, ec);
+}
+
 TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     Platform::Log::SetEcho(m_options.echoLog);
     if (m_options.seed) Brisolen::MathExtensions::SeedRandom(*m_options.seed);

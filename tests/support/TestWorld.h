@@ -93,4 +93,18 @@ private:
 // A fresh empty temporary folder (removed by the caller).
 std::string MakeTempFolder(const std::string& prefix);
 
+// A fresh empty temporary folder that is removed, with everything in it, when this goes. A
+// fixture declares it before the worlds that write into it, so they end before it is removed.
+class TempFolder {
+public:
+    explicit TempFolder(const std::string& prefix) : m_path(MakeTempFolder(prefix)) {}
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    const std::string& Path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 }  // namespace Testing

@@ -55,19 +55,15 @@ struct GuideRoom {
 };
 
 struct ContentGuideRoom : ::testing::Test {
-    std::string designer = Testing::MakeTempFolder("nestwick-guide-room");
-    std::string data = Testing::MakeTempFolder("nestwick-guide-data");
+    Testing::TempFolder designerFolder{"nestwick-guide-room"}, dataFolder{"nestwick-guide-data"};
+    const std::string& designer = designerFolder.Path();
+    const std::string& data = dataFolder.Path();
     void SetUp() override {
         const std::string room = WalkThroughRoom();
         ASSERT_FALSE(room.empty()) << "no walk-through room in docs/content-guide.md";
         fs::create_directories(designer + "/scenes");
         std::ofstream(designer + "/scenes/lamp_room.scene.json") << room;
         std::ofstream(designer + "/build.json") << R"({ "scenes": ["lamp_room"] })";
-    }
-    ~ContentGuideRoom() override {
-        std::error_code ec;
-        fs::remove_all(designer, ec);
-        fs::remove_all(data, ec);
     }
 };
 

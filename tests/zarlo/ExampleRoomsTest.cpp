@@ -45,11 +45,8 @@ struct Room : Testing::ExampleRoom {
 };
 
 struct ExampleRooms : ::testing::Test {
-    std::string data = Testing::MakeTempFolder("nestwick-examples");
-    ~ExampleRooms() override {
-        std::error_code ec;
-        fs::remove_all(data, ec);
-    }
+    Testing::TempFolder folder{"nestwick-examples"};
+    const std::string& data = folder.Path();
 };
 
 TEST_F(ExampleRooms, WardrobeChangesClothesAndKeepsThemAfterARestart) {
