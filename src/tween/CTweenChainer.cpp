@@ -10,7 +10,7 @@ namespace Brisolen::Tween {
 
 CTweenChainer& CTweenChainer::Add(ITween* node) {
     if (!node) return *this;
-    node->Setup();
+    if (!node->IsPlaying()) node->Setup();
     if (m_tweens.Add(node)) m_lives[node] = node->Life();
     return *this;
 }

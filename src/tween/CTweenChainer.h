@@ -33,8 +33,10 @@ public:
     CTweenChainer(const CTweenChainer&) = delete;
     CTweenChainer& operator=(const CTweenChainer&) = delete;
 
-    // Calls node's Setup (each time it is added), then registers it once. A tween destroyed
-    // later, or one whose target is, is dropped from the registry and from every group.
+    // Calls node's Setup (each time it is added), then registers it once. A tween that is
+    // playing already (another chainer started it: a scene chainer on a make-believe object
+    // that the room sets up after its start) is registered as it is, not built afresh. A tween
+    // destroyed later, or one whose target is, is dropped from the registry and from every group.
     CTweenChainer& Add(ITween* node);
     // As Add, and the chainer keeps the tween for its own life.
     CTweenChainer& Add(std::unique_ptr<ITween> node);

@@ -31,6 +31,8 @@ struct SaveKeys {
     // + id: one pair per released item.
     inline static const std::string PoolableRelease{"pool_release"};
     inline static const std::string TappableIndex{"tap_idx"};
+    // + id: a counter's count, in decimal.
+    inline static const std::string CounterValue{"count"};
     // + id: what the child made. One pair per shown copy (its picture id, oldest first).
     inline static const std::string CloneableShown{"clone_shown"};
     // + id: the shown dots of a canvas, "x,y,RRGGBBAA" each (position in the canvas area,

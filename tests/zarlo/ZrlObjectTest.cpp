@@ -4,6 +4,8 @@
 
 #include "platform/ElementRect.h"
 #include "support/RoomWorld.h"
+#include "tween/TweenChainer.h"
+#include "tween/TweenComponents.h"
 #include "zarlo/SaveKeys.h"
 #include "zarlo/ZrlActivator.h"
 #include "zarlo/ZrlGameController.h"
@@ -232,3 +234,26 @@ TEST(ZrlActivator, OnlyTheFirstMatchingRecordActs) {
     EXPECT_TRUE(t.Find("Lamp/Glow")->Active());
     EXPECT_TRUE(t.Find("Lamp/Dark")->Active());  // the second matching record did nothing
 }
+
+namespace {
+
+// A scene chainer on a make-believe object starts before the room sets its objects up (it
+// comes first in scene order); the room's set-up must not stop what it started.
+TEST(ZrlObjectTweens, ASceneChainerOnAnObjectPlaysItsStartTweensInAStartedRoom) {
+    RoomWorld t;
+    t.AddRoom("room", [](SceneObject* main) {
+        SceneObject* cup = main->AddChild(std::make_unique<SceneObject>("Cup"));
+        cup->AddComponent<ZrlObject>();
+        auto* move = cup->AddComponent<Brisolen::Tween::TweenMove>();
+        move->m_tweenData.m_id = "tw_slide";
+        move->m_type = Brisolen::Tween::TargetType::ElementRect;
+        move->m_moveData = {Brisolen::Tween::MoveData({60.f, 0.f}, 0.5f, Brisolen::Tween::TweenType::To,
+                                                      Brisolen::Tween::Easing::Linear, 0.f)};
+        cup->AddComponent<Brisolen::Tween::TweenChainer>()->m_playOnAwake = {"tw_slide"};
+    });
+    ASSERT_TRUE(t.Start("room"));
+    t.StepSeconds(0.7f);
+    EXPECT_EQ(t.Find("Cup")->GetRect()->AnchoredPosition(), (Platform::Vector2{60.f, 0.f}));
+}
+
+}  // namespace

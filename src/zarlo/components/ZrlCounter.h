@@ -1,17 +1,22 @@
 #pragma once
 // Counts events up or down by set amounts and raises an event at every change that leaves the
 // count at or above the maximum (the count is not capped). Other events set a new maximum.
-// The count starts at 0 on every visit; nothing is saved.
+// The count is kept in the owner's record under "count" + the component id, so a saveable
+// object's count comes back on the next visit; it can be shown as a number in a text element.
 #include <vector>
 
 #include "zarlo/Events.h"
 #include "zarlo/ZrlComponentBase.h"
 
+namespace Platform {
+class Text;
+}
+
 namespace Brisolen::Zarlo {
 
 struct CounterDeltaEv : BaseReceiverEv {
-    bool m_resetFirst = false;  // the count goes to 0 before the delta is added
-    int m_delta = 0;            // may be negative
+    bool m_resetFirst = false;
+    int m_delta = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -25,7 +30,7 @@ struct CounterDeltaEv : BaseReceiverEv {
 struct CounterEv : CounterDeltaEv {};
 
 struct CounterMaxEv : BaseReceiverEv {
-    int m_max = 0;  // the new maximum
+    int m_max = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -37,12 +42,16 @@ struct CounterMaxEv : BaseReceiverEv {
 class ZrlCounter final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlCounter)
 public:
-    std::vector<CounterDeltaEv> m_deltaEvs;  // looked at before the maximum rules
+    std::vector<CounterDeltaEv> m_deltaEvs;
     std::vector<CounterMaxEv> m_maxEvs;
     bool m_hasMaxEv = false;
     int m_maxCounter = 0;
     BaseSenderEv m_onExceedMaxEv;
+    Platform::Text* m_countText = nullptr;
 
+    void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
+    // The saved count, when there is one, replaces 0.
+    void OnLoaded() override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     int Count() const { return m_cur; }
 
@@ -53,9 +62,14 @@ public:
         v("m_hasMaxEv", m_hasMaxEv, "raise m_onExceedMaxEv when the count is at or above the maximum");
         v("m_maxCounter", m_maxCounter, "the maximum");
         v("m_onExceedMaxEv", m_onExceedMaxEv, "raised at every change that leaves the count at or above the maximum");
+        v("m_countText", m_countText, "a text element that shows the count as a whole number, from the start and after every change (none: not shown)");
     }
 
 private:
+    // Records the count and shows it.
+    void SetCount(int count);
+    void ShowCount() const;
+
     int m_cur = 0;
 };
 
