@@ -75,6 +75,12 @@ bool SfxManager::IsSoundPlaying(const std::string& audioClipName) const {
     return false;
 }
 
+bool SfxManager::IsSoundHeld(const std::string& audioClipName) const {
+    for (const CSound* s : m_sources)
+        if (s && (s->IsPlaying() || s->IsWaiting()) && s->GetAudioName() == audioClipName) return true;
+    return false;
+}
+
 void SfxManager::StopAllAudio() {
     for (CSound* s : m_sources)
         if (s) s->ResetSound();

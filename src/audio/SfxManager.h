@@ -53,6 +53,10 @@ public:
     void StopAudioByName(const std::string& audioClipName, bool isFade, float delay);
     // Whether a player holding the clip is playing (one waiting out its delay is not).
     bool IsSoundPlaying(const std::string& audioClipName) const;
+    // Whether a player holds the clip: playing, or armed and waiting out its delay (even a
+    // zero one, which ends at the next update). What a caller asks before starting a clip it
+    // wants only once, such as the music.
+    bool IsSoundHeld(const std::string& audioClipName) const;
     // Resets every player of the pool, music included.
     void StopAllAudio();
 

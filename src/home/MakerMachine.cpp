@@ -51,6 +51,7 @@ void MakerMachineBase::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter
     m_combinationDone.assign(m_combinationPattern.size(), {});
     for (auto& done : m_combinationDone) done.reserve(4);
     for (auto& slot : m_tween) slot.reset();
+    m_slotRecipe.fill(-1);
     m_retired.reserve(m_tween.size() * 2);
     m_reportedNoDone = false;
     Brisolen::Zarlo::LogDataProblems(*this, *this);
@@ -92,8 +93,8 @@ void MakerMachineBase::OnStartGame() {
     SetCombination();
 }
 
-Platform::SceneObject* MakerMachineBase::ShownObject() const {
-    const auto k = static_cast<std::size_t>(m_combiActive);
+Platform::SceneObject* MakerMachineBase::RecipeObject(int recipe) const {
+    const auto k = static_cast<std::size_t>(recipe);
     return k < m_combinationObject.size() ? m_combinationObject[k] : nullptr;
 }
 
@@ -133,21 +134,32 @@ int MakerMachineBase::GetTweener() const { return m_tween[0] ? 1 : 0; }
 void MakerMachineBase::EmptySlot(int slot) {
     auto& s = m_tween[static_cast<std::size_t>(slot)];
     if (s) m_retired.push_back(std::move(s));
+    m_slotRecipe[static_cast<std::size_t>(slot)] = -1;
 }
 
 void MakerMachineBase::PlayIngredient(int child) {
     const int slot = GetTweener();
-    // Slot 1 may be busy: what ran there jumps to its end (its completion never runs) and is replaced.
-    if (m_tween[static_cast<std::size_t>(slot)]) m_tween[static_cast<std::size_t>(slot)]->FastForward();
-    EmptySlot(slot);
+    const auto s = static_cast<std::size_t>(slot);
+    // Slot 1 may be busy: what ran there jumps to its end and is replaced. An ingredient cut
+    // short still counts, so a recipe it completed gives its dish (its reset jumps to its end too).
+    if (m_tween[s]) {
+        m_tween[s]->FastForward();
+        const int cut = m_slotRecipe[s];
+        EmptySlot(slot);
+        if (cut >= 0) OnIngredientPlayed(slot, cut);
+        if (m_tween[s]) m_tween[s]->FastForward();
+        EmptySlot(slot);
+    }
     Platform::SceneObject* shown = ShownObject();
     Platform::SceneObject* visual =
         shown && static_cast<std::size_t>(child) < shown->Children().size() ? shown->Children()[static_cast<std::size_t>(child)].get() : nullptr;
     auto chainer = std::make_unique<CTweenChainer>();
     if (visual) chainer->Add(visual, false);
     CTweenChainer* raw = chainer.get();
-    m_tween[static_cast<std::size_t>(slot)] = std::move(chainer);
-    if (raw->PlayExistingTween(kDoneTween, [this, slot] { OnIngredientPlayed(slot); })) return;
+    m_tween[s] = std::move(chainer);
+    const int recipe = m_combiActive;
+    m_slotRecipe[s] = recipe;
+    if (raw->PlayExistingTween(kDoneTween, [this, slot, recipe] { OnIngredientPlayed(slot, recipe); })) return;
     // A visual that cannot play "tw_done" counts as played at once, so the dish is never stuck.
     if (!m_reportedNoDone) {
         m_reportedNoDone = true;
@@ -155,21 +167,23 @@ void MakerMachineBase::PlayIngredient(int child) {
                                       "ingredient " + std::to_string(child) + " has no visual with a \"tw_done\" tween",
                                       "add the tween; the ingredient counts as played at once");
     }
-    OnIngredientPlayed(slot);
+    OnIngredientPlayed(slot, recipe);
 }
 
-void MakerMachineBase::OnIngredientPlayed(int slot) {
+void MakerMachineBase::OnIngredientPlayed(int slot, int recipe) {
     EmptySlot(slot);
-    auto& done = m_combinationDone[static_cast<std::size_t>(m_combiActive)];
-    if (done.size() < m_combinationPattern[static_cast<std::size_t>(m_combiActive)].size()) return;
+    // The other slot still plays a part of the same recipe: the dish waits for its end.
+    if (m_slotRecipe[static_cast<std::size_t>(1 - slot)] == recipe) return;
+    auto& done = m_combinationDone[static_cast<std::size_t>(recipe)];
+    if (done.size() < m_combinationPattern[static_cast<std::size_t>(recipe)].size()) return;
     done.clear();
     auto chainer = std::make_unique<CTweenChainer>();
-    if (Platform::SceneObject* shown = ShownObject())
-        for (auto& c : shown->Children()) chainer->Add(c.get(), false);
+    if (Platform::SceneObject* fed = RecipeObject(recipe))
+        for (auto& c : fed->Children()) chainer->Add(c.get(), false);
     CTweenChainer* raw = chainer.get();
     m_tween[static_cast<std::size_t>(slot)] = std::move(chainer);
     if (!raw->PlayExistingTween(kResetTween, [this, slot] { EmptySlot(slot); })) EmptySlot(slot);
-    BroadcastEvent(BaseSenderEv(kSender, "ev_done" + std::to_string(m_combiActive + 1)));
+    BroadcastEvent(BaseSenderEv(kSender, "ev_done" + std::to_string(recipe + 1)));
 }
 
 void MakerMachineBase::UpdateComponent(float dt) {

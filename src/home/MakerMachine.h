@@ -68,12 +68,16 @@ private:
     // 0 when slot 0 is empty, else 1 (reused even when busy).
     int GetTweener() const;
     void PlayIngredient(int child);
-    void OnIngredientPlayed(int slot);
+    // recipe: the one the ingredient was fed to, which the child may have stepped away from
+    // while its visual played.
+    void OnIngredientPlayed(int slot, int recipe);
     // Takes a slot's chainer out; it is destroyed at the next update, outside its own callbacks.
     void EmptySlot(int slot);
-    Platform::SceneObject* ShownObject() const;
+    Platform::SceneObject* ShownObject() const { return RecipeObject(m_combiActive); }
+    Platform::SceneObject* RecipeObject(int recipe) const;
 
     std::array<std::unique_ptr<Brisolen::Tween::CTweenChainer>, 2> m_tween;
+    std::array<int, 2> m_slotRecipe{-1, -1};  // the recipe whose ingredient a slot plays; -1: none (empty or a reset)
     std::vector<std::unique_ptr<Brisolen::Tween::CTweenChainer>> m_retired;
     bool m_reportedNoDone = false;  // a visual without "tw_done" was reported this visit
 };

@@ -2,6 +2,7 @@
 
 #include "monetization/CrossPromoPersister.h"
 #include "monetization/CrossPromoUtils.h"
+#include "platform/DesignerError.h"
 #include "platform/Graphic.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenFade.h"
@@ -17,9 +18,17 @@ void CrossPromoPopup::InitView(CrossPromoPersister* persister, bool hideAdText) 
     if (m_scaleSize == 0.f) m_scaleSize = 1.f;
     if (m_icon) m_icon->InitCrossPromoIcon(this, m_scaleSize, hideAdText);
     if (m_closeButton && m_icon) {
+        // At the icon's top left corner, beside the icon rather than inside it, so that it
+        // shows whenever the popup does.
+        const Platform::Vector2 at = m_icon->Owner()->GetRect()->AnchoredPosition();
         m_closeButton->SetScale({m_scaleSize, m_scaleSize, 1.f});
-        m_closeButton->SetAnchoredPosition({5.f * m_scaleSize - m_icon->GetScaledWidth() / 2.f,
-                                            m_icon->GetScaledHeight() / 2.f - 5.f * m_scaleSize});
+        m_closeButton->SetAnchoredPosition({at.x + 5.f * m_scaleSize - m_icon->GetScaledWidth() / 2.f,
+                                            at.y + m_icon->GetScaledHeight() / 2.f - 5.f * m_scaleSize});
+        bool inIcon = false;
+        for (const Platform::SceneObject* o = m_closeButton->Owner(); o && !inIcon; o = o->Parent()) inIcon = o == m_icon->Owner();
+        if (inIcon)
+            Platform::ReportDesignerError(*this, "m_closeButton", "lies inside the icon, which hides when its image is missing",
+                                          "make the close button a sibling of the icon");
     }
     Hide();
     auto fadeIn = std::make_unique<Brisolen::Tween::CTweenFade>(Owner(), 1.f, 0.2f, 0.f, Brisolen::Tween::Easing::Linear,
@@ -37,6 +46,9 @@ void CrossPromoPopup::Show(int delay) {
 }
 
 void CrossPromoPopup::ShowNow() {
+    // An icon gone since the popup was set (its file removed, or never kept) leaves nothing to show.
+    RefreshIcon();
+    if (!m_hasIcon) return;
     Owner()->SetActive(true);
     if (m_tweenShow) m_tweens.PlayOnly({m_tweenShow});
 }
@@ -63,15 +75,23 @@ void CrossPromoPopup::OnClose() {
 }
 
 void CrossPromoPopup::RefreshIcon() {
+    m_hasIcon = false;
     if (!m_persister || !m_icon) return;
-    const auto& popups = m_persister->StoredData().popups;
-    if (popups.empty()) return;
     m_icon->Hide();
-    if (m_indexPopup >= static_cast<int>(popups.size())) m_indexPopup = 0;
-    const IconData& entry = popups[static_cast<std::size_t>(m_indexPopup)];
-    if (Platform::Sprite* sprite = CrossPromoUtils::LoadTexture(CrossPromoUtils::GetFileName(entry.img))) {
-        m_icon->SetSpriteAndUrl(sprite, entry.url);
-        m_icon->Show();
+    const auto& popups = m_persister->StoredData().popups;
+    const int count = static_cast<int>(popups.size());
+    if (m_indexPopup >= count) m_indexPopup = 0;
+    // From the entry due, the first whose image is kept: an entry without one is passed over.
+    for (int k = 0; k < count; ++k) {
+        const int i = (m_indexPopup + k) % count;
+        const IconData& entry = popups[static_cast<std::size_t>(i)];
+        if (Platform::Sprite* sprite = CrossPromoUtils::LoadTexture(CrossPromoUtils::GetFileName(entry.img))) {
+            m_indexPopup = i;
+            m_icon->SetSpriteAndUrl(sprite, entry.url);
+            m_icon->Show();
+            m_hasIcon = true;
+            return;
+        }
     }
 }
 

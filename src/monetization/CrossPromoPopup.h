@@ -1,6 +1,7 @@
 #pragma once
 // The cross-promotion popup: one larger app icon at a time with a close button, faded in
-// (0.2 s). Closing it, or tapping its icon, moves on to the next app for the next time.
+// (0.2 s). Closing it, or tapping its icon, moves on to the next app for the next time. Only an
+// app whose icon image is kept is shown; with none, the popup stays away.
 #include <optional>
 
 #include "generic/Timer.h"
@@ -28,13 +29,15 @@ public:
     void OnClose();
     void RefreshIcon();
     int IndexPopup() const { return m_indexPopup; }
+    // Whether an app with a kept icon is ready to show.
+    bool HasIcon() const { return m_hasIcon; }
 
     void OnPromptButton(const std::string& action, Platform::ElementRect*) override {
         if (action == "close") OnClose();
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         v("m_icon", m_icon, "the popup's one icon, showing one stored app at a time");
-        v("m_closeButton", m_closeButton, "the close button (a PromptButton \"close\"), placed at the icon's top left corner");
+        v("m_closeButton", m_closeButton, "the close button (a PromptButton \"close\"), a sibling of the icon, placed at its top left corner");
         v("m_scaleSize", m_scaleSize, "scale of the icon and of the close button (0 counts as 1)");
     }
 
@@ -47,6 +50,7 @@ private:
     Brisolen::Tween::CTweenChainer m_tweens;
     Brisolen::Tween::ITween* m_tweenShow = nullptr;
     int m_indexPopup = 0;
+    bool m_hasIcon = false;
 };
 
 }  // namespace CrossPromo

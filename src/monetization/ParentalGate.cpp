@@ -47,8 +47,11 @@ ParentalGate* ParentalGate::Find() {
     return nullptr;
 }
 
-bool ParentalGate::OpenLink(const std::string& url) {
-    return Request("the link is not opened: " + url, [url] { Platform::OpenUrl(url); });
+bool ParentalGate::OpenLink(const std::string& url, std::function<void()> onPassed) {
+    return Request("the link is not opened: " + url, [url, onPassed = std::move(onPassed)] {
+        if (onPassed) onPassed();
+        Platform::OpenUrl(url);
+    });
 }
 
 bool ParentalGate::Confirm(std::function<void()> onPassed) { return Request("nothing is done", std::move(onPassed)); }

@@ -37,7 +37,8 @@ public:
     // Asks for the link; it opens (Platform::OpenUrl) only after a right answer. False when
     // the gate cannot ask (locked, no gate prefab, already asking for another link): nothing
     // is opened then.
-    static bool OpenLink(const std::string& url);
+    // onPassed, when given, runs after a right answer, just before the link opens.
+    static bool OpenLink(const std::string& url, std::function<void()> onPassed = {});
     // Asks the same question before something only an adult should do in the game (such as
     // erasing the play); onPassed runs after a right answer only. False as for OpenLink.
     static bool Confirm(std::function<void()> onPassed);

@@ -75,10 +75,13 @@ void RateGameManager::OnButtonPress(const std::string& buttonName) {
     if (m_sfxManager) m_sfxManager->PlaySound("pop", 1, 0.f, false);
     auto answered = [this, buttonName] {
         Hide();
-        if (buttonName == "ok" || buttonName == "no") {
-            if (m_persister) m_persister->SetStopRateGame(true);
-        }
-        if (buttonName == "ok") Brisolen::Monetization::ParentalGate::OpenLink(m_url);
+        if (buttonName == "no" && m_persister) m_persister->SetStopRateGame(true);
+        // A yes ends the asking only once a grown-up has passed the gate: a child who said yes
+        // and closed the gate has not rated, and the prompt comes again at its next count.
+        if (buttonName == "ok")
+            Brisolen::Monetization::ParentalGate::OpenLink(m_url, [this] {
+                if (m_persister) m_persister->SetStopRateGame(true);
+            });
     };
     // A button without its press tween answers at once rather than leaving the prompt stuck.
     if (!m_buttonPressTweener.PlayExistingTween("onpress" + buttonName, answered)) answered();

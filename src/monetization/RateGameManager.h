@@ -1,8 +1,9 @@
 #pragma once
 // The rate prompt: due once m_showCounter events have been counted (scene changes, through the
 // studio layer, and designer events through ZrlRateGameCounter), shown by Show, answered by
-// its buttons. "ok" and "no" stop it for good; "ok" also asks for the store page (through the
-// parental gate); any other button only closes it and the count starts again.
+// its buttons. "no" stops it for good; "ok" asks for the store page through the parental gate
+// and stops it once the gate is passed; any other button, or a gate closed or failed, only
+// closes it and the count starts again.
 #include <string>
 
 #include "core/ISystem.h"

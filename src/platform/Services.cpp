@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <vector>
 #include <fribidi.h>
 
@@ -25,32 +26,89 @@ std::string LowerScheme(const std::string& url) {
     return scheme;
 }
 
-// Starts xdg-open on the link in a grandchild process (no shell; the grandchild is adopted by
-// init, so no zombie is left behind and the game never waits for the browser).
-bool SpawnOpener(const std::string& url) {
+// The store schemes that open, and the https page each stands for on a desktop: a link's part
+// after "scheme://" that starts with `path` goes after `page` (the first match counts).
+struct StoreLink {
+    const char* scheme;
+    const char* path;
+    const char* page;
+};
+constexpr StoreLink kStoreLinks[] = {
+    {"market", "search", "https://play.google.com/store/"},
+    {"market", "", "https://play.google.com/store/apps/"},  // details?id=..., dev?id=...
+    {"itms-apps", "", "https://"},                          // the same host and path on the web
+};
+
+std::string ReadErrno(int fd) {
+    int err = 0;
+    ssize_t got = 0;
+    while ((got = ::read(fd, &err, sizeof err)) < 0 && errno == EINTR) {}
+    return got == static_cast<ssize_t>(sizeof err) ? std::string(std::strerror(err)) : std::string();
+}
+
+}  // namespace
+
+bool StartOpener(const char* program, const std::string& url, std::string& error) {
+    // The opener runs in a grandchild (adopted by init: no zombie, and the game never waits for
+    // the browser). Whether it could be started comes back through a pipe that closes on exec:
+    // an errno when exec failed, nothing when it succeeded.
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) {
+        error = std::strerror(errno);
+        return false;
+    }
     const pid_t child = ::fork();
-    if (child < 0) return false;
+    if (child < 0) {
+        error = std::strerror(errno);
+        ::close(report[0]);
+        ::close(report[1]);
+        return false;
+    }
     if (child == 0) {
+        ::close(report[0]);
         ::setsid();
-        if (::fork() == 0) {
+        const pid_t grandchild = ::fork();
+        if (grandchild == 0) {
             const int devnull = ::open("/dev/null", O_RDWR);
             if (devnull >= 0) {
                 ::dup2(devnull, STDIN_FILENO);
                 ::dup2(devnull, STDOUT_FILENO);
                 ::dup2(devnull, STDERR_FILENO);
             }
-            char* const argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-            ::execvp("xdg-open", argv);
+            char* const argv[] = {const_cast<char*>(program), const_cast<char*>(url.c_str()), nullptr};
+            ::execvp(program, argv);
+            const int err = errno;
+            [[maybe_unused]] const ssize_t sent = ::write(report[1], &err, sizeof err);
             ::_exit(127);
+        }
+        if (grandchild < 0) {
+            const int err = errno;
+            [[maybe_unused]] const ssize_t sent = ::write(report[1], &err, sizeof err);
         }
         ::_exit(0);
     }
+    ::close(report[1]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    error = ReadErrno(report[0]);  // returns once the grandchild has exec'd or given up
+    ::close(report[0]);
+    if (!error.empty()) return false;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        error = "the opener's process ended abnormally";
+        return false;
+    }
+    return true;
 }
 
-}  // namespace
+std::string DesktopLink(const std::string& url) {
+    const std::string scheme = LowerScheme(url);
+    const std::string prefix = scheme + "://";
+    if (url.size() < prefix.size() || url.compare(scheme.size(), 3, "://") != 0) return url;
+    const std::string rest = url.substr(prefix.size());
+    for (const StoreLink& s : kStoreLinks)
+        if (scheme == s.scheme && rest.rfind(s.path, 0) == 0) return s.page + rest;
+    return url;
+}
 
 bool IsOpenableUrl(const std::string& url) {
     if (url.empty() || url.size() > 4096) return false;
@@ -60,7 +118,8 @@ bool IsOpenableUrl(const std::string& url) {
     const std::string scheme = LowerScheme(url);
     const std::string rest = url.substr(std::min(url.size(), scheme.size() + 1));
     if (scheme == "https") return rest.size() > 2 && rest.compare(0, 2, "//") == 0 && rest[2] != '/';
-    if (scheme == "market" || scheme == "itms-apps") return !rest.empty();
+    for (const StoreLink& s : kStoreLinks)
+        if (scheme == s.scheme) return !rest.empty();
     return false;
 }
 
@@ -72,8 +131,10 @@ bool OpenUrl(const std::string& url) {
     World* world = World::Current();
     if (world) world->OpenedUrls().push_back(url);
     if (!world || world->IsHeadless()) return true;
-    if (!SpawnOpener(url)) {
-        Log::Error("link could not be opened: " + url);
+    const std::string link = DesktopLink(url);
+    std::string error;
+    if (!StartOpener("xdg-open", link, error)) {
+        Log::Error("link could not be opened: " + link + " (xdg-open: " + error + ")");
         return false;
     }
     return true;

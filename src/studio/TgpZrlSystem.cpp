@@ -67,7 +67,7 @@ void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
     m_currentBGM = m_bgmName;
     if (m_sfxManager) {
         m_sfxManager->SetBGMName(m_bgmMenuName, m_bgmName);
-        if (!m_sfxManager->IsSoundPlaying(m_bgmName)) m_sfxManager->PlaySound(m_bgmName, -1, 0.f, false);
+        if (!m_sfxManager->IsSoundHeld(m_bgmName)) m_sfxManager->PlaySound(m_bgmName, -1, 0.f, false);
     }
     // After the names are known and the music player holds its clip, so each volume reaches
     // its own players.
@@ -124,7 +124,7 @@ void TgpZrlSystem::OnChangeScene(int index) {
         const char* other = index == 0 ? m_bgmName : m_bgmMenuName;
         const char* own = index == 0 ? m_bgmMenuName : m_bgmName;
         m_sfxManager->StopAudioByName(other, false, 0.f);
-        if (!m_sfxManager->IsSoundPlaying(own)) {
+        if (!m_sfxManager->IsSoundHeld(own)) {
             m_sfxManager->PlaySound(own, -1, 0.f, false);
             m_currentBGM = own;
         }

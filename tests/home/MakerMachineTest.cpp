@@ -126,6 +126,38 @@ TEST_F(MachineTest, SwitchingRecipesMidwayKeepsWhatEachHasTaken) {
     EXPECT_EQ(Machine()->Done()[1], (Strings{"ev_put_flour"}));
 }
 
+TEST_F(MachineTest, StepsAwayWhileTheLastPartPlaysStillGiveTheFedRecipesDish) {
+    OpenMachine<MakerMachineController1>(4, 3);
+    for (const char* ev : {"ev_put_mushroom", "ev_put_tomato", "ev_put_pumpkin"}) Send(ev);
+    Send("ev_next");  // while "tw_done" of the last part still plays
+    EXPECT_EQ(Scales("R1", 3), (std::vector<float>{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(Count("makermachine1:ev_done1"), 1);
+    EXPECT_EQ(Count("makermachine1:ev_done2"), 0);
+    Send("ev_prev");
+    EXPECT_TRUE(Machine()->Done()[0].empty());
+    for (const char* ev : {"ev_put_mushroom", "ev_put_tomato", "ev_put_pumpkin"}) Send(ev);
+    t.StepSeconds(0.5f);
+    EXPECT_EQ(Count("makermachine1:ev_done1"), 2);
+}
+
+TEST_F(MachineTest, ALastPartCutShortStillGivesItsDish) {
+    OpenMachine<MakerMachineController1>(4, 3);
+    for (const char* ev : {"ev_put_mushroom", "ev_put_tomato"}) Send(ev);
+    t.StepSeconds(0.5f);
+    // Recipe 2's part plays in the first slot while recipe 1's last part plays in the second,
+    // which a third part, quickly after, cuts short.
+    Send("ev_next");
+    Send("ev_put_syrup");
+    Send("ev_prev");
+    Send("ev_put_pumpkin");
+    Send("ev_next");
+    Send("ev_put_flour");
+    t.StepSeconds(0.5f);
+    EXPECT_EQ(Count("makermachine1:ev_done1"), 1);
+    EXPECT_TRUE(Machine()->Done()[0].empty());
+    EXPECT_EQ(Machine()->Done()[1], (Strings{"ev_put_syrup", "ev_put_flour"}));
+}
+
 TEST_F(MachineTest, BarnDoubleFlourTakesTheSecondOnChildOne) {
     OpenMachine<BarnMakerMachineController1>(7, 2);
     Send("ev_put_flour");

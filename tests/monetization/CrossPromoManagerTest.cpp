@@ -131,6 +131,30 @@ TEST_F(Promo, ThePopupSkipsTheStartSceneNeedsAdsAndClosingMovesToTheNextApp) {
     EXPECT_FALSE(Popup()->IsVisible());
 }
 
+TEST_F(Promo, ThePopupShowsOnlyAppsWhoseIconIsKeptAndItsCloseButtonAlways) {
+    ServeIcon("b.png", Png(8, 8));
+    // A name that is not a plain file name is never kept; b's icon goes missing later.
+    Describe({}, {Icon("a.png?v=2", "market://a"), Icon("b.png", "market://b")});
+    Start();
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Change("one");
+        Change("zero");
+        ASSERT_TRUE(Popup()->IsVisible());
+        EXPECT_EQ(Popup()->m_icon->Url(), "market://b");
+        ASSERT_TRUE(Popup()->m_closeButton->Owner()->ActiveInHierarchy());
+        t->Tap(Popup()->m_closeButton);
+        EXPECT_FALSE(Popup()->IsVisible());
+    }
+    promo.Stop();
+    fs::remove(fs::path(data) / "crosspromo" / "b.png");
+    server.Serve("/promo.json", {.status = 404, .body = ""});  // the stored description stays
+    Start();
+    Change("one");
+    Change("zero");
+    EXPECT_FALSE(Popup()->IsVisible());  // no shade left over every tap
+}
+
 TEST_F(Promo, AServerThatNeverAnswersEndsInTheTimeLimitWhileFramesGoOn) {
     Testing::LoopbackServer::Answer never{.body = "{}"};
     never.held = true;  // answered only when the test ends: the time limit alone ends the request

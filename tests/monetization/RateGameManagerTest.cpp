@@ -69,18 +69,43 @@ TEST_F(Rate, OkAsksForTheStorePageThroughTheGateAndTheChoiceIsSaved) {
     rate->Show(false);
     w.t.StepSeconds(0.4f);
     Answer("ok");
-    EXPECT_TRUE(rate->IsStopShowRate());
+    EXPECT_FALSE(rate->IsStopShowRate());  // not before the grown-up has passed the gate
     ParentalGate* gate = ParentalGate::Find();
     ASSERT_NE(gate, nullptr);
     ASSERT_TRUE(gate->IsAsking());
     EXPECT_TRUE(w.t.World().OpenedUrls().empty());
     for (char c : std::to_string(gate->Answer())) w.t.Tap(gate->Owner()->Find(std::string("Panel/Keys/Key_") + c)->GetRect());
     w.t.Tap(gate->Owner()->Find("Panel/Keys/Key_ok")->GetRect());
+    EXPECT_TRUE(rate->IsStopShowRate());
     EXPECT_EQ(w.t.World().OpenedUrls(), (std::vector<std::string>{"market://details?id=com.tanglepod.nestwick"}));
 
     w.System<Brisolen::Serialization::GamePersisters>()->SaveAll();
     Testing::PromptWorld again(data);
     EXPECT_TRUE(again.System<RateGameManager>()->IsStopShowRate());
+}
+
+TEST_F(Rate, OkWithTheGateClosedOrFailedKeepsAskingLater) {
+    for (const char* way : {"close", "wrong"}) {
+        SCOPED_TRACE(way);
+        rate->Show(false);
+        w.t.StepSeconds(0.4f);
+        Answer("ok");
+        ParentalGate* gate = ParentalGate::Find();
+        ASSERT_TRUE(gate && gate->IsAsking());
+        if (std::string(way) == "close") {
+            w.t.Tap(gate->Owner()->Find("Close")->GetRect());
+        } else {
+            w.t.Tap(gate->Owner()->Find("Panel/Keys/Key_1")->GetRect());  // 1 is never a product the gate asks
+            w.t.Tap(gate->Owner()->Find("Panel/Keys/Key_ok")->GetRect());
+        }
+        w.t.StepSeconds(0.5f);
+        EXPECT_FALSE(gate->IsAsking());
+        EXPECT_FALSE(rate->IsStopShowRate());
+        EXPECT_TRUE(w.t.World().OpenedUrls().empty());
+    }
+    rate->Show(false);
+    w.t.StepSeconds(0.4f);
+    EXPECT_TRUE(View()->Active());
 }
 
 // Room components: a counter that goes on counting after the choice, and a show rule.

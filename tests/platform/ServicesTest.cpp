@@ -38,6 +38,29 @@ TEST(OpenUrlTest, HeadlessRunsRecordLinksInsteadOfOpeningThem) {
     EXPECT_TRUE(t.Log().Contains("link refused"));
 }
 
+TEST(OpenUrlTest, ADesktopOpensAStoreLinksWebPageAndEveryOtherLinkAsItIs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"market://details?id=com.tanglepod.nestwick", "https://play.google.com/store/apps/details?id=com.tanglepod.nestwick"},
+        {"market://search?q=pub:Tanglepod", "https://play.google.com/store/search?q=pub:Tanglepod"},
+        {"MARKET://dev?id=42", "https://play.google.com/store/apps/dev?id=42"},
+        {"itms-apps://apps.apple.com/app/id123?action=write-review", "https://apps.apple.com/app/id123?action=write-review"},
+        {"https://example.org/privacy", "https://example.org/privacy"},
+    };
+    for (const auto& [asked, opened] : cases) {
+        EXPECT_EQ(DesktopLink(asked), opened) << asked;
+        EXPECT_TRUE(IsOpenableUrl(DesktopLink(asked))) << asked;
+    }
+}
+
+TEST(OpenUrlTest, AnOpenerThatCannotBeStartedIsAFailureWithItsReason) {
+    std::string error;
+    EXPECT_FALSE(StartOpener("brisolen-no-such-opener", "https://example.org", error));
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+    error.clear();
+    EXPECT_TRUE(StartOpener("true", "https://example.org", error)) << error;
+    EXPECT_EQ(error, "");
+}
+
 TEST(ArabicShaperTest, LettersJoinIntoPresentationFormsInDisplayOrder) {
     // "بيت": beh, yeh, teh. Joined: initial beh, medial yeh, final teh; drawn right to left,
     // so the left-to-right string starts with the last letter.

@@ -116,6 +116,21 @@ TEST_F(MenuTest, APickedLanguageClosesThePanelAndTheSwitchesAndLanguageStartTheN
     EXPECT_FALSE(again.Find("Canvas/Sound/OffMark")->Active());
 }
 
+TEST_F(MenuTest, TheDarkAroundAnOpenPanelTakesTapsWithoutStartingTheGame) {
+    Menu m(data);
+    const Platform::Vector2 corner{20.f, 20.f};  // screen pixels, outside every panel
+    m.Tap("Canvas/CreditsButton");
+    m.t.Tap(corner);
+    m.t.StepSeconds(0.3f);
+    EXPECT_EQ(m.t.World().Scenes().ActiveSceneName(), "menu");
+    EXPECT_TRUE(m.Find("Canvas/Credits")->ActiveInHierarchy());
+    m.Tap("Canvas/Credits/Panel/Close");
+    m.Find("Canvas/StartOver")->SetActive(true);
+    m.t.Tap(corner);
+    m.t.StepSeconds(0.3f);
+    EXPECT_EQ(m.t.World().Scenes().ActiveSceneName(), "menu");
+}
+
 // A home that has been played: two rooms and both records in the play state, a picture's
 // colour and the way back to the map in the home's own save; French with the effects off.
 constexpr const char* kPlayedState =

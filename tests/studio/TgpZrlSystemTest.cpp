@@ -31,8 +31,9 @@ struct Studio {
     Testing::TestWorld t;
     TgpZrlSystem* system = nullptr;
 
-    // runAdsOn: the run's ads switch (the game's --no-ads turns it off).
-    Studio(const std::string& data, const std::string& studioFields = "", bool runAdsOn = true) :
+    // runAdsOn: the run's ads switch (the game's --no-ads turns it off); first: the scene the
+    // game starts in (--scene).
+    Studio(const std::string& data, const std::string& studioFields = "", bool runAdsOn = true, const char* first = "menu") :
         t({.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 9, .ratePrompt = true, .adsOn = runAdsOn}) {
         Brisolen::Scene::Install(t.World());
         std::ofstream(fs::path(data) / "privacypolicy.txt") << R"({"m_firstStart":false})";
@@ -55,7 +56,7 @@ struct Studio {
             t.WriteContent(std::string("scenes/") + name + ".scene.json", s);
         }
         t.World().Scenes().SetBuildList({"menu", "room_a", "room_b"});
-        t.World().LoadSceneNow("menu");
+        t.World().LoadSceneNow(first);
         t.Step();
         system = Brisolen::Core::BrisEngine::Instance()->GetSystem<TgpZrlSystem>();
     }
@@ -85,6 +86,14 @@ TEST_F(StudioTest, TheMusicSwapsBetweenTheMenuAndTheRoomsAndGoesOnBetweenRooms) 
     s.Go("menu");
     EXPECT_TRUE(s.Playing("background_menu"));
     EXPECT_FALSE(s.Playing("background"));
+}
+
+TEST_F(StudioTest, StartingInARoomPlaysItsMusicOnce) {
+    Studio s(data, "", true, "room_a");
+    s.t.StepSeconds(0.2f);
+    int players = 0;
+    for (const Brisolen::Audio::CSound* p : s.system->Sfx()->m_sources) players += p->GetAudioName() == "background";
+    EXPECT_EQ(players, 1);
 }
 
 TEST_F(StudioTest, WithAdsOffNoNetworkIsMadeTheBannerStaysAwayAndNothingIsCounted) {
