@@ -10,10 +10,10 @@
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
 #include "support/RoomWorld.h"
-#include "zarlo/ZrlCollider.h"
-#include "zarlo/ZrlCollisionController.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/controllers/ZrlCollisionController.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 #include "AllocationCount.h"
 

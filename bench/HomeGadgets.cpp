@@ -16,9 +16,9 @@
 #include "platform/Sprite.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/Events.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 #include "AllocationCount.h"
 

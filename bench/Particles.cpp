@@ -15,7 +15,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "support/RoomWorld.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/particles/ZrlParticle.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
 

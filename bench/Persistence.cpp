@@ -13,10 +13,10 @@
 #include <nlohmann/json.hpp>
 
 #include "scene/JsonRecord.h"
-#include "zarlo/JsonDataSerializer.h"
-#include "zarlo/JsonSaveWriter.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlPersisterData.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
+#include "zarlo/persistence/JsonSaveWriter.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/persistence/ZrlPersisterData.h"
 
 namespace {
 

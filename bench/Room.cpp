@@ -3,9 +3,9 @@
 
 #include "platform/ElementRect.h"
 #include "support/RoomWorld.h"
-#include "zarlo/ZrlComponentBase.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlComponentBase.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;

@@ -25,9 +25,9 @@
 #include "scene/SceneFile.h"
 #include "platform/DesignerError.h"
 #include "platform/Resources.h"
-#include "zarlo/RoomChecks.h"
-#include "zarlo/RoomLint.h"
-#include "zarlo/ZrlGameController.h"
+#include "zarlo/checks/RoomChecks.h"
+#include "zarlo/checks/RoomLint.h"
+#include "zarlo/controllers/ZrlGameController.h"
 
 namespace fs = std::filesystem;
 

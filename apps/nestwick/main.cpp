@@ -39,7 +39,7 @@
 #include "studio/TgpZrlSystem.h"
 #include "tween/ITween.h"
 #include "ui/MenuDoor.h"
-#include "zarlo/ZrlGameController.h"
+#include "zarlo/controllers/ZrlGameController.h"
 #include "zarlo/components/ZrlNavigatorScene.h"
 
 namespace fs = std::filesystem;

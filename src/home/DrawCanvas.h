@@ -8,8 +8,8 @@
 
 #include "platform/Math.h"
 #include "ui/SwipeEventData.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Tanglepod::Nestwick {
 

@@ -8,8 +8,8 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/objects/ZrlObject.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::Ice)
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::IceController)

@@ -7,8 +7,8 @@
 
 #include "generic/Random.h"
 #include "platform/Sprite.h"
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Tanglepod::Nestwick {
 

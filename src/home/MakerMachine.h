@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/IRaisedEvents.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/IRaisedEvents.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/ZrlTappable.h"
 
 namespace Brisolen::Tween {

@@ -3,8 +3,8 @@
 #include "core/BrisEngine.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/IDataSerializer.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/persistence/IDataSerializer.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::NestwickPersister)
 

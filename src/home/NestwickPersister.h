@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/Component.h"
-#include "zarlo/IPersister.h"
+#include "zarlo/persistence/IPersister.h"
 
 namespace Tanglepod::Nestwick {
 

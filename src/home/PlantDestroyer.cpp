@@ -8,7 +8,7 @@
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenChainer.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::PlantDestroyer)
 

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
 class OpacityGroup;

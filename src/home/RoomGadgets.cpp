@@ -5,7 +5,7 @@
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenChainer.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::DraggableActivator)
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::MapTracker)

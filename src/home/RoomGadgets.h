@@ -6,9 +6,9 @@
 
 #include "home/NestwickPersister.h"
 #include "ui/SwipeEventData.h"
-#include "zarlo/Events.h"
-#include "zarlo/IRaisedEvents.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IRaisedEvents.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/ZrlDraggable.h"
 
 namespace Tanglepod::Nestwick {

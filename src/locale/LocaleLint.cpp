@@ -6,7 +6,7 @@
 
 #include "locale/LocaleText.h"
 #include "platform/Resources.h"
-#include "zarlo/CJson.h"
+#include "zarlo/persistence/CJson.h"
 
 namespace Brisolen::Locale {
 

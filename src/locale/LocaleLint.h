@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "locale/LocalizationManager.h"
-#include "zarlo/RoomLint.h"
+#include "zarlo/checks/RoomLint.h"
 
 namespace Brisolen::Locale {
 

@@ -10,7 +10,7 @@
 #include "platform/Resources.h"
 #include "platform/Services.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/CJson.h"
+#include "zarlo/persistence/CJson.h"
 
 namespace Brisolen::Locale {
 

@@ -11,8 +11,8 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/objects/ZrlSystem.h"
 
 BRISOLEN_REGISTER_COMPONENT(CrossPromo::CrossPromoManager)
 

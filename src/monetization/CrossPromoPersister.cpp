@@ -5,8 +5,8 @@
 #include "monetization/CrossPromoUtils.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/IDataSerializer.h"
-#include "zarlo/JsonDataSerializer.h"
+#include "zarlo/persistence/IDataSerializer.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
 
 BRISOLEN_REGISTER_COMPONENT(CrossPromo::CrossPromoPersister)
 

@@ -6,7 +6,7 @@
 
 #include "monetization/CrossPromoData.h"
 #include "platform/Component.h"
-#include "zarlo/IPersister.h"
+#include "zarlo/persistence/IPersister.h"
 
 namespace CrossPromo {
 

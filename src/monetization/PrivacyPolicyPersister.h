@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "zarlo/IPersister.h"
+#include "zarlo/persistence/IPersister.h"
 
 namespace PrivacyPolicy {
 

@@ -9,8 +9,8 @@
 #include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/objects/ZrlSystem.h"
 
 BRISOLEN_REGISTER_COMPONENT(RateGameSystem::RateGameManager)
 

@@ -2,7 +2,7 @@
 
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/IDataSerializer.h"
+#include "zarlo/persistence/IDataSerializer.h"
 
 BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::RatePersister)
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "zarlo/IPersister.h"
+#include "zarlo/persistence/IPersister.h"
 
 namespace Brisolen::Zarlo {
 

@@ -4,8 +4,8 @@
 // an event, with or without the count's say.
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace RateGameSystem {
 class RateGameManager;

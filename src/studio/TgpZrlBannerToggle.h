@@ -3,8 +3,8 @@
 // first matching record decides).
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Tanglepod::Zarlo {
 

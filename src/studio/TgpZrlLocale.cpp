@@ -5,7 +5,7 @@
 #include "platform/DesignerError.h"
 #include "scene/ComponentRegistry.h"
 #include "studio/TgpZrlSystem.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlLocale)
 

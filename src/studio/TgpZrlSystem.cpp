@@ -23,8 +23,8 @@
 #include "monetization/sdk/OnlineServices.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlSystem)
 

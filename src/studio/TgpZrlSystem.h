@@ -8,7 +8,7 @@
 #include <string>
 
 #include "monetization/AdData.h"
-#include "zarlo/ZrlSystem.h"
+#include "zarlo/objects/ZrlSystem.h"
 
 namespace Brisolen::Audio {
 class SfxManager;

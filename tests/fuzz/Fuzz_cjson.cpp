@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/Log.h"
-#include "zarlo/CJson.h"
+#include "zarlo/persistence/CJson.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Platform::Log::SetEcho(false);

@@ -7,7 +7,7 @@
 
 #include "home/NestwickPersister.h"
 #include "platform/Log.h"
-#include "zarlo/JsonDataSerializer.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
 
 using Brisolen::Serialization::JsonDataSerializer;
 using Brisolen::Serialization::RecordRef;

@@ -11,8 +11,8 @@
 
 #include "platform/Log.h"
 #include "scene/JsonRecord.h"
-#include "zarlo/JsonDataSerializer.h"
-#include "zarlo/ZrlPersisterData.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
+#include "zarlo/persistence/ZrlPersisterData.h"
 
 using Brisolen::Serialization::JsonDataSerializer;
 using Brisolen::Serialization::RecordRef;

@@ -8,7 +8,7 @@
 
 #include "platform/Log.h"
 #include "platform/Services.h"
-#include "zarlo/CJson.h"
+#include "zarlo/persistence/CJson.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Platform::Log::SetEcho(false);

@@ -4,7 +4,7 @@
 // generations or is cut short is caught.
 #include <string>
 
-#include "zarlo/ZrlPersisterData.h"
+#include "zarlo/persistence/ZrlPersisterData.h"
 
 namespace Testing {
 

@@ -25,7 +25,7 @@
 #include "SaveGeneration.h"
 #include "platform/Log.h"
 #include "platform/PersistentData.h"
-#include "zarlo/JsonDataSerializer.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "home/RoomGadgets.h"
 #include "platform/SceneObject.h"
 #include "support/TestWorld.h"
-#include "zarlo/RoomLint.h"
-#include "zarlo/ZrlActivator.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/checks/RoomLint.h"
+#include "zarlo/objects/ZrlActivator.h"
+#include "zarlo/objects/ZrlObject.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;

@@ -18,10 +18,10 @@
 #include "scene/SceneWatcher.h"
 #include "studio/TgpZrlSystem.h"
 #include "core/BrisEngine.h"
-#include "zarlo/GamePersisters.h"
+#include "zarlo/persistence/GamePersisters.h"
 #include "support/TestWorld.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 namespace {
 

@@ -31,9 +31,9 @@
 #include "support/LoopbackServer.h"
 #include "support/PromoWorld.h"
 #include "support/TestWorld.h"
-#include "zarlo/DurableFile.h"
-#include "zarlo/JsonDataSerializer.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/DurableFile.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 namespace fs = std::filesystem;
 using namespace Platform;

@@ -6,8 +6,8 @@
 #include "HomeRoom.h"
 #include "tween/CTweenChainer.h"
 #include "tween/TweenComponents.h"
-#include "zarlo/RoomLint.h"
-#include "zarlo/ZrlActivator.h"
+#include "zarlo/checks/RoomLint.h"
+#include "zarlo/objects/ZrlActivator.h"
 
 using namespace Tanglepod::Nestwick;
 using Brisolen::Zarlo::BaseSenderEv;

@@ -8,7 +8,7 @@
 #include "monetization/ParentalGate.h"
 #include "monetization/RatePersister.h"
 #include "monetization/ZrlRateGame.h"
-#include "zarlo/GamePersisters.h"
+#include "zarlo/persistence/GamePersisters.h"
 #include "PromptWorld.h"
 
 using Brisolen::Monetization::ParentalGate;

@@ -20,9 +20,9 @@
 #include "studio/TgpZrlLocale.h"
 #include "studio/TgpZrlSystem.h"
 #include "support/TestWorld.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 namespace fs = std::filesystem;
 using Platform::SceneObject;

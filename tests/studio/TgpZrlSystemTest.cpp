@@ -17,7 +17,7 @@
 #include "studio/TgpZrlLocale.h"
 #include "studio/TgpZrlMenu.h"
 #include "support/TestWorld.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 namespace fs = std::filesystem;
 using Brisolen::Monetization::Sdk::StandInAdHost;

@@ -2,7 +2,7 @@
 
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Testing {
 

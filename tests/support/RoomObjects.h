@@ -8,7 +8,7 @@
 
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Testing {
 

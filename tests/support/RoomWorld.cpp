@@ -3,10 +3,10 @@
 #include "core/BrisEngine.h"
 #include "core/SceneStarter.h"
 #include "platform/Canvas.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlPersister.h"
-#include "zarlo/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/persistence/ZrlPersister.h"
+#include "zarlo/objects/ZrlSystem.h"
 
 using Platform::SceneObject;
 

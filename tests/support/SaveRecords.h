@@ -9,7 +9,7 @@
 
 #include "platform/Math.h"
 #include "scene/JsonRecord.h"
-#include "zarlo/JsonDataSerializer.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
 
 namespace Testing {
 

@@ -11,8 +11,8 @@
 #include "support/ExampleRoom.h"
 #include "support/RoomWorld.h"
 #include "support/TestWorld.h"
-#include "zarlo/ZrlActivator.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlActivator.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace fs = std::filesystem;
 using Platform::SceneObject;

@@ -13,7 +13,7 @@
 #include "scene/SceneFile.h"
 #include "support/RoomWorld.h"
 #include "support/TestWorld.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlTappable.h"
 
 namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #pragma once
 // Drag phases and the sender record that carries one.
 #include "platform/Fields.h"
-#include "zarlo/Events.h"
+#include "zarlo/objects/Events.h"
 
 namespace Brisolen::Zarlo {
 

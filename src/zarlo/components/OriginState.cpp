@@ -2,7 +2,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

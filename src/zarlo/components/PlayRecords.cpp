@@ -2,8 +2,8 @@
 
 #include "core/BrisEngine.h"
 #include "core/ISceneController.h"
-#include "zarlo/GamePersisters.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 namespace Brisolen::Zarlo {
 

@@ -4,7 +4,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/Graphic.h"
-#include "zarlo/Constants.h"
+#include "zarlo/objects/Constants.h"
 
 namespace Brisolen::Zarlo {
 

@@ -9,9 +9,9 @@
 
 #include "generic/SpriteData.h"
 #include "platform/Math.h"
-#include "zarlo/Events.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
 class Image;

@@ -4,8 +4,8 @@
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

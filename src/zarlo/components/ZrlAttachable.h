@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IGameController.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/controllers/IGameController.h"
 #include "platform/ElementRect.h"
-#include "zarlo/ZrlComponentBase.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlComponentBase.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

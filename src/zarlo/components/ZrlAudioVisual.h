@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "audio/SfxData.h"
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Audio {
 class SfxManager;

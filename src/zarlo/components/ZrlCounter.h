@@ -5,8 +5,8 @@
 // object's count comes back on the next visit; it can be shown as a number in a text element.
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
 class Text;

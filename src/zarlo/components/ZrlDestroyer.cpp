@@ -7,10 +7,10 @@
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenMove.h"
 #include "tween/CTweenScale.h"
-#include "zarlo/CollisionData.h"
-#include "zarlo/ICollider.h"
-#include "zarlo/IRespawnable.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/CollisionData.h"
+#include "zarlo/controllers/ICollider.h"
+#include "zarlo/controllers/IRespawnable.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

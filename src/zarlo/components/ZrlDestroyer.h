@@ -10,9 +10,9 @@
 #include "platform/Math.h"
 #include "tween/CTweenChainer.h"
 #include "tween/Easing.h"
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

@@ -7,7 +7,7 @@
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenMove.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/ElementRect.h"
-#include "zarlo/IComponent.h"
+#include "zarlo/objects/IComponent.h"
 #include "zarlo/components/ZrlDraggable.h"
 
 namespace Brisolen::Tween {

@@ -9,8 +9,8 @@
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/IGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/IGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
 
 namespace Brisolen::Zarlo {

@@ -2,8 +2,8 @@
 // A crayon or a brush: while the child drags its object, its tip leaves dots of its colour
 // on every canvas it touches (the drawing controller does the painting).
 #include "platform/Math.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

@@ -6,7 +6,7 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

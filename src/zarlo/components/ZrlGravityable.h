@@ -4,10 +4,10 @@
 // speed when it came down fast, is pushed up when it landed too low (or too high) on the
 // screen, and slides back inside the screen's width before it counts as settled. The ground
 // controller drives it.
-#include "zarlo/ColliderData.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/IGravityable.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/controllers/ColliderData.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/controllers/IGravityable.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

@@ -3,7 +3,7 @@
 #include "generic/ElementRectExtensions.h"
 #include "generic/RectExt.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/IGravityable.h"
+#include "zarlo/controllers/IGravityable.h"
 
 namespace Brisolen::Zarlo {
 

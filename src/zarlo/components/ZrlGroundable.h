@@ -1,8 +1,8 @@
 #pragma once
 // A floor, a shelf or a table top: its area catches falling things.
-#include "zarlo/IDataCheck.h"
-#include "zarlo/IGroundable.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/controllers/IGroundable.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

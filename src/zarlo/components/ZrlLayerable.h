@@ -1,9 +1,9 @@
 #pragma once
 // Keeps a thing in the room's depth order: things whose layer area ends lower on screen are
 // drawn in front. The layer controller orders them.
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ILayerable.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/controllers/ILayerable.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

@@ -6,9 +6,9 @@
 
 #include "generic/CPathwayable.h"
 #include "platform/Math.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
 class ElementRect;

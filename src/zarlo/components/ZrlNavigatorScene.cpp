@@ -2,7 +2,7 @@
 
 #include "audio/SfxManager.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/IGameController.h"
+#include "zarlo/controllers/IGameController.h"
 #include "zarlo/components/SfxLookup.h"
 
 namespace Brisolen::Zarlo {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "audio/SfxData.h"
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Audio {
 class SfxManager;

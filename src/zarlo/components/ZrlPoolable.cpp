@@ -7,9 +7,9 @@
 #include "platform/DesignerError.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/IGameController.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/IGameController.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

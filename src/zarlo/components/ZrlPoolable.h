@@ -4,10 +4,10 @@
 // once. Which items are out is saved ("pool_release" + the component id, one pair per item).
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/OriginState.h"
 
 namespace Brisolen::Zarlo {

@@ -2,7 +2,7 @@
 
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

@@ -7,8 +7,8 @@
 
 #include "generic/Timer.h"
 #include "platform/Fields.h"
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/ResizeableImage.h"
 
 namespace Brisolen::Zarlo {

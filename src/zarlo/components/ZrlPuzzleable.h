@@ -5,10 +5,10 @@
 // unsolved.
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/IPuzzleSolveCondition.h"
 
 namespace Brisolen::Zarlo {

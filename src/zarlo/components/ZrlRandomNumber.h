@@ -5,10 +5,10 @@
 // drawn from.
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/IRaisedEvents.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/IRaisedEvents.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

@@ -1,7 +1,7 @@
 #include "zarlo/components/ZrlRecorder.h"
 
 #include "scene/ComponentRegistry.h"
-#include "zarlo/SaveObjectData.h"
+#include "zarlo/persistence/SaveObjectData.h"
 #include "zarlo/components/PlayRecords.h"
 
 namespace Brisolen::Zarlo {

@@ -7,8 +7,8 @@
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SavedMarks.h"
 
 namespace Brisolen::Zarlo {

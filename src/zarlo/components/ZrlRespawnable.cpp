@@ -5,7 +5,7 @@
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenChainer.h"
 #include "tween/CTweenScale.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "zarlo/IRespawnable.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/controllers/IRespawnable.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/OriginState.h"
 
 namespace Brisolen::Tween {

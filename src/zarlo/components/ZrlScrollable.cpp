@@ -3,7 +3,7 @@
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

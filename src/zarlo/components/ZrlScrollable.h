@@ -9,8 +9,8 @@
 #include "platform/Math.h"
 #include "ui/CScrollable.h"
 #include "ui/SwipeEventData.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::UI {
 class CGestureHandler;

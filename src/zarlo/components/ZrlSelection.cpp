@@ -7,7 +7,7 @@
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

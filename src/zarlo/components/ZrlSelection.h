@@ -9,10 +9,10 @@
 #include "platform/Math.h"
 #include "ui/CScrollable.h"
 #include "ui/SwipeEventData.h"
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/IRaisedEvents.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/IRaisedEvents.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
 class ElementRect;

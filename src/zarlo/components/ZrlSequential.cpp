@@ -4,7 +4,7 @@
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenChainer.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

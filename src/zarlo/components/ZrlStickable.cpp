@@ -8,10 +8,10 @@
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenMove.h"
-#include "zarlo/CollisionData.h"
-#include "zarlo/ICollider.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/CollisionData.h"
+#include "zarlo/controllers/ICollider.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

@@ -5,8 +5,8 @@
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
 
 namespace Brisolen::Zarlo {

@@ -8,9 +8,9 @@
 #include "audio/SfxData.h"
 #include "generic/Timer.h"
 #include "platform/Math.h"
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/components/IPuzzleSolveCondition.h"
 #include "zarlo/components/ResizeableImage.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
 class Text;

@@ -1,8 +1,8 @@
 #include "zarlo/components/ZrlTracker.h"
 
 #include "scene/ComponentRegistry.h"
-#include "zarlo/SaveObjectData.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/SaveObjectData.h"
+#include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/components/PlayRecords.h"
 
 namespace Brisolen::Zarlo {

@@ -11,9 +11,9 @@
 #include "support/RoomObjects.h"
 #include "support/RoomSounds.h"
 #include "support/RoomWorld.h"
-#include "zarlo/ZrlCollisionController.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/ZrlCollisionController.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace DragTesting {
 

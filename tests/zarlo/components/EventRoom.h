@@ -11,9 +11,9 @@
 #include "support/RoomObjects.h"
 #include "support/RoomSounds.h"
 #include "support/RoomWorld.h"
-#include "zarlo/Events.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace EventTesting {
 

@@ -5,7 +5,7 @@
 #include "generic/ImageExtensions.h"
 #include "platform/Graphic.h"
 #include "platform/Sprite.h"
-#include "zarlo/SaveKeys.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::FromRemote;

@@ -5,7 +5,7 @@
 
 #include "EventRoom.h"
 #include "tween/TweenComponents.h"
-#include "zarlo/SaveKeys.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using namespace Brisolen::Tween;

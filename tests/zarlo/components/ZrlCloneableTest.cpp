@@ -8,8 +8,8 @@
 #include "platform/Sprite.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;

@@ -3,7 +3,7 @@
 
 #include "EventRoom.h"
 #include "platform/Graphic.h"
-#include "zarlo/SaveKeys.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::FromRemote;

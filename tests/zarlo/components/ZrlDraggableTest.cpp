@@ -6,7 +6,7 @@
 #include "platform/Graphic.h"
 #include "scene/ComponentRegistry.h"
 #include "scene/SceneFile.h"
-#include "zarlo/ZrlCollider.h"
+#include "zarlo/controllers/ZrlCollider.h"
 #include "zarlo/components/ZrlDragDrop.h"
 #include "zarlo/components/DragRoom.h"
 

@@ -7,7 +7,7 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
-#include "zarlo/SaveKeys.h"
+#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlTappable.h"
 

@@ -2,7 +2,7 @@
 #include "zarlo/components/ZrlPuzzleable.h"
 
 #include "EventRoom.h"
-#include "zarlo/ZrlActivator.h"
+#include "zarlo/objects/ZrlActivator.h"
 #include "zarlo/components/ZrlTappable.h"
 
 using namespace Brisolen::Zarlo;

@@ -2,7 +2,7 @@
 #include "zarlo/components/ZrlRecorder.h"
 
 #include "EventRoom.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::FromRemote;

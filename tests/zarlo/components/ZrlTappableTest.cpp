@@ -6,9 +6,9 @@
 #include "support/RoomObjects.h"
 #include "support/RoomSounds.h"
 #include "support/RoomWorld.h"
-#include "zarlo/SaveKeys.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlNavigatorScene.h"
 
 using namespace Brisolen::Zarlo;

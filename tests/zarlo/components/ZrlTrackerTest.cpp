@@ -2,7 +2,7 @@
 #include "zarlo/components/ZrlTracker.h"
 
 #include "EventRoom.h"
-#include "zarlo/ZrlPersister.h"
+#include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/components/ZrlRecorder.h"
 
 using namespace Brisolen::Zarlo;

@@ -6,7 +6,7 @@
 
 #include "generic/Random.h"
 #include "platform/Math.h"
-#include "zarlo/IDataCheck.h"
+#include "zarlo/checks/IDataCheck.h"
 
 namespace Platform {
 class Image;

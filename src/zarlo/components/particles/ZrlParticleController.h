@@ -11,10 +11,10 @@
 
 #include "generic/Random.h"
 #include "platform/Math.h"
-#include "zarlo/Events.h"
-#include "zarlo/IComponent.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

@@ -3,9 +3,9 @@
 // object hidden). When every one of them is playing, the event starts nothing.
 #include <vector>
 
-#include "zarlo/Events.h"
-#include "zarlo/IDataCheck.h"
-#include "zarlo/ZrlComponentBase.h"
+#include "zarlo/objects/Events.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
 

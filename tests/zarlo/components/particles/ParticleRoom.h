@@ -16,8 +16,8 @@
 #include "platform/Sprite.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/ZrlGameController.h"
-#include "zarlo/ZrlObject.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/particles/ZrlParticle.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
 

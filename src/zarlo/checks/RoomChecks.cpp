@@ -1,0 +1,235 @@
+#include "zarlo/checks/RoomChecks.h"
+
+#include <cmath>
+#include <set>
+
+#include "audio/SfxManager.h"
+#include "core/BrisEngine.h"
+#include "core/SceneStarter.h"
+#include "generic/StringExt.h"
+#include "platform/ElementRect.h"
+#include "platform/Graphic.h"
+#include "tween/ITween.h"
+#include "zarlo/objects/EventRecordCollector.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlActivator.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/components/ZrlDraggable.h"
+#include "zarlo/components/ZrlPressable.h"
+#include "zarlo/components/ZrlTappable.h"
+
+namespace Brisolen::Zarlo {
+
+namespace {
+
+template <class T>
+std::vector<T*> AllOf(const std::vector<Platform::SceneObject*>& roots) {
+    std::vector<T*> out;
+    for (Platform::SceneObject* r : roots)
+        for (T* c : r->GetComponentsInDescendants<T>(true)) out.push_back(c);
+    return out;
+}
+
+bool HasZrlObjectAbove(const Platform::SceneObject* go) {
+    for (; go; go = go->Parent())
+        if (go->GetComponent<ZrlObject>()) return true;
+    return false;
+}
+
+// Something on or below the object takes the pointer.
+bool CatchesTouches(const Platform::SceneObject* go) {
+    for (Platform::Graphic* g : go->GetComponentsInDescendants<Platform::Graphic>(true))
+        if (g->catchesTouches) return true;
+    return false;
+}
+
+// The object answers with something the child sees: it moves (a drag, a tween of its own),
+// shows or hides things (an activator), or raises an event for the rest of the room (whether
+// anyone takes it is the wiring check's business).
+bool AnswersVisibly(const Platform::SceneObject* go, const Platform::Component& touched, const EventRecordCollector& records) {
+    for (const FoundSender& s : records.senders)
+        if (!s.record.m_eventId.empty()) return true;
+    return dynamic_cast<const ZrlDraggable*>(&touched) || !go->GetComponentsInDescendants<Tween::ITween>(true).empty() ||
+           go->GetComponent<ZrlActivator>();
+}
+
+// A tween on the object or above it may bring it into view (a scarf that slides in).
+bool MayMoveIn(const Platform::SceneObject* go) {
+    for (; go; go = go->Parent())
+        if (go->GetComponent<Tween::ITween>()) return true;
+    return false;
+}
+
+class Checker {
+public:
+    Checker(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options)
+        : m_roots(roots), m_options(options) {}
+
+    std::vector<RoomLintFinding> Run() {
+        if (!IsRoom(m_roots, m_options.listed)) return {};
+        CheckParts();
+        CollectAreas();
+        for (Platform::SceneObject* r : m_roots) Walk(r);
+        return std::move(m_findings);
+    }
+
+private:
+    void Error(const Platform::SceneObject* go, std::string where, std::string message) {
+        m_findings.push_back({true, go ? go->Path() : "/", std::move(where), std::move(message)});
+    }
+    void Warning(const Platform::SceneObject* go, std::string where, std::string message) {
+        m_findings.push_back({false, go ? go->Path() : "/", std::move(where), std::move(message)});
+    }
+
+    // The engine root, a scene starter naming the game controller, the game controller with
+    // its screen id and main screen.
+    void CheckParts() {
+        if (AllOf<Core::BrisEngine>(m_roots).empty())
+            Error(nullptr, "", "the room has no engine root; add {\"prefab\": \"prefabs/systems/engine\"} as its first object");
+        const std::vector<ZrlGameController*> controllers = AllOf<ZrlGameController>(m_roots);
+        if (controllers.empty())
+            Error(nullptr, "",
+                  "the room has no ZrlGameController; add an object with {\"type\": \"ZrlGameController\", \"m_screenId\": ..., "
+                  "\"m_mainScreen\": ...}");
+        for (ZrlGameController* gc : controllers) {
+            if (gc->m_screenId.empty())
+                Error(gc->Owner(), "ZrlGameController.m_screenId", "is empty; give the room's name, unique in the game");
+            if (!gc->m_mainScreen)
+                Error(gc->Owner(), "ZrlGameController.m_mainScreen",
+                      "is not set; point it at the object under which the room's objects lie");
+        }
+        const std::vector<Core::SceneStarter*> starters = AllOf<Core::SceneStarter>(m_roots);
+        if (starters.empty()) {
+            Error(nullptr, "",
+                  "the room has no SceneStarter; add an object with {\"type\": \"SceneStarter\", \"m_sceneControllerObjs\": "
+                  "[\"@/path/to/GameController\"]}");
+            return;
+        }
+        for (ZrlGameController* gc : controllers) {
+            bool named = false;
+            for (Core::SceneStarter* s : starters)
+                for (Platform::SceneObject* o : s->m_sceneControllerObjs) named = named || o == gc->Owner();
+            if (!named)
+                Error(gc->Owner(), "ZrlGameController",
+                      "no SceneStarter names this object in m_sceneControllerObjs, so the room never starts; add \"@" +
+                          gc->Owner()->Path() + "\" there");
+        }
+    }
+
+    void CollectAreas() {
+        for (ZrlCollider* c : AllOf<ZrlCollider>(m_roots)) {
+            for (const ColliderData& a : c->m_colliders) m_areaIds.insert(a.m_id);
+            for (const RuntimeColliderData& a : c->m_runtimeColliders) m_areaIds.insert(a.m_id);
+        }
+    }
+
+    bool SomeAreaMatches(const std::string& id, ComparisonType how) const {
+        for (const std::string& a : m_areaIds)
+            if (StringExt::Matches(a, id, how)) return true;
+        return false;
+    }
+
+    void Walk(Platform::SceneObject* go) {
+        for (const auto& c : go->Components()) Check(go, *c);
+        for (const auto& child : go->Children()) Walk(child.get());
+    }
+
+    void Check(Platform::SceneObject* go, Platform::Component& c) {
+        const std::string type = c.TypeName();
+        if (!dynamic_cast<IComponent*>(&c)) return;
+        if (!dynamic_cast<ZrlObject*>(&c) && !HasZrlObjectAbove(go)) {
+            Error(go, type, "has no ZrlObject on its object or above it, so it never runs; add {\"type\": \"ZrlObject\"}");
+            return;  // what follows would only repeat it
+        }
+        if (auto* collider = dynamic_cast<ZrlCollider*>(&c)) CheckTriggers(go, *collider);
+        EventRecordCollector records;
+        records.Collect(c);
+        if (m_options.hasSound) CheckSounds(go, type, records.sounds);
+
+        const bool touchable = dynamic_cast<ZrlDraggable*>(&c) || dynamic_cast<ZrlTappable*>(&c) || dynamic_cast<ZrlPressable*>(&c);
+        if (!touchable) return;
+        if (!CatchesTouches(go)) {
+            Error(go, type,
+                  "nothing on this object catches touches, so it can never be touched; give it an Image (catchesTouches true)");
+            return;
+        }
+        if (records.sounds.empty() && !AnswersVisibly(go, c, records))
+            Warning(go, type, "answers a touch with no sound and no motion; add a sound to it or a tween to the object");
+    }
+
+    void CheckTriggers(Platform::SceneObject* go, ZrlCollider& collider) {
+        for (std::size_t i = 0; i < collider.m_collisionTriggers.size(); ++i) {
+            const CollisionData& t = collider.m_collisionTriggers[i];
+            const std::string at = "ZrlCollider.m_collisionTriggers[" + std::to_string(i) + "]";
+            if (!t.m_colliderId.empty() && !SomeAreaMatches(t.m_colliderId, t.m_comparisonCollider))
+                Error(go, at + ".m_colliderId", "no collider of the room has an area \"" + t.m_colliderId + "\"" + AreaHint());
+            if (!t.m_otherColliderId.empty() && !SomeAreaMatches(t.m_otherColliderId, t.m_comparisonOther))
+                Error(go, at + ".m_otherColliderId",
+                      "no collider of the room has an area \"" + t.m_otherColliderId + "\"" + AreaHint());
+        }
+    }
+
+    std::string AreaHint() const {
+        if (m_areaIds.empty()) return "; the room has no collider areas";
+        std::string list;
+        for (const std::string& a : m_areaIds) list += (list.empty() ? "" : ", ") + ("\"" + a + "\"");
+        return "; the room's areas are " + list;
+    }
+
+    void CheckSounds(Platform::SceneObject* go, const std::string& type, const std::vector<FoundSound>& sounds) {
+        const std::string folder = SoundFolder();
+        for (const FoundSound& s : sounds)
+            if (!m_options.hasSound(folder, s.name))
+                Error(go, type + "." + s.field, "no sound \"" + s.name + "\" in \"" + folder + "\" of the content folders");
+    }
+
+    // The folder the room's sound manager reads (the engine prefab's), else "sounds".
+    std::string SoundFolder() const {
+        for (Audio::SfxManager* m : AllOf<Audio::SfxManager>(m_roots))
+            if (!m->m_path.empty()) return m->m_path;
+        return "sounds";
+    }
+
+    const std::vector<Platform::SceneObject*>& m_roots;
+    const RoomCheckOptions& m_options;
+    std::set<std::string> m_areaIds;
+    std::vector<RoomLintFinding> m_findings;
+};
+
+}  // namespace
+
+bool IsRoom(const std::vector<Platform::SceneObject*>& roots, bool listed) {
+    if (AllOf<ZrlObject>(roots).empty()) return false;  // a menu or a plain screen
+    return listed || !AllOf<Core::BrisEngine>(roots).empty() || !AllOf<ZrlGameController>(roots).empty() ||
+           !AllOf<Core::SceneStarter>(roots).empty();
+}
+
+std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options) {
+    return Checker(roots, options).Run();
+}
+
+std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots, Platform::Vector2 screenSize) {
+    std::vector<RoomLintFinding> out;
+    for (ZrlObject* obj : AllOf<ZrlObject>(roots)) {
+        Platform::SceneObject* go = obj->Platform::Component::Owner();
+        if (!go->ActiveInHierarchy() || !go->GetRect()->Root() || MayMoveIn(go)) continue;
+        Platform::Vector2 c[4];
+        go->GetRect()->WorldCorners(c);
+        float minX = c[0].x, maxX = c[0].x, minY = c[0].y, maxY = c[0].y;
+        for (const Platform::Vector2& p : c) {
+            minX = std::min(minX, p.x);
+            maxX = std::max(maxX, p.x);
+            minY = std::min(minY, p.y);
+            maxY = std::max(maxY, p.y);
+        }
+        if (maxX < 0.f || maxY < 0.f || minX > screenSize.x || minY > screenSize.y)
+            out.push_back({false, go->Path(), "rect",
+                           "lies wholly outside the canvas, so the child can neither see nor touch it; bring its position "
+                           "inside the canvas"});
+    }
+    return out;
+}
+
+}  // namespace Brisolen::Zarlo

@@ -1,0 +1,37 @@
+#pragma once
+// Checks of a room's make-up that catch what silently breaks play: a room without the parts
+// every room needs, make-believe behaviours that never run or can never be touched, collision
+// triggers naming areas no collider of the room has, sounds the content does not hold, and
+// touchable things that answer a touch with neither sound, motion nor an event (a warning).
+//
+// A scene counts as a room when it holds make-believe objects and is in a build list or holds
+// one of a room's parts; other scenes (a menu of plain buttons, a file of loose objects) are
+// left alone.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "zarlo/checks/RoomLint.h"
+
+namespace Brisolen::Zarlo {
+
+struct RoomCheckOptions {
+    bool listed = false;  // the scene is in a build list: played as a room
+    // Whether the content holds a sound clip of that name in that folder; not set: sound names
+    // are not checked.
+    std::function<bool(const std::string& folder, const std::string& clip)> hasSound;
+};
+
+// Whether the scene is a room by the rule above (listed: it is in a build list).
+bool IsRoom(const std::vector<Platform::SceneObject*>& roots, bool listed);
+
+// Findings in tree order: the room's missing parts first, then per object; one per mistake (a
+// behaviour that never runs is not also checked for touches or sounds).
+std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options);
+
+// Shown make-believe objects of a laid-out scene whose rectangle lies wholly outside the screen
+// of screenSize pixels (warnings: the child can neither see nor touch them). One with a tween on
+// it or above it is left out: it may be brought in.
+std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots, Platform::Vector2 screenSize);
+
+}  // namespace Brisolen::Zarlo
