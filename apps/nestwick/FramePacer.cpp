@@ -1,0 +1,21 @@
+#include "FramePacer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace Nestwick::App {
+
+float FramePacer::Next() {
+    const auto now = std::chrono::steady_clock::now();
+    float dt = m_lastFrame ? std::chrono::duration<float>(now - *m_lastFrame).count() : kFixedStep;
+    if (dt < kFixedStep) {
+        // No vertical sync: do not spin faster than 60 frames a second.
+        SDL_Delay(static_cast<Uint32>((kFixedStep - dt) * 1000.f));
+        dt = kFixedStep;
+    }
+    m_lastFrame = std::chrono::steady_clock::now();
+    return std::min(dt, kMaxStep);
+}
+
+}  // namespace Nestwick::App
