@@ -133,6 +133,9 @@ void ElementRectExtensions::SetRotation(ElementRect* rt, const FloatArray& a) {
 
 Platform::Rect ElementRectExtensions::Rect(const ElementRect* rt) { return CentreRect(Pos(rt), rt->RectSize()); }
 Platform::Rect ElementRectExtensions::RectWorldPos(const ElementRect* rt) { return CentreRect(rt->WorldPosition(), rt->RectSize()); }
+Platform::Rect ElementRectExtensions::RectOnScreen(const ElementRect* rt) {
+    return CentreRect(rt->WorldPosition(), rt->RectSize() * rt->WorldScale());
+}
 Vector2 ElementRectExtensions::OffsetToRoot(const ElementRect* rt) { return OffsetUpTo(rt, nullptr); }
 
 Platform::Rect ElementRectExtensions::RectAgainstRoot(const ElementRect* rt) {

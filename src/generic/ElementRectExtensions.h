@@ -77,8 +77,12 @@ public:
     // Rectangles and overlap.
     // Centre rectangle (anchored x, anchored y, width, height).
     static Platform::Rect Rect(const ElementRect* rt);
-    // (world x, world y, width, height).
+    // (world x, world y, width, height): a position in screen pixels with a size in canvas
+    // units, so only for a canvas whose unit is one pixel.
     static Platform::Rect RectWorldPos(const ElementRect* rt);
+    // (world x, world y, width and height times the world scale): the centre rectangle on the
+    // screen, all in pixels (rotation left out). Two of them compare at every screen size.
+    static Platform::Rect RectOnScreen(const ElementRect* rt);
     // Sum of the anchored positions of the ancestors from the parent up to, not including, the root.
     static Vector2 OffsetToRoot(const ElementRect* rt);
     // Centre rectangle at position + OffsetToRoot: one frame of reference for any two elements.

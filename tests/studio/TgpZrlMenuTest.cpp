@@ -256,7 +256,7 @@ TEST_F(StartOverTest, ConfirmedItErasesThePlayOfEveryRoomKeepsTheSettingsAndRoom
     {
         Menu m(data);
         Visit(m, "kitchen");
-        EXPECT_EQ(Saved(m, "kitchen", "Cup"), "x=321;y=-123;parent=;");
+        EXPECT_EQ(Saved(m, "kitchen", "Cup"), "x=321;y=-123;parent=;order=9;");
         AnswerGate(m);
         ASSERT_TRUE(m.Find("Canvas/StartOver")->ActiveInHierarchy());
         for (const char* file : {"privacypolicy.txt", "ratedata.txt", "crosspromo.txt"}) notPlay[file] = File(file);

@@ -34,8 +34,9 @@ RoomWorld::RoomWorld(TestWorldOptions options) : TestWorld(std::move(options)) {
         if (it == m_rooms.end()) return false;
         SceneObject* canvas = into.Add(std::make_unique<SceneObject>("Canvas"));
         canvas->AddComponent<Platform::Canvas>();
-        canvas->AddComponent<Platform::CanvasScaler>()->referenceResolution = {
-            static_cast<float>(World().ScreenWidth()), static_cast<float>(World().ScreenHeight())};
+        canvas->AddComponent<Platform::CanvasScaler>()->referenceResolution =
+            referenceResolution.x > 0.f ? referenceResolution
+                                        : Platform::Vector2{static_cast<float>(World().ScreenWidth()), static_cast<float>(World().ScreenHeight())};
         SceneObject* main = canvas->AddChild(std::make_unique<SceneObject>("Main"));
         main->GetRect()->SetAnchors({0, 0}, {1, 1});
         main->GetRect()->SetSize({0, 0});

@@ -41,6 +41,9 @@ public:
 
     // Extra system templates placed after the persisters and the make-believe system.
     std::vector<Platform::SceneObject*> extraSystems;
+    // The reference resolution of every room's canvas (matched by width); zero: the screen's
+    // size, so that one canvas unit is one pixel.
+    Platform::Vector2 referenceResolution{0.f, 0.f};
 
 private:
     std::map<std::string, RoomBuilder> m_rooms;

@@ -80,6 +80,9 @@ void ZrlDestroyer::OnTargetDestroyed(ZrlObject* target, const DestroyerEv& destr
     // starts over from its start, rather than growing on where it was swallowed.
     for (IComponent* c : target->ComponentSystem().Components)
         if (auto* r = dynamic_cast<IRespawnable*>(c)) r->SetHasRespawned(false);
+    // Nothing brings it back: it is gone from sight, as it stays after a reload. (A pool
+    // shows its items again as it takes them back.)
+    if (target->IsGoneForGood()) target->Platform::Component::Owner()->SetActive(false);
     BroadcastEvent(destroyerEv.m_onDestroyedEv);
 }
 

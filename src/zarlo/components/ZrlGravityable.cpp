@@ -52,9 +52,13 @@ void ZrlGravityable::SetBeganLanded(bool landed) {
     m_beganLanded = landed;
     if (!landed) return;
     Platform::ElementRect* rt = GroundedArea();
-    if (Ext::IsOutOfHeight(rt, {0.f, -m_minDistanceFromBottom})) {
+    // Only a thing that landed too low is pushed up to rest above the screen's bottom. One
+    // whose top reaches above the screen (a tall toy on a high shelf) rests where it landed:
+    // the push towards the bottom would take it through its ground.
+    const float restY = Ext::AnchoredPosFromRoot(rt, {0.f, -1.f}, {0.f, m_minDistanceFromBottom}).y;
+    if (Ext::Y(rt) < restY) {
         m_shouldBounce = true;
-        m_posY = Ext::AnchoredPosFromRoot(rt, {0.f, -1.f}, {0.f, m_minDistanceFromBottom}).y;
+        m_posY = restY;
         m_speed = std::min(-kPushUpFactor * (m_posY - Ext::Y(rt)), -m_minSpeedToPushUp);
     } else if (m_speed >= m_minSpeedToBounce) {
         m_shouldBounce = true;

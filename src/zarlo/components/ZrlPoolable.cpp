@@ -76,9 +76,9 @@ bool ZrlPoolable::ReleaseItem() {
         if (m_items[i].IsReleased()) continue;
         m_items[i].Release();
         const BaseSenderEv ev = m_items[i].m_onReleaseEv;  // its handlers may touch m_items
-        const std::string id = m_items[i].m_item->ObjectId();
+        // Written before the event, whose answer may save the room and leave it.
+        Owner()->ObjectData().AddPairWithValue(Key(), m_items[i].m_item->ObjectId());
         BroadcastEvent(ev);
-        Owner()->ObjectData().AddPairWithValue(Key(), id);
         released = true;
         break;
     }

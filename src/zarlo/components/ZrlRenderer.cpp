@@ -31,6 +31,13 @@ void ZrlRenderer::CheckData(std::vector<DataProblem>& out) const {
 }
 
 Platform::SceneObject* ZrlRenderer::MakeStamp() {
+    if (static_cast<int>(m_stamps.size()) >= Cap()) {
+        Platform::SceneObject* oldest = m_stamps.front();
+        m_stamps.erase(m_stamps.begin());
+        m_stamps.push_back(oldest);
+        oldest->GetRect()->SetAsLastSibling();  // drawn over the others, as a new stamp is
+        return oldest;
+    }
     Platform::SceneObject* ref = m_reference->Owner();
     Platform::SceneObject* stamp = Platform::World::Current()->Instantiate(*ref, ref->Parent(), false);
     stamp->SetActive(true);
@@ -45,12 +52,14 @@ void ZrlRenderer::OnTap(Platform::Vector2 pos) {
     rt->SetWorldPosition(pos);
     rt->SetParent(m_parentArea, true);
     Ext::SetDefaultScale(rt);
-    SaveObjectData& data = Owner()->ObjectData();
-    std::string text;
-    data.TryGetString(SaveKeys::RendererStamps + ComponentId(), text);
-    AppendMark(text, Ext::Pos(rt));
-    data.InsertPair(KVData(SaveKeys::RendererStamps + ComponentId(), text));
+    StoreStamps();
     if (m_hasRenderedEv) BroadcastEvent(m_onRenderedEv);
+}
+
+void ZrlRenderer::StoreStamps() {
+    std::string text;
+    for (const Platform::SceneObject* stamp : m_stamps) AppendMark(text, Ext::Pos(stamp->GetRect()));
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::RendererStamps + ComponentId(), text));
 }
 
 void ZrlRenderer::OnLoaded() {
@@ -58,12 +67,17 @@ void ZrlRenderer::OnLoaded() {
     if (!m_reference || !m_parentArea) return;
     std::string text;
     if (!Owner()->ObjectData().TryGetString(SaveKeys::RendererStamps + ComponentId(), text)) return;
-    for (const SavedMark& m : ParseMarks(text)) {
+    const std::vector<SavedMark> marks = ParseMarks(text);
+    // A save from before the cap, or from a room with a larger one: the newest are kept.
+    const std::size_t skip = marks.size() > static_cast<std::size_t>(Cap()) ? marks.size() - static_cast<std::size_t>(Cap()) : 0;
+    for (std::size_t i = skip; i < marks.size(); ++i) {
+        const SavedMark& m = marks[i];
         Platform::ElementRect* rt = MakeStamp()->GetRect();
         rt->SetParent(m_parentArea, false);
         Ext::SetPos(rt, m.pos);
         Ext::SetDefaultScale(rt);
     }
+    if (skip > 0) StoreStamps();
 }
 
 }  // namespace Brisolen::Zarlo

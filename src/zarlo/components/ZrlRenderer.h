@@ -1,6 +1,7 @@
 #pragma once
 // A stamp: every tap on its object leaves a copy of a picture at the tapped point, inside the
-// stamp area. The stamps stay, and are saved in the owner's record (SaveKeys::RendererStamps).
+// stamp area. The stamps stay, and are saved in the owner's record (SaveKeys::RendererStamps),
+// up to m_maxStamps of them: past that, each new stamp takes the oldest one's picture.
 #include <vector>
 
 #include "platform/Math.h"
@@ -21,6 +22,7 @@ public:
     Platform::ElementRect* m_parentArea = nullptr;
     bool m_hasRenderedEv = false;
     BaseSenderEv m_onRenderedEv;
+    int m_maxStamps = 150;  // stamps kept at most (at least 1); the oldest goes first
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void CheckData(std::vector<DataProblem>& out) const override;
@@ -36,11 +38,15 @@ public:
         v("m_parentArea", m_parentArea, "where stamps are placed");
         v("m_hasRenderedEv", m_hasRenderedEv, "raise m_onRenderedEv after each stamp");
         v("m_onRenderedEv", m_onRenderedEv, "raised after each stamp");
+        v("m_maxStamps", m_maxStamps, "stamps kept at most (at least 1): a new one past that takes the oldest one's place");
     }
 
 private:
     void OnTap(Platform::Vector2 pos);
+    // A new stamp, or the oldest one moved to the end of the list once there are enough.
     Platform::SceneObject* MakeStamp();
+    int Cap() const { return m_maxStamps < 1 ? 1 : m_maxStamps; }
+    void StoreStamps();
 
     std::vector<Platform::SceneObject*> m_stamps;
 };

@@ -27,6 +27,20 @@ bool ZrlTracker::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
+std::string ZrlTracker::RewardKey(const TrackerEv& track) {
+    return track.m_recordId + "|" + std::to_string(track.m_threshold) + "|" + track.m_onDoneEv.m_senderId + "|" +
+           track.m_onDoneEv.m_eventId;
+}
+
+bool ZrlTracker::IsRewarded(const SaveObjectData& processed, const TrackerEv& track) {
+    KVData filed;
+    if (processed.TryGetPair(RewardKey(track), filed)) return true;
+    // Saves from before rewards had keys of their own filed the record id with the count it
+    // had then: that covers every tracker of the record that could have fired by then.
+    int then = 0;
+    return processed.TryGetInt(track.m_recordId, then) && track.m_threshold <= then;
+}
+
 void ZrlTracker::Track() {
     if (!m_persister) return;
     for (std::size_t i = 0; i < m_trackEvs.size(); ++i) {
@@ -36,9 +50,8 @@ void ZrlTracker::Track() {
             continue;
         if (!track.m_isRepeatable) {
             SaveObjectData& processed = m_persister->GetProcessedRecord();
-            KVData filed;
-            if (processed.TryGetPair(track.m_recordId, filed)) continue;
-            processed.AddPair(KVData(track.m_recordId, count));
+            if (IsRewarded(processed, track)) continue;
+            processed.AddPair(KVData(RewardKey(track), count));
         }
         BroadcastEvent(track.m_onDoneEv);
     }

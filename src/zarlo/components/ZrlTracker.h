@@ -1,8 +1,9 @@
 #pragma once
 // Raises an event when a named count (written by recorders) has reached a threshold: at every
 // check when repeatable, otherwise once for the life of the save file (the count is filed in
-// the processed record, "processed_rec", when it is rewarded). Checks run at room start and
-// whenever one of m_shouldTrackEvs matches.
+// the processed record, "processed_rec", under a key of the reward's own: record id,
+// threshold, sender id and event id, joined by '|'). Checks run at room start and whenever one
+// of m_shouldTrackEvs matches.
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace Brisolen::Zarlo {
 
 class ZrlPersister;
+class SaveObjectData;
 
 struct TrackerEv {
     std::string m_recordId;
@@ -46,6 +48,10 @@ public:
         v("m_trackEvs", m_trackEvs, "the counts to watch");
         v("m_shouldTrackEvs", m_shouldTrackEvs, "events that ask for a check besides the one at room start");
     }
+
+    // The processed record's key of one reward: two trackers of one count are rewarded apart.
+    static std::string RewardKey(const TrackerEv& track);
+    static bool IsRewarded(const SaveObjectData& processed, const TrackerEv& track);
 
 private:
     void Track();

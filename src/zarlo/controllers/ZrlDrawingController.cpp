@@ -23,9 +23,10 @@ void ZrlDrawingController::ProcessInteraction(ZrlObject*) {
 
 void ZrlDrawingController::UpdateController(float) {
     if (!m_drawer || !m_drawer->m_drawArea) return;
-    const Platform::Rect tip = ElementRectExtensions::RectWorldPos(m_drawer->m_drawArea);
+    // Both rectangles in screen pixels: the tip and the sheet meet where the child sees them meet.
+    const Platform::Rect tip = ElementRectExtensions::RectOnScreen(m_drawer->m_drawArea);
     for (ZrlCanvas* c : m_canvases)
-        if (c->Area() && RectExt::Intersects(ElementRectExtensions::RectWorldPos(c->Area()), tip))
+        if (c->Area() && RectExt::Intersects(ElementRectExtensions::RectOnScreen(c->Area()), tip))
             c->Draw(m_drawer->m_drawArea->WorldPosition(), m_drawer->m_color);
 }
 

@@ -1,5 +1,8 @@
 #include "zarlo/controllers/ZrlGameController.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/BrisEngine.h"
 #include "generic/StringExt.h"
 #include "platform/DesignerError.h"
@@ -18,6 +21,7 @@
 #include "zarlo/objects/ZrlObject.h"
 #include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/objects/ZrlSystem.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -121,9 +125,51 @@ void ZrlGameController::Load() {
         std::shared_ptr<SaveObjectData> record = m_persister ? m_persister->GetObjectData(obj->ObjectId()) : nullptr;
         obj->OnLoad(record ? record : std::make_shared<SaveObjectData>(obj->ObjectId()));
     }
+    RestoreSiblingOrder();
+}
+
+void ZrlGameController::RestoreSiblingOrder() {
+    // By element: the children with a saved place, each with it.
+    std::vector<std::pair<Platform::SceneObject*, std::vector<std::pair<int, Platform::SceneObject*>>>> byParent;
+    for (ZrlObject* obj : m_saveableObjects) {
+        int order = 0;
+        if (obj->IsDestroyed || !obj->ObjectData().TryGetInt(SaveKeys::SiblingOrder, order)) continue;
+        Platform::SceneObject* child = obj->RootRect()->Owner();
+        Platform::SceneObject* parent = child->Parent();
+        if (!parent) continue;
+        auto it = std::find_if(byParent.begin(), byParent.end(), [parent](const auto& p) { return p.first == parent; });
+        if (it == byParent.end()) it = byParent.insert(byParent.end(), {parent, {}});
+        it->second.emplace_back(order, child);
+    }
+    for (auto& [parent, placed] : byParent) {
+        // Lower saved places first; equal ones (a save from another build of the room) in
+        // their present order.
+        std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::vector<Platform::SceneObject*> rest;
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            Platform::SceneObject* c = parent->Child(i);
+            if (std::none_of(placed.begin(), placed.end(), [c](const auto& p) { return p.second == c; })) rest.push_back(c);
+        }
+        // The whole order: each saved child at its place as far as the others allow, the
+        // others filling the gaps in their present order.
+        std::vector<Platform::SceneObject*> order;
+        std::size_t nextPlaced = 0, nextRest = 0;
+        while (nextPlaced < placed.size() || nextRest < rest.size()) {
+            const bool takePlaced = nextPlaced < placed.size() &&
+                                    (nextRest == rest.size() || placed[nextPlaced].first <= static_cast<int>(order.size()));
+            order.push_back(takePlaced ? placed[nextPlaced++].second : rest[nextRest++]);
+        }
+        for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetSiblingIndex(static_cast<int>(i));
+    }
 }
 
 void ZrlGameController::UpdateSceneController(float dt) {
+    if (!m_heldScene.empty()) {
+        const std::string scene = std::move(m_heldScene);
+        m_heldScene.clear();
+        ToScene(scene);
+        if (m_hasLeft) return;
+    }
     for (IComponentController* c : m_controllerOrder) c->UpdateController(dt);
     for (ZrlObject* obj : m_objectOrder) obj->UpdateObject(dt);
     if (Platform::Keyboard::WentDown(Platform::Key::S)) Save();
@@ -170,23 +216,34 @@ void ZrlGameController::BroadcastEvent(ZrlObject* senderOwner, const BaseSenderE
 }
 
 void ZrlGameController::ToScene(const std::string& sceneId) {
+    if (m_hasLeft) return;  // the first way out taken wins
+    if (m_saving) {
+        if (m_heldScene.empty()) m_heldScene = sceneId;
+        return;
+    }
     if (m_zrlSystem && !m_zrlSystem->CanOpenScene(sceneId)) return;
     Leave();
     Platform::World::Current()->Scenes().LoadScene(sceneId);
 }
 
 void ZrlGameController::Leave() {
+    if (m_hasLeft) return;
+    m_hasLeft = true;
     Save();
+    m_heldScene.clear();  // the room is being left anyway
     for (IComponentController* c : m_controllerOrder) c->OnExitGame();
 }
 
 void ZrlGameController::Save() {
-    if (!m_persister) return;
+    if (!m_persister || m_saving) return;
+    m_saving = true;
     SettleMotion();
     m_persister->ClearSaveables();
     for (ZrlObject* obj : m_saveableObjects)
         if (obj->m_isSaveable) m_persister->SetObjectData(obj->OnSave());
     m_persisters->SaveAll();
+    ++m_saves;
+    m_saving = false;
 }
 
 void ZrlGameController::SettleMotion() {

@@ -57,11 +57,18 @@ public:
 
     // Writes every saveable object's record into the play state, then every persister's file.
     // Also run when the game goes to the background or ends while the room is played. Falls
-    // and glides under way are played to their end first.
+    // and glides under way are played to their end first. A save asked for inside a save does
+    // nothing, and a ToScene that the ended motions set off (a door whose opening ends) is
+    // held and taken on the room's next frame, so that a save itself never leaves the room.
     void Save();
     // Ends the visit as going through a door does: the room saved, its controllers told. The
-    // caller loads the next scene (ToScene, or the scene watcher playing the room again).
+    // caller loads the next scene (ToScene, or the scene watcher playing the room again). Once
+    // left, the room takes no other way out.
     void Leave();
+    // Whether a save is being written now.
+    bool IsSaving() const { return m_saving; }
+    // How many saves the room has written (a save inside a save is not one).
+    int SaveCount() const { return m_saves; }
     // Leaves for the menu, the first scene of the build list, saving on the way (the Escape key).
     void BackToMenu();
     void OnDestroy() override;
@@ -92,6 +99,9 @@ private:
     void InitObjects(Core::ISceneStarter* sceneStarter);
     void StartGame();
     void Load();
+    // Puts the loaded objects back in their saved places among their siblings (what was in
+    // front is in front again, a pile keeps its order); the others keep theirs in between.
+    void RestoreSiblingOrder();
     // Plays every fall, glide and swallow under way to its end, and puts swallowed things that
     // come back at their comeback place, so that each thing is saved where it comes to rest.
     void SettleMotion();
@@ -106,6 +116,10 @@ private:
     Serialization::GamePersisters* m_persisters = nullptr;
     ZrlPersister* m_persister = nullptr;
     ReceiverIndex m_receivers;  // built once the objects have numbered their components
+    bool m_saving = false;
+    bool m_hasLeft = false;
+    std::string m_heldScene;  // a ToScene asked for during a save, taken on the next frame
+    int m_saves = 0;
 };
 
 }  // namespace Brisolen::Zarlo

@@ -14,11 +14,19 @@ void ZrlGroundController::RetainComponent(IComponent* comp) {
     if (auto* g = dynamic_cast<IGroundable*>(comp)) m_groundables.Add(g);
 }
 
+void ZrlGroundController::BeginInteraction(ZrlObject* obj) {
+    IGravityable* g = obj->ComponentSystem().GetComponent<IGravityable>();
+    if (!g || !m_gravityables.Contains(g)) return;
+    // Its fall (or landing) ends here; the speed and any bounce start again at the next drop.
+    g->SetShouldFall(false);
+    if (m_updating) m_hasStopped = true;
+    else m_gravityables.Remove(g);
+}
+
 void ZrlGroundController::ProcessInteraction(ZrlObject* obj) {
     IGravityable* g = obj->ComponentSystem().GetComponent<IGravityable>();
     if (!g) return;
-    // Caught again while settling: the landing is void, it falls anew from where it is let go.
-    // Caught while falling: it falls on at the speed it had.
+    // A thing caught while settling, if any got here without a drag begin: the landing is void.
     if (g->BeganLanded()) g->SetShouldFall(false);
     g->SetShouldFall(true);
     obj->IsInAction = true;

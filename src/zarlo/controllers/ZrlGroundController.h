@@ -14,8 +14,10 @@ class ZrlGroundController final : public IComponentController {
 public:
     explicit ZrlGroundController(IGameController* controller) : m_controller(controller) {}
 
-    void BeginInteraction(ZrlObject*) override {}
-    // The object's first gravityable starts (or goes on) falling; the object is busy.
+    // A falling thing the child takes hold of stops falling, so that it stays under the finger.
+    void BeginInteraction(ZrlObject* obj) override;
+    // The object's first gravityable starts falling anew from where it is let go; the object is
+    // busy.
     void ProcessInteraction(ZrlObject* obj) override;
     // Keeps every groundable, in retention order.
     void RetainComponent(IComponent* comp) override;

@@ -10,6 +10,7 @@
 #include "tween/ITween.h"
 #include "ui/CGestureHandler.h"
 #include "zarlo/controllers/IGameController.h"
+#include "zarlo/controllers/IRespawnable.h"
 #include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
@@ -132,7 +133,19 @@ std::shared_ptr<SaveObjectData> ZrlObject::OnSave() {
     m_objectData->InsertPair(KVData(SaveKeys::PosY, TruncateToInt(pos.y)));
     m_objectData->InsertPair(KVData(SaveKeys::Parent, m_parent ? m_parent->ObjectId() : std::string()));
     if (!m_parent) ForgetStuckPlace();
+    if (IsGoneForGood()) {
+        m_objectData->InsertPair(KVData(SaveKeys::Destroyed, std::string("1")));
+        m_objectData->RemovePair(SaveKeys::SiblingOrder);  // measured under its destroyer
+    } else {
+        m_objectData->RemovePair(SaveKeys::Destroyed);
+        m_objectData->InsertPair(KVData(SaveKeys::SiblingOrder, m_rootRect->GetSiblingIndex()));
+    }
     return m_objectData;
+}
+
+bool ZrlObject::IsGoneForGood() {
+    // A pool takes its swallowed items back before a save; a respawnable brings its own back.
+    return IsDestroyed && !m_componentSystem.GetComponent<IRespawnable>();
 }
 
 void ZrlObject::ForgetStuckPlace() {
@@ -162,6 +175,11 @@ void ZrlObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
     int x = 0, y = 0;
     if (m_objectData->TryGetInt(SaveKeys::PosX, x) && m_objectData->TryGetInt(SaveKeys::PosY, y))
         m_rootRect->SetAnchoredPosition({static_cast<float>(x), static_cast<float>(y)});
+    std::string gone;
+    if (m_objectData->TryGetString(SaveKeys::Destroyed, gone) && gone == "1") {
+        IsDestroyed = true;
+        Platform::Component::Owner()->SetActive(false);
+    }
 }
 
 bool ZrlObject::IsSibling(const ZrlObject* other) const {

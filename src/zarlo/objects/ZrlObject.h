@@ -75,7 +75,10 @@ public:
     // Drops from the record the area it was stuck or hung onto ("collider_area",
     // "stick_to_other"): for an object back at a place of the room's own making.
     void ForgetStuckPlace();
-    // Writes position and parent into the record; returns the record itself.
+    // Swallowed with nothing to bring it back (no respawnable): hidden, and saved so.
+    bool IsGoneForGood();
+    // Writes position and parent (and whether it is gone for good) into the record; returns
+    // the record itself.
     std::shared_ptr<SaveObjectData> OnSave();
     void OnLoad(std::shared_ptr<SaveObjectData> data);
     // Whether other (the sender of an event) is related to this object (the receiver).

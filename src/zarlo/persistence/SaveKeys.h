@@ -21,7 +21,13 @@ struct SaveKeys {
     inline static const std::string Shown{"shown"};
     // Parent object id, or empty.
     inline static const std::string Parent{"parent"};
+    // Place among the siblings of its element (0 is drawn first, at the back), as saved.
+    // Older saves have no such pair: the scene's order stands.
+    inline static const std::string SiblingOrder{"order"};
     inline static const std::string ColliderArea{"collider_area"};
+    // "1": swallowed by a destroyer with nothing to bring it back; it stays gone. Older saves
+    // have no such pair.
+    inline static const std::string Destroyed{"destroyed"};
     inline static const std::string StickToOther{"stick_to_other"};
     // + id, each.
     inline static const std::string ArrayableKey{"array_key"};

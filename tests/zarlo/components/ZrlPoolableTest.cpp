@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
+#include "support/RoomWorld.h"
 #include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/components/DragRoom.h"
+#include "zarlo/components/ZrlNavigatorScene.h"
 #include "zarlo/components/ZrlTappable.h"
 
 using namespace Brisolen::Zarlo;
@@ -20,10 +23,12 @@ using Testing::AddRoomObject;
 namespace {
 
 struct BallBox : DragRoom {
+    bool doorOnFirstBall = false;  // a door that leads to the hall when the first ball is out
+
     void SetUp() override {
         DragRoom::SetUp();
         t.AddRoom("hall", [](SceneObject*) {});
-        Run([](SceneObject* main) {
+        Run([this](SceneObject* main) {
             AddRoomObject(main, "Ear", {-630.f, -350.f}, {1.f, 1.f})->AddComponent<Testing::HearingProbe>();
             SceneObject* box = AddRoomObject(main, "Box", {0.f, -200.f}, {200.f, 100.f}, true);
             box->AddComponent<ZrlTappable>()->m_tapData = {TapSenderEv(BaseSenderEv("box", "ev_give"))};
@@ -43,6 +48,13 @@ struct BallBox : DragRoom {
             pool->m_retainEv = PoolableSenderEv(BaseSenderEv("box", "ev_back"));
             pool->m_hasRunOutEv = true;
             pool->m_runOutEv = PoolableSenderEv(BaseSenderEv("box", "ev_empty"));
+            if (!doorOnFirstBall) return;
+            NavigatorSceneEv away;
+            away.m_type = EventScope::Global;
+            away.m_eventId = "ev_out_Ball1";
+            away.m_senderId = "box";
+            away.m_sceneId = "hall";
+            AddRoomObject(main, "Door", {500.f, 0.f}, {100.f, 200.f})->AddComponent<ZrlNavigatorScene>()->m_navSceneEvs = {away};
         });
     }
     void TapBox() { t.Tap(t.Controller()->GetObjectById("Box")->RootRect()); }
@@ -116,6 +128,22 @@ TEST_F(BallBox, BallSwallowedJustBeforeASaveIsBackInTheStock) {
     EXPECT_EQ(Shown(), "");
     EXPECT_TRUE(Saved().empty());
     EXPECT_EQ(Obj("Ball1")->RootRect()->AnchoredPosition(), (Vector2{-100.f, 0.f}));
+}
+
+struct BallBoxWithDoor : BallBox {
+    BallBoxWithDoor() { doorOnFirstBall = true; }
+};
+
+// The first ball's release event leads out of the room: the save file written on the way out
+// already counts the ball as handed out, so it is out at the next launch.
+TEST_F(BallBoxWithDoor, ReleaseThatLeavesTheRoomIsKept) {
+    TapBox();
+    t.Step(2);
+    ASSERT_EQ(t.World().Scenes().ActiveSceneName(), "hall");
+    Testing::FlushSaves();
+    const std::optional<std::string> file = t.World().Data().Read("zrldata.txt");
+    ASSERT_TRUE(file.has_value());
+    EXPECT_NE(file->find(SaveKeys::PoolableRelease + "1"), std::string::npos) << *file;
 }
 
 }  // namespace

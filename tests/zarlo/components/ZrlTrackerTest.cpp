@@ -59,8 +59,38 @@ TEST_F(TrackerTest, OnceForEverTrackerFiresAtTheThirdVisitAndNeverAgainWhileARep
     EXPECT_EQ(Rewards(), (Strings{"ev_cheer"}));
 
     KVData filed;
-    ASSERT_TRUE(t.Persister()->GetProcessedRecord().TryGetPair("visits", filed));
+    ASSERT_TRUE(t.Persister()->GetProcessedRecord().TryGetPair("visits|3|tracker|ev_star", filed));
     EXPECT_EQ(filed.v, "3");  // the count at which the reward was given
+}
+
+// Two once-for-ever trackers of one count each fire once, at their own thresholds; a save
+// from before filed the count under the record id alone, which covers what could have fired.
+TEST_F(TrackerTest, TwoOnceForEverTrackersOfOneCountEachFire) {
+    Open([](Platform::SceneObject* main) {
+        auto* rec = Testing::AddRoomObject(main, "Door")->AddComponent<ZrlRecorder>();
+        RecordEv visit = FromRemote<RecordEv>("ev_visit");
+        visit.m_recordIds = {"visits"};
+        rec->m_recordEvs = {visit};
+        TrackerEv star = Track("visits", false, "ev_star");
+        star.m_threshold = 2;
+        auto* tracker = Testing::AddRoomObject(main, "Star")->AddComponent<ZrlTracker>();
+        tracker->m_trackEvs = {star, Track("visits", false, "ev_cheer")};
+        tracker->m_shouldTrackEvs = {FromRemote("ev_look")};
+    });
+    Strings rewards;
+    for (int visit = 1; visit <= 4; ++visit) {
+        Send("ev_visit");
+        Send("ev_look");
+        for (const std::string& r : Rewards()) rewards.push_back(std::to_string(visit) + ":" + r);
+    }
+    EXPECT_EQ(rewards, (Strings{"2:ev_star", "3:ev_cheer"}));
+
+    SaveObjectData old("processed_rec");
+    old.AddPair(KVData("visits", 2));
+    TrackerEv star = Track("visits", false, "ev_star");
+    star.m_threshold = 2;
+    EXPECT_TRUE(ZrlTracker::IsRewarded(old, star));
+    EXPECT_FALSE(ZrlTracker::IsRewarded(old, Track("visits", false, "ev_cheer")));
 }
 
 }  // namespace

@@ -110,9 +110,25 @@ TEST_F(BinRoom, SwallowsIntoItsAnchorShrinkingThenRaisesItsEvent) {
     EXPECT_EQ(ToyScale(), (Vector2{0.f, 0.f}));
     EXPECT_NEAR(ToyRect()->AnchoredPosition().x, 100.f, 1e-3f);
     EXPECT_NEAR(ToyRect()->AnchoredPosition().y, 0.f, 1e-3f);
+    EXPECT_FALSE(ToyRect()->Owner()->Active());  // gone from sight too
     t.StepSeconds(5.f);
     EXPECT_TRUE(toy->IsDestroyed);
     EXPECT_EQ(ToyScale(), (Vector2{0.f, 0.f}));
+}
+
+// Swallowed for good, it stays gone after a reload: it does not come back full size at the
+// place it was measured under the bin.
+TEST_F(BinRoom, SwallowedForGoodStaysGoneAfterAReload) {
+    t.AddRoom("hall", [](SceneObject*) {});
+    Open(false);
+    FeedTheBin();
+    t.StepSeconds(0.4f);
+    ASSERT_TRUE(Toy()->IsDestroyed);
+    t.LeaveAndComeBack("hall");
+    EXPECT_TRUE(Toy()->IsDestroyed);
+    EXPECT_FALSE(Toy()->RootRect()->Owner()->Active());
+    t.LeaveAndComeBack("hall");  // and again, from a room that was loaded gone
+    EXPECT_FALSE(Toy()->RootRect()->Owner()->Active());
 }
 
 // With a tween id, the toy's own tweens of that id play instead, and it is gone when they end.

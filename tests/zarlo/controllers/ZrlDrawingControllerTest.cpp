@@ -139,6 +139,39 @@ TEST_F(Playroom, OverlappingSheetsAreBothPainted) {
     EXPECT_EQ(DotAt("Right", 0), At(0.f, 0.f));
 }
 
+struct ScreenCase {
+    const char* name;
+    int width, height;  // the screen; the canvas is 1920 x 1080 units, matched by width
+};
+
+struct PaperEdgeTest : Playroom, ::testing::WithParamInterface<ScreenCase> {};
+
+// The crayon paints where the child sees it touch the paper, whatever the screen's size:
+// just inside an edge paints, just outside (the table) does not.
+TEST_P(PaperEdgeTest, PaintsOnlyWhereTheTipTouchesThePaper) {
+    const ScreenCase c = GetParam();
+    t.World().SetScreenSize(c.width, c.height);
+    t.referenceResolution = {1920.f, 1080.f};
+    Open({{"Paper", {0.f, 0.f}, 20, false}});  // 400 x 300 units at the centre
+    const Vector2 centre{static_cast<float>(c.width) / 2.f, static_cast<float>(c.height) / 2.f};
+    const float f = static_cast<float>(c.width) / 1920.f;  // pixels per canvas unit
+    const auto on = [&](float x, float y) { return centre + Vector2{x, y} * f; };
+    TakeCrayonTo(on(0.f, -186.f));  // 36 units below the paper
+    EXPECT_EQ(ShownDots("Paper"), 0);
+    MoveBy(on(0.f, -140.f) - on(0.f, -186.f));
+    EXPECT_EQ(ShownDots("Paper"), 1);
+    MoveBy(on(225.f, 0.f) - on(0.f, -140.f));  // 25 units right of it
+    EXPECT_EQ(ShownDots("Paper"), 1);
+    MoveBy(on(180.f, 0.f) - on(225.f, 0.f));
+    EXPECT_EQ(ShownDots("Paper"), 2);
+    Release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Draw, PaperEdgeTest,
+                         ::testing::Values(ScreenCase{"Window", 1280, 720}, ScreenCase{"Reference", 1920, 1080},
+                                           ScreenCase{"Large", 3840, 2160}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 TEST_F(Playroom, StampLandsAtTheTappedPoint) {
     Open({});
     t.Tap(At(450.f, 280.f));
@@ -152,6 +185,23 @@ TEST_F(Playroom, StampLandsAtTheTappedPoint) {
     EXPECT_EQ(stamps[1]->GetRect()->WorldPosition(), At(350.f, 220.f));
     EXPECT_FALSE(t.Find("Stamp/Star")->Active());
     EXPECT_EQ(std::count(heard.begin(), heard.end(), "Ear:ev_stamped:Global"), 2);
+}
+
+// Stamps are capped: past m_maxStamps each new stamp takes the oldest one's picture, and only
+// the kept ones are saved, so they do not add up across visits.
+TEST_F(Playroom, StampsPastTheCapReplaceTheOldest) {
+    Open({});
+    Comp<ZrlRenderer>("Stamp")->m_maxStamps = 3;
+    for (int i = 0; i < 5; ++i) t.Tap(At(300.f + 40.f * static_cast<float>(i), 250.f));
+    const auto positions = [this] {
+        std::vector<float> xs;
+        for (const SceneObject* s : Comp<ZrlRenderer>("Stamp")->Stamps()) xs.push_back(s->GetRect()->WorldPosition().x);
+        return xs;
+    };
+    const std::vector<float> newest{At(380.f, 0.f).x, At(420.f, 0.f).x, At(460.f, 0.f).x};
+    EXPECT_EQ(positions(), newest);
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(positions(), newest);
 }
 
 // What the child made is there again on the next visit: the painting (and the crayon goes

@@ -262,3 +262,30 @@ TEST(ZrlGameController, RoutesInteractionsAndAsksProvidersInOrder) {
     ASSERT_TRUE(area.has_value());
     EXPECT_EQ(area->m_area, t.Main()->GetRect());  // the first answer that is not none
 }
+
+// What the child put in front (a dragged thing ends as the last child of its element) is in
+// front again after a reload, and the things that are not saved keep their places.
+TEST(ZrlGameController, DrawOrderComesBackFromTheSave) {
+    RoomWorld t;
+    t.AddRoom("room", [](SceneObject* main) {
+        AddObject(main, "Note", true);
+        AddObject(main, "Backdrop", false);
+        AddObject(main, "Easel", true);
+        AddObject(main, "Lamp", true);
+    });
+    t.AddRoom("hall", [](SceneObject*) {});
+    ASSERT_TRUE(t.Start("room"));
+    const auto order = [&t] {
+        std::vector<std::string> names;
+        for (std::size_t i = 0; i < t.Main()->ChildCount(); ++i) names.push_back(t.Main()->Child(i)->Name());
+        return names;
+    };
+    t.Find("Note")->GetRect()->SetAsLastSibling();
+    t.Find("Lamp")->GetRect()->SetAsFirstSibling();
+    const std::vector<std::string> before = order();
+    ASSERT_EQ(before, (std::vector<std::string>{"Lamp", "Backdrop", "Easel", "Note"}));
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(order(), before);
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(order(), before);
+}

@@ -138,9 +138,9 @@ TEST_F(GroundRoom, HalfOffTheLeftEdgeSlidesBackBeforeItSettles) {
     EXPECT_LT(Pos("Toy").x, -590.f + 350.f / 60.f);
 }
 
-// Caught again while falling, it falls on in the finger (the fall keeps its speed), and when
-// let go again it falls on at the speed it had.
-TEST_F(GroundRoom, PickedUpWhileFallingFallsOnAtItsSpeed) {
+// Caught again while falling, it stops falling and stays under the finger; let go, it falls
+// anew from there at the starting speed.
+TEST_F(GroundRoom, PickedUpWhileFallingStaysInTheFingerAndFallsAnew) {
     Run([this](SceneObject* main) {
         BuildFloor(main);
         AddToy(main, "Toy", {0.f, 0.f});
@@ -148,14 +148,22 @@ TEST_F(GroundRoom, PickedUpWhileFallingFallsOnAtItsSpeed) {
     Carry("Toy", {0.f, 300.f});
     t.Step(5);
     ZrlGravityable* g = Gravity("Toy");
-    Grab(Screen("Toy"));  // three frames
-    EXPECT_FLOAT_EQ(g->Speed(), SpeedAfter(9));
+    ASSERT_GT(g->Speed(), SpeedAfter(0));
+    Grab(Screen("Toy"));
+    EXPECT_FALSE(g->ShouldFall());
+    EXPECT_FALSE(Ground()->IsFalling(g));
     const float y = Pos("Toy").y;
-    t.Step(2);
-    EXPECT_LT(Pos("Toy").y, y);  // still falling while held
-    Release();
-    EXPECT_FLOAT_EQ(g->Speed(), SpeedAfter(12));
-    EXPECT_FALSE(g->BeganLanded());
+    t.Step(10);
+    EXPECT_FLOAT_EQ(Pos("Toy").y, y);  // held where the finger holds it
+    MoveBy({40.f, 30.f});
+    EXPECT_FLOAT_EQ(Pos("Toy").y, y + 30.f);
+    Release();  // the frame of the release already falls one step, from the starting speed
+    EXPECT_TRUE(g->ShouldFall());
+    EXPECT_FLOAT_EQ(g->Speed(), SpeedAfter(1));
+    t.Step();
+    EXPECT_FLOAT_EQ(g->Speed(), SpeedAfter(2));
+    StepUntilSettled("Toy");
+    EXPECT_NEAR(Pos("Toy").y - 50.f, kFloorTop, 10.f);
 }
 
 // Caught again while it bounces and let go above a shelf: it falls anew and lands on the shelf,
@@ -174,7 +182,27 @@ TEST_F(GroundRoom, PickedUpWhileBouncingFallsAnew) {
     Release();
     EXPECT_FALSE(Gravity("Toy")->BeganLanded());
     StepUntilSettled("Toy");
-    EXPECT_NEAR(Pos("Toy").y - 50.f, 10.f, 10.f);  // its bottom on the shelf's top (10)
+    const float bottom = Pos("Toy").y - 50.f;  // in the shelf (from -10 to 10), not on the floor
+    EXPECT_GT(bottom, -10.f);
+    EXPECT_LE(bottom, 10.f);
+}
+
+// A tall toy dropped on a high shelf, its top above the screen, rests on the shelf: it is
+// not pushed down through the shelf and the floor towards the screen's bottom.
+TEST_F(GroundRoom, TallToyOnAHighShelfRestsThere) {
+    Run([this](SceneObject* main) {
+        BuildFloor(main);
+        GroundTesting::AddGround(main, "HighShelf", {-200.f, 200.f}, {300.f, 20.f});
+        AddToy(main, "Tall", {150.f, 0.f})->GetRect()->SetSize({100.f, 400.f});
+    });
+    Grab(Screen("Tall") + Vector2{0.f, -150.f});  // low on the toy: the finger stays on the screen
+    MoveBy(Vector2{-200.f, 440.f} - Pos("Tall"));  // its bottom 30 above the shelf, its top above the screen
+    Release();
+    StepUntilSettled("Tall");
+    EXPECT_FALSE(Gravity("Tall")->ShouldFall());
+    const float bottom = Pos("Tall").y - 200.f;
+    EXPECT_GT(bottom, 190.f);  // on the shelf (from 190 to 210)
+    EXPECT_LE(bottom, 210.f);
 }
 
 // A toy that sticks to a table top on its way down stops falling at once and stays with the
