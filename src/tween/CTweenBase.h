@@ -26,6 +26,7 @@ public:
     void Play() override {}
     void Stop() override { m_tween.Stop(); }
     void FastForward() override { m_tween.FastForward(); }
+    bool LoopsForever() const override { return m_loop.m_loopCount < 0; }
     // The callback runs on every update that finds the tween finished, not only the first.
     bool UpdateTween(float dt) override {
         if (m_tween.UpdateTween(dt)) return true;

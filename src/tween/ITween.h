@@ -27,6 +27,8 @@ public:
     virtual bool UpdateTween(float dt) = 0;
     // True once the object it moves is gone: it must then be dropped, not played.
     virtual bool TargetGone() const { return false; }
+    // True when it repeats until stopped (a negative loop count): it never ends by itself.
+    virtual bool LoopsForever() const { return false; }
 
     // Expires when this tween is destroyed: holders of plain pointers (chainers, groups) check
     // it before each use.

@@ -68,13 +68,18 @@ bool ZrlAudioVisual::Settle() {
     bool settled = false;
     const std::vector<PendingDone> pending = m_pendingDone;  // a copy: done events may start new plays
     for (const PendingDone& p : pending) {
-        bool playing = false;
-        for (Tween::ITween* tween : tweener->GetExistingTweens(p.tweenId))
-            if (tween->IsPlaying()) {
-                tween->FastForward();
-                playing = true;
+        bool playing = false, loops = false;
+        for (Tween::ITween* tween : tweener->GetExistingTweens(p.tweenId)) {
+            if (!tween->IsPlaying()) continue;
+            // A tween that repeats until stopped plays on: it has no end to bring it to.
+            if (tween->LoopsForever()) {
+                loops = true;
+                continue;
             }
-        if (!playing) continue;  // ended already; its group raises the event on its next update
+            tween->FastForward();
+            playing = true;
+        }
+        if (!playing || loops) continue;  // ended already (its group raises the event on its next update), or never ends
         settled = true;
         RaiseDone(p.play);
     }
@@ -85,8 +90,12 @@ void ZrlAudioVisual::OnLoaded() {
     ZrlComponentActive::OnLoaded();
     std::string tweenId;
     if (!Owner()->ObjectData().TryGetString(SaveKeys::LastPlayedTween + ComponentId(), tweenId)) return;
-    Owner()->Tweener()->PlayExistingTween(tweenId);
-    Owner()->Tweener()->FastForward();
+    Tween::CTweenChainer* tweener = Owner()->Tweener();
+    tweener->PlayExistingTween(tweenId);
+    // Only that tween jumps to its end, and only where it has one: the start tweens and a
+    // tween that repeats until stopped (a wiggle switched on) play on as they did.
+    for (Tween::ITween* tween : tweener->GetExistingTweens(tweenId))
+        if (!tween->LoopsForever()) tween->FastForward();
 }
 
 }  // namespace Brisolen::Zarlo

@@ -2,7 +2,8 @@
 // Answers events with one of the owner's prepared tweens (a wiggle, a door swinging open) and
 // sounds, and raises an event when the tween has finished. The last tween it started is saved
 // ("last_tween" + component id) and, after a reload, played again and jumped to its end, so an
-// opened door is still open; no sound and no event come with that.
+// opened door is still open (one that repeats until stopped plays on); no sound and no event
+// come with that.
 #include <optional>
 #include <string>
 #include <vector>

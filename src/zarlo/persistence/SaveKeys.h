@@ -47,6 +47,8 @@ struct SaveKeys {
     inline static const std::string CanvasIndex{"canvas_idx"};
     // + id: the stamps, "x,y" each (position in the stamp area, whole units), joined by ';'.
     inline static const std::string RendererStamps{"render_stamps"};
+    // + id: "1" while a looping particle effect runs, "0" once it is stopped.
+    inline static const std::string ParticlesOn{"particles_on"};
     // + id: "1" while a snowfall runs, "0" once it is stopped.
     inline static const std::string IceFalling{"ice_falling"};
 };

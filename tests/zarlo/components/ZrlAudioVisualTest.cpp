@@ -45,6 +45,18 @@ struct AudioVisualTest : EventTesting::EventRoom {
             AddTurn(door, "tw_open", 90.f, 0.5f);
             SceneObject* knob = Testing::AddRoomObject(main, "Knob", {200.f, 0.f}, {20.f, 20.f});
             AddTurn(knob, "tw_spin", 45.f, 0.2f);
+            // A bell that pulses from the start and swings once rung, each until stopped.
+            SceneObject* bell = Testing::AddRoomObject(main, "Bell", {-300.f, 0.f}, {50.f, 50.f}, true);
+            auto* pulse = bell->AddComponent<TweenScale>();
+            pulse->m_tweenData.m_id = "tw_pulse";
+            pulse->m_type = TargetType::ElementRect;
+            pulse->m_scaleData = {ScaleData({1.2f, 1.2f}, 0.4f, Easing::Linear, 0.f)};
+            pulse->m_loopData = LoopData(-1, Loop::Yoyo);
+            AddTurn(bell, "tw_swing", 30.f, 0.4f);
+            bell->GetComponent<TweenRotation>()->m_loopData = LoopData(-1, Loop::Yoyo);
+            auto* ring = bell->AddComponent<ZrlAudioVisual>();
+            ring->m_onStartTweenIds = {"tw_pulse"};
+            ring->m_audioVisualEvs = {Rule("ev_ring", "tw_swing", false, {}, "ev_rung")};
             knob->AddComponent<ZrlAudioVisual>()->m_onStartTweenIds = {"tw_spin"};
             auto* av = door->AddComponent<ZrlAudioVisual>();
             av->m_audioVisualEvs = {Rule("ev_open", "tw_open", false, {"creak", "click"}, "ev_opened"),
@@ -149,6 +161,30 @@ TEST_F(AudioVisualTest, SaveMidSwingEndsTheSwingAndTheWayBackItSetsOff) {
     std::string last;
     Obj("Gate")->ObjectData().TryGetString(SaveKeys::LastPlayedTween + "0", last);
     EXPECT_EQ(last, "tw_home");
+}
+
+// After a reload, what repeats until stopped plays on: the bell's start tween is not frozen
+// by its last rule's tween being brought to its end, and that tween, a swing that repeats
+// until stopped, swings again.
+TEST_F(AudioVisualTest, LoopingTweensPlayOnAfterAReload) {
+    OpenDoor();
+    Send("ev_ring");
+    Send("ev_open");
+    t.StepSeconds(0.6f);
+    Revisit();
+    EXPECT_FLOAT_EQ(Angle("Door"), 90.f);
+    const auto changes = [this](auto read) {
+        const float before = read();
+        t.StepSeconds(0.1f);
+        return read() != before;
+    };
+    const auto angle = [this] { return Angle("Bell"); };
+    const auto scale = [this] { return t.Find("Bell")->GetRect()->Scale().x; };
+    EXPECT_TRUE(changes(angle));
+    EXPECT_TRUE(changes(scale));
+    t.StepSeconds(2.f);
+    EXPECT_TRUE(changes(angle));
+    EXPECT_TRUE(changes(scale));
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/components/particles/ParticleSetup.h"
 #include "zarlo/components/particles/ZrlConfetti.h"
 #include "zarlo/components/particles/ZrlDust.h"
@@ -84,10 +86,12 @@ bool ZrlParticleController::OnReceiveEvent(const BaseSenderEv& ev, EventScope sc
     if (m_onStartParticleEv.Matches(ev, scope, false)) {
         m_isLoop = m_isRestartLoop;
         OnParticleStart();
+        if (m_isLoop) KeepRunning(true);
         return true;
     }
     if (m_onStopParticleEv.Matches(ev, scope, false)) {
         m_isLoop = false;
+        KeepRunning(false);
         return true;
     }
     for (const LimitSpriteSelectionEv& limit : m_limitSpriteSelectionEvs) {
@@ -100,6 +104,19 @@ bool ZrlParticleController::OnReceiveEvent(const BaseSenderEv& ev, EventScope sc
         return true;
     }
     return false;
+}
+
+void ZrlParticleController::KeepRunning(bool running) {
+    if (!m_isRestartLoop) return;  // an effect that plays once is over before any save
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::ParticlesOn + ComponentId(), std::string(running ? "1" : "0")));
+}
+
+void ZrlParticleController::OnLoaded() {
+    ZrlComponentActive::OnLoaded();
+    std::string on;
+    if (!m_isRestartLoop || !Owner()->ObjectData().TryGetString(SaveKeys::ParticlesOn + ComponentId(), on) || on != "1") return;
+    m_isLoop = true;
+    OnParticleStart();
 }
 
 void ZrlParticleController::OnParticleStart() {

@@ -4,7 +4,9 @@
 // room start and reused by every cycle. A start event shows the object and lets every particle
 // wait a random delay, appear, move in its kind's way and fade; without looping each particle
 // then stops, and when the last has, "PARTICLE DONE" is logged and the object hidden again.
-// Looping particles start over until a stop event, after which they finish and stop.
+// Looping particles start over until a stop event, after which they finish and stop. Whether a
+// looping effect runs is kept in the owner's record (SaveKeys::ParticlesOn + component id), so
+// it runs again after a reload when its object is saveable.
 // Particle positions are anchored positions inside the controller's element rect, canvas
 // units, y up; m_area's size bounds where they appear.
 #include <vector>
@@ -84,6 +86,8 @@ public:
     // When active and playing, advances every particle in creation order.
     void UpdateComponent(float dt) override;
 
+    // A looping effect that was running when the room was saved starts again, without events.
+    void OnLoaded() override;
     // Shows the object and starts a cycle on every particle (also when one is running).
     void OnParticleStart();
     // Counts one particle's end of cycle; the last one ends the cycle.
@@ -116,6 +120,8 @@ public:
 
 private:
     void ParticlesDone();
+    // Writes whether the looping effect runs into the owner's record.
+    void KeepRunning(bool running);
     // The particle component of m_type added to obj (or the one of that kind already there).
     ZrlParticle* AddParticleScript(Platform::SceneObject* obj);
     void SetImage(int min, int max);

@@ -146,6 +146,30 @@ TEST(ParticleController, StopOnALoopingControllerLetsEveryParticleFinishFirst) {
     EXPECT_TRUE(room.Ctrl()->IsLooping());
 }
 
+// A looping effect switched on runs again after a reload of its (saveable) object; one
+// switched off again stays off.
+TEST(ParticleController, ALoopingEffectThatWasOnRunsAfterAReload) {
+    ParticleRoom room;
+    ASSERT_TRUE(room.Open(ParticleType::Dust, 12, [](ParticleRoom::Controller& c) {
+        c.m_isLoop = true;
+        static_cast<Platform::Component&>(c).Owner()->GetComponent<Brisolen::Zarlo::ZrlObject>()->m_isSaveable = true;
+    }));
+    room.t.AddRoom("hall", [](Platform::SceneObject*) {});
+    room.Send("ev_start");
+    room.t.StepSeconds(1.f);
+    room.t.LeaveAndComeBack("hall");
+    EXPECT_TRUE(room.Fx()->Active());
+    EXPECT_TRUE(room.Ctrl()->IsAnimated());
+    EXPECT_TRUE(room.Ctrl()->IsLooping());
+    room.t.StepSeconds(8.f);
+    EXPECT_TRUE(room.Ctrl()->IsAnimated());  // looping, not one cycle
+
+    room.Send("ev_stop");
+    room.t.LeaveAndComeBack("hall");
+    EXPECT_FALSE(room.Ctrl()->IsAnimated());
+    EXPECT_FALSE(room.Fx()->Active());
+}
+
 TEST(ParticleController, AStartDuringACycleRestartsEveryParticleAndEndsOnce) {
     ParticleRoom room;
     ASSERT_TRUE(room.Open(ParticleType::Splash, 20, [](ParticleRoom::Controller& c) { c.m_showDelay = {0, 100}; }));
