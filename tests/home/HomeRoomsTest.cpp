@@ -40,7 +40,7 @@ void PrintTo(const RoomRow& row, std::ostream* os) { *os << row.room; }
 
 // clang-format off
 const std::vector<RoomRow> kRooms = {
-    {"lobby", "rooms/lobby.txt", {{"Teddy", "x", "480"}, {"Dog", "x", "-230"}, {"Cat", "tap_idx1", "0"}}},
+    {"lobby", "rooms/lobby.txt", {{"Teddy", "x", "380"}, {"Dog", "x", "-230"}, {"Cat", "tap_idx1", "0"}}},
     {"map", "rooms/map.txt", {}},
     {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}, {"Dish", "shown0.0", "1"}, {"Dish", "shown2.0", "0"},
                                     {"Juice", "y", "142"}, {"Milk", "x", "-805"}, {"Stick", "shown3.0", "1"},

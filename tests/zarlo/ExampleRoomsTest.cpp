@@ -126,7 +126,7 @@ TEST_F(ExampleRooms, ShelfTidiesItsCupsAndTheTrayPilesItsPlates) {
     room.Drag("Marks/Plate1Start", "Marks/TrayTop");
     room.Drag("Marks/Plate2Start", "Marks/TrayTop");
     EXPECT_EQ(room.Pos("Main/Tray/Pile/Plate1"), (Vector2{0.f, -131.f}));
-    EXPECT_EQ(room.Pos("Main/Tray/Pile/Plate2"), (Vector2{0.f, -131.f + 38.f + 2.f}));
+    EXPECT_EQ(room.Pos("Main/Tray/Pile/Plate2"), (Vector2{0.f, -131.f + 96.f + 2.f}));
 }
 
 TEST_F(ExampleRooms, WagonJoinsTheTrainAndToysScrollTheirStrip) {

@@ -84,11 +84,11 @@ TEST(KitchenRoom, CupStaysOnTheTableAndLampStaysOnAcrossAVisitToTheMap) {
     ASSERT_NE(k.Find("Lamp/LitSocket/Glow"), nullptr);
     EXPECT_TRUE(k.Find("Lamp/LitSocket/Glow")->ActiveInHierarchy());
 
-    k.Tap("HomeButton", 0.8f);
+    k.Tap("Buttons/HomeButton", 0.8f);
     ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "map");
     Testing::FlushSaves();
     EXPECT_TRUE(fs::exists(fs::path(k.t.DataDir()) / "zrldata.txt"));
-    k.Tap("KitchenDoor", 0.8f);
+    k.Tap("Buttons/KitchenDoor", 0.8f);
     ASSERT_EQ(k.t.World().Scenes().ActiveSceneName(), "kitchen");
 
     cup = k.Find("Table/Top/Cup");

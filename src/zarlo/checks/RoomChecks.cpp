@@ -10,6 +10,7 @@
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
 #include "tween/ITween.h"
+#include "zarlo/objects/Constants.h"
 #include "zarlo/objects/EventRecordCollector.h"
 #include "zarlo/objects/IComponent.h"
 #include "zarlo/objects/ZrlActivator.h"
@@ -17,8 +18,10 @@
 #include "zarlo/controllers/ZrlGameController.h"
 #include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlDraggable.h"
+#include "zarlo/components/ZrlNavigatorScene.h"
 #include "zarlo/components/ZrlPressable.h"
 #include "zarlo/components/ZrlTappable.h"
+#include "zarlo/components/ZrlTouchAnswer.h"
 
 namespace Brisolen::Zarlo {
 
@@ -55,6 +58,38 @@ bool AnswersVisibly(const Platform::SceneObject* go, const Platform::Component& 
            go->GetComponent<ZrlActivator>();
 }
 
+// Something on the object answers the moment a finger lands, before a drag is recognised.
+bool AnswersPress(const Platform::SceneObject* go) {
+    if (const auto* a = go->GetComponent<ZrlTouchAnswer>(); a && (!a->m_pressSfx.m_sfxName.empty() || a->m_lift != 0.f)) return true;
+    const auto* p = go->GetComponent<ZrlPressable>();
+    return p && p->m_hasStartPressEv;
+}
+
+// The size in canvas units of what takes the object's touches: the object's own rectangle
+// when it catches them itself, else the largest touch-catching element below it; each scaled
+// by the scales between it and the canvas. Zero when nothing catches touches or a size is
+// only known once laid out.
+Platform::Vector2 TouchTargetSize(const Platform::SceneObject* go) {
+    auto scaled = [](const Platform::SceneObject* o) {
+        Platform::Vector2 s = o->GetRect()->Size();
+        if (o->GetRect()->AnchorMin() != o->GetRect()->AnchorMax()) return Platform::Vector2{0.f, 0.f};
+        for (const Platform::SceneObject* p = o; p && p->Parent(); p = p->Parent()) {
+            const Platform::Vector3 k = p->GetRect()->Scale();
+            s = {s.x * std::abs(k.x), s.y * std::abs(k.y)};
+        }
+        return s;
+    };
+    for (const Platform::Graphic* g : go->GetComponents<Platform::Graphic>())
+        if (g->catchesTouches) return scaled(go);
+    Platform::Vector2 best{0.f, 0.f};
+    for (const Platform::Graphic* g : go->GetComponentsInDescendants<Platform::Graphic>(true)) {
+        if (!g->catchesTouches) continue;
+        const Platform::Vector2 s = scaled(g->Owner());
+        if (s.x * s.y > best.x * best.y) best = s;
+    }
+    return best;
+}
+
 // A tween on the object or above it may bring it into view (a scarf that slides in).
 bool MayMoveIn(const Platform::SceneObject* go) {
     for (; go; go = go->Parent())
@@ -70,6 +105,7 @@ public:
     std::vector<RoomLintFinding> Run() {
         if (!IsRoom(m_roots, m_options.listed)) return {};
         CheckParts();
+        CheckWaysOut();
         CollectAreas();
         for (Platform::SceneObject* r : m_roots) Walk(r);
         return std::move(m_findings);
@@ -157,6 +193,42 @@ private:
         }
         if (records.sounds.empty() && !AnswersVisibly(go, c, records))
             Warning(go, type, "answers a touch with no sound and no motion; add a sound to it or a tween to the object");
+        else if (dynamic_cast<ZrlDraggable*>(&c) && !AnswersPress(go))
+            Warning(go, type,
+                    "answers a press with nothing until the finger moves; add {\"type\": \"ZrlTouchAnswer\", \"m_pressSfx\": "
+                    "{\"m_sfxName\": ...}} to the object");
+        if (m_measured.insert(go).second) CheckTouchSize(go, type);
+    }
+
+    // A child's finger needs a target of at least kMinTouchSide canvas units each way.
+    void CheckTouchSize(Platform::SceneObject* go, const std::string& type) {
+        const Platform::Vector2 s = TouchTargetSize(go);
+        constexpr float kMinTouchSide = Constants::MinTouchSide;
+        if (s.x <= 0.f || s.y <= 0.f || (s.x >= kMinTouchSide && s.y >= kMinTouchSide)) return;
+        Warning(go, type,
+                "can be touched over " + std::to_string(static_cast<int>(std::lround(s.x))) + " x " +
+                    std::to_string(static_cast<int>(std::lround(s.y))) + " canvas units, less than " +
+                    std::to_string(static_cast<int>(kMinTouchSide)) + " x " + std::to_string(static_cast<int>(kMinTouchSide)) +
+                    " for a child's finger; make it larger or give it a larger touch area (a touch-catching Image)");
+    }
+
+    // The room's ways out lie in the game controller's button layer, where nothing dropped can
+    // cover them; only rooms with something to drag are asked.
+    void CheckWaysOut() {
+        if (AllOf<ZrlDraggable>(m_roots).empty()) return;
+        for (ZrlGameController* gc : AllOf<ZrlGameController>(m_roots))
+            for (ZrlNavigatorScene* door : AllOf<ZrlNavigatorScene>(m_roots)) {
+                bool inLayer = false;
+                for (const Platform::SceneObject* o = door->Platform::Component::Owner(); o && gc->m_buttonLayer && !inLayer; o = o->Parent())
+                    inLayer = o == gc->m_buttonLayer->Owner();
+                if (!inLayer)
+                    Warning(door->Platform::Component::Owner(), "ZrlNavigatorScene",
+                            gc->m_buttonLayer ? "a way out of the room lies outside ZrlGameController.m_buttonLayer, so a thing "
+                                                "dropped on it covers it; move it into the button layer"
+                                              : "a way out of a room with things to drag, and ZrlGameController.m_buttonLayer is "
+                                                "not set: a thing dropped on it covers it; put the room's buttons in an element "
+                                                "under the object root and name it there");
+            }
     }
 
     void CheckTriggers(Platform::SceneObject* go, ZrlCollider& collider) {
@@ -195,6 +267,7 @@ private:
     const std::vector<Platform::SceneObject*>& m_roots;
     const RoomCheckOptions& m_options;
     std::set<std::string> m_areaIds;
+    std::set<const Platform::SceneObject*> m_measured;  // objects whose touch size was checked
     std::vector<RoomLintFinding> m_findings;
 };
 

@@ -2,7 +2,10 @@
 // Checks of a room's make-up that catch what silently breaks play: a room without the parts
 // every room needs, make-believe behaviours that never run or can never be touched, collision
 // triggers naming areas no collider of the room has, sounds the content does not hold, and
-// touchable things that answer a touch with neither sound, motion nor an event (a warning).
+// (warnings) touchable things that answer a touch with neither sound, motion nor an event,
+// draggable things that answer a press with nothing until the finger moves, touch targets
+// smaller than a child's finger (Constants::MinTouchSide each way), and, in a room with things
+// to drag, ways out (ZrlNavigatorScene) that lie outside the game controller's button layer.
 //
 // A scene counts as a room when it holds make-believe objects and is in a build list or holds
 // one of a room's parts; other scenes (a menu of plain buttons, a file of loose objects) are

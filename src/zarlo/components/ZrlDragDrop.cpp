@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenMove.h"
+#include "zarlo/controllers/IGameController.h"
 #include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
@@ -30,6 +31,7 @@ void ZrlDragDrop::OnEndSwipe(const UI::SwipeEventData& ev) {
     ZrlDraggable::OnEndSwipe(ev);
     if (!dragged) return;
     ZrlObject* owner = Owner();
+    if (m_gameController->IsGoingBack(owner)) return;  // dropped on a room button: the room takes it back
     if (m_dropTarget && RectExt::Intersects(ElementRectExtensions::RectAgainstRoot(owner->RootRect()),
                                             ElementRectExtensions::RectAgainstRoot(m_dropTarget))) {
         if (m_hasSuccessDropEv) BroadcastEvent(m_successDropEv);

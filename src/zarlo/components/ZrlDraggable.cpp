@@ -12,6 +12,7 @@
 #include "zarlo/controllers/IGameController.h"
 #include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
+#include "zarlo/components/ZrlTouchAnswer.h"
 
 namespace Brisolen::Zarlo {
 
@@ -24,6 +25,9 @@ void ZrlDraggable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
     m_tapArea.Resize();
     m_sfxManager = FindSfxManager(sceneStarter);
     m_dragTarget = Owner()->RootRect();
+    // A touch answer beside it sounds at the press and the release: the drag's own sounds
+    // would only repeat them a moment later.
+    m_touchAnswered = Platform::Component::Owner()->GetComponent<ZrlTouchAnswer>() != nullptr;
     if (m_isUsingBorder && !m_border)
         Platform::ReportDesignerError(*this, "m_border", "is not set but m_isUsingBorder is",
                                       "point m_border at the rect the drag stays inside, or turn m_isUsingBorder off");
@@ -52,7 +56,7 @@ void ZrlDraggable::OnStartSwipe(const UI::SwipeEventData&) {
     if (!m_siblingRemains) m_dragTarget->SetAsLastSibling();
     owner->IsInAction = true;
     m_hasDragged = true;
-    PlaySfx(m_beginDragSfx);
+    if (!m_touchAnswered) PlaySfx(m_beginDragSfx);
 }
 
 void ZrlDraggable::OnSwiping(const UI::SwipeEventData& ev) {
@@ -89,8 +93,8 @@ void ZrlDraggable::OnEndSwipe(const UI::SwipeEventData&) {
     ZrlObject* owner = Owner();
     m_gameController->ProcessComponentInteraction(owner);
     m_hasDragged = false;
-    PlaySfx(m_endDragSfx);
-    owner->IsInAction = false;
+    if (!m_touchAnswered) PlaySfx(m_endDragSfx);
+    owner->IsInAction = m_gameController->IsGoingBack(owner);
     if (m_hasEndEv) BroadcastEvent(m_endEv);
 }
 

@@ -49,6 +49,9 @@ public:
     virtual void BeginComponentInteraction(ZrlObject* obj) = 0;
     // The child has let go of an object.
     virtual void ProcessComponentInteraction(ZrlObject* obj) = 0;
+    // The object's drop was refused (it lay on one of the room's buttons) and it glides back
+    // to where its drag began; busy until it arrives.
+    virtual bool IsGoingBack(const ZrlObject* obj) const = 0;
     // Delivers an event raised by a component of obj to every object of the room.
     virtual void BroadcastEvent(ZrlObject* obj, const BaseSenderEv& ev) = 0;
     // Saves the room and leaves it for the scene of that name.

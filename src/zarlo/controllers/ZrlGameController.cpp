@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <algorithm>
+
 #include "core/BrisEngine.h"
 #include "generic/StringExt.h"
 #include "platform/DesignerError.h"
@@ -172,6 +174,8 @@ void ZrlGameController::UpdateSceneController(float dt) {
     }
     for (IComponentController* c : m_controllerOrder) c->UpdateController(dt);
     for (ZrlObject* obj : m_objectOrder) obj->UpdateObject(dt);
+    m_glideBack.Update(dt);
+    KeepButtonsInFront();
     if (Platform::Keyboard::WentDown(Platform::Key::S)) Save();
     if (Platform::Keyboard::WentDown(Platform::Key::Escape)) BackToMenu();
 }
@@ -194,11 +198,47 @@ void ZrlGameController::OnComponentProcessed(IComponentController* processor, IC
 }
 
 void ZrlGameController::BeginComponentInteraction(ZrlObject* obj) {
+    m_glideBack.Remember(obj);
     for (IComponentController* c : m_controllerOrder) c->BeginInteraction(obj);
 }
 
 void ZrlGameController::ProcessComponentInteraction(ZrlObject* obj) {
+    // Nothing may rest on the way home: what is dropped on a button goes back, and the room's
+    // controllers never see the drop (no stick, no fall).
+    if (LiesOnButton(obj) && m_glideBack.Start(obj)) return;
     for (IComponentController* c : m_controllerOrder) c->ProcessInteraction(obj);
+    KeepButtonsInFront();
+}
+
+void ZrlGameController::KeepButtonsInFront() {
+    if (!m_buttonLayer || !m_buttonLayer->ParentRect()) return;
+    const auto* parent = m_buttonLayer->Owner()->Parent();
+    if (parent && m_buttonLayer->GetSiblingIndex() + 1 != static_cast<int>(parent->ChildCount())) m_buttonLayer->SetAsLastSibling();
+}
+
+namespace {
+// The axis-aligned box around an element's corners on screen.
+struct ScreenBox {
+    Platform::Vector2 min, max;
+    explicit ScreenBox(const Platform::ElementRect* rt) {
+        Platform::Vector2 c[4];
+        rt->WorldCorners(c);
+        min = max = c[0];
+        for (const auto& p : c) {
+            min = {std::min(min.x, p.x), std::min(min.y, p.y)};
+            max = {std::max(max.x, p.x), std::max(max.y, p.y)};
+        }
+    }
+    bool Overlaps(const ScreenBox& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+};
+}  // namespace
+
+bool ZrlGameController::LiesOnButton(const ZrlObject* obj) const {
+    if (!m_buttonLayer || !obj || !m_buttonLayer->Owner()->ActiveInHierarchy()) return false;
+    const ScreenBox dropped(obj->RootRect());
+    for (const auto& button : m_buttonLayer->Owner()->Children())
+        if (button->ActiveInHierarchy() && dropped.Overlaps(ScreenBox(button->GetRect()))) return true;
+    return false;
 }
 
 void ZrlGameController::BroadcastEvent(ZrlObject* senderOwner, const BaseSenderEv& ev) {
@@ -258,6 +298,7 @@ void ZrlGameController::SettleMotion() {
         for (std::size_t i = 0; i < m_objectOrder.size(); ++i)
             if (m_objectOrder[i]->Settle()) moved = true;
         if (destruction && destruction->StartComebacks()) moved = true;
+        if (m_glideBack.Settle()) moved = true;
         if (!moved) return;
     }
 }

@@ -11,6 +11,7 @@
 #include "core/ISceneController.h"
 #include "core/OrderedSet.h"
 #include "platform/Component.h"
+#include "zarlo/controllers/GlideBack.h"
 #include "zarlo/controllers/IGameController.h"
 #include "zarlo/objects/ReceiverIndex.h"
 
@@ -38,6 +39,10 @@ public:
     Platform::SceneObject* m_mainScreen = nullptr;  // root below which all of the room's objects lie
     Platform::ElementRect* m_objectRoot = nullptr;  // where dragged objects are held (MainRoot)
     Platform::ElementRect* m_layerGroup = nullptr;  // the layer controller's group, in draw order
+    // The room's buttons (the way home, doors): an element under the object root, kept its
+    // last child so that every play object is drawn, and touched, below them. A drop that
+    // touches one of its children is refused: the thing glides back. May be none.
+    Platform::ElementRect* m_buttonLayer = nullptr;
 
     // ISceneController
     void InitSceneController(Core::ISceneStarter* sceneStarter) override;
@@ -50,6 +55,7 @@ public:
     void OnComponentProcessed(IComponentController* processor, IComponent* comp) override;
     void BeginComponentInteraction(ZrlObject* obj) override;
     void ProcessComponentInteraction(ZrlObject* obj) override;
+    bool IsGoingBack(const ZrlObject* obj) const override { return m_glideBack.IsGoing(obj); }
     void BroadcastEvent(ZrlObject* senderOwner, const BaseSenderEv& ev) override;
     void ToScene(const std::string& sceneId) override;
     ZrlObject* GetObjectById(const std::string& id) const override;
@@ -92,6 +98,8 @@ public:
         v("m_mainScreen", m_mainScreen, "root below which all of the room's objects lie");
         v("m_objectRoot", m_objectRoot, "where dragged objects are held (MainRoot)");
         v("m_layerGroup", m_layerGroup, "the layer controller's group, in draw order");
+        v("m_buttonLayer", m_buttonLayer,
+          "the room's buttons (home, doors), kept in front of every play object; a drop on one of them glides back; may be none");
     }
 
 private:
@@ -105,6 +113,10 @@ private:
     // Plays every fall, glide and swallow under way to its end, and puts swallowed things that
     // come back at their comeback place, so that each thing is saved where it comes to rest.
     void SettleMotion();
+    // The button layer back in front of everything a drag or a sort may have put after it.
+    void KeepButtonsInFront();
+    // Whether the dropped thing's rectangle on screen touches one of the room's buttons.
+    bool LiesOnButton(const ZrlObject* obj) const;
 
     std::unordered_map<std::string, ZrlObject*> m_objects;  // by case-folded id
     std::vector<ZrlObject*> m_objectOrder;  // m_objects in insertion order
@@ -120,6 +132,7 @@ private:
     bool m_hasLeft = false;
     std::string m_heldScene;  // a ToScene asked for during a save, taken on the next frame
     int m_saves = 0;
+    GlideBack m_glideBack;      // where drags began, and refused drops on their way back
 };
 
 }  // namespace Brisolen::Zarlo

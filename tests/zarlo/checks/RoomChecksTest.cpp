@@ -109,6 +109,26 @@ TEST(RoomChecks, EachMistakeIsOneFindingAtItsPlace) {
             p.things = lamp + R"({ "type": "Image" }, { "type": "ZrlObject" }, { "type": "ZrlTappable", "m_tapData": [ { } ] } ] })";
         },
         false, "/Canvas/Main/Lamp: ZrlTappable: answers a touch with no sound and no motion");
+    add("draggable silent until the finger moves",
+        [&lamp](RoomParts& p) {
+            p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlObject" },
+                { "type": "ZrlDraggable", "m_beginDragSfx": { "m_sfxName": "click" } } ] })";
+        },
+        false, "/Canvas/Main/Lamp: ZrlDraggable: answers a press with nothing until the finger moves");
+    add("target smaller than a finger",
+        [](RoomParts& p) {
+            p.things = R"({ "name": "Crayon", "rect": { "size": [70, 220] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
+                { "type": "ZrlDraggable" }, { "type": "ZrlTouchAnswer", "m_pressSfx": { "m_sfxName": "click" } } ] })";
+        },
+        false, "/Canvas/Main/Crayon: ZrlDraggable: can be touched over 70 x 220 canvas units, less than 96 x 96");
+    add("way out where a dropped thing covers it",
+        [&lamp](RoomParts& p) {
+            p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlObject" }, { "type": "ZrlDraggable" },
+                { "type": "ZrlTouchAnswer", "m_pressSfx": { "m_sfxName": "click" } } ] },
+                { "name": "Door", "rect": { "size": [128, 128] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
+                { "type": "ZrlNavigatorScene", "m_navSceneEvs": [ { "m_eventId": "ev_go", "m_sceneId": "map" } ] } ] })";
+        },
+        false, "/Canvas/Main/Door: ZrlNavigatorScene: a way out of a room with things to drag, and ZrlGameController.m_buttonLayer is not set");
 
     for (const Case& c : cases) {
         const auto findings = Check(c.parts);
