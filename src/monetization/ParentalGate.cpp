@@ -88,8 +88,11 @@ bool ParentalGate::IsLocked() const {
 bool ParentalGate::Ask(std::function<void()> onPassed) {
     if (IsAsking() || IsLocked() || !onPassed) return false;
     Random rand = MathExtensions::GetRandom();
-    m_a = rand.Next(2, 10);
-    m_b = rand.Next(2, 10);
+    // Drawn again until the product is one a young child has not learnt by heart.
+    do {
+        m_a = rand.Next(2, 10);
+        m_b = rand.Next(2, 10);
+    } while (m_a * m_b < kMinProduct);
     m_onPassed = std::move(onPassed);
     m_typed.clear();
     if (const auto* texts = Texts()) texts->FillTexts(Owner());

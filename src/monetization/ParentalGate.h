@@ -1,7 +1,8 @@
 #pragma once
 // The one way out of the game: every link (a store page, more games, the privacy policy, the
 // terms) is asked for through ParentalGate::OpenLink, and opens only after an adult has
-// answered the gate's question: the product of two numbers from 2 to 9, written as words in
+// answered the gate's question: the product of two numbers from 2 to 9, at least 20 (never
+// "two times three", which a six-year-old may know), written as words in
 // the current language, typed on a number pad. A wrong answer or the close button closes the
 // gate and opens nothing; three wrong answers in a row keep it shut for a minute. The question
 // comes from the game's random draws, so a run with a fixed seed asks a fixed question.
@@ -30,6 +31,7 @@ public:
     static constexpr int kMaxWrong = 3;         // wrong answers in a row before the gate locks
     static constexpr float kLockSeconds = 60.f;  // how long it stays locked (frame time)
     static constexpr int kMaxDigits = 2;         // the largest answer is 81
+    static constexpr int kMinProduct = 20;       // the smallest answer asked
 
     Platform::Text* m_question = nullptr;  // where the question is written
     Platform::Text* m_answer = nullptr;    // the digits typed so far

@@ -39,6 +39,15 @@ struct Gate : ::testing::Test {
     const std::vector<std::string>& Opened() { return t.World().OpenedUrls(); }
 };
 
+TEST_F(Gate, EveryQuestionAsksAProductOfAtLeastTwenty) {
+    for (int i = 0; i < 200; ++i) {
+        ParentalGate& gate = Ask("https://example.org/store");
+        ASSERT_GE(gate.Answer(), ParentalGate::kMinProduct);
+        Press("close");
+        t.StepSeconds(0.3f);
+    }
+}
+
 TEST_F(Gate, OnlyTheRightProductOpensTheLinkAndTheQuestionIsWrittenInWords) {
     ParentalGate& gate = Ask("https://example.org/store");
     EXPECT_TRUE(gate.IsAsking());

@@ -1,10 +1,8 @@
 // The room's buttons: kept in front of every play object, and a drop on one glides back.
 #include "zarlo/controllers/GlideBack.h"
 
-#include "zarlo/controllers/ZrlGroundController.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlDraggable.h"
-#include "zarlo/components/ZrlGravityable.h"
 #include "zarlo/components/ZrlTappable.h"
 
 using namespace Brisolen::Zarlo;
