@@ -3,7 +3,7 @@
 # release build only shows them, so that a newer compiler never stops `make run`.
 JOBS ?= $(shell nproc)
 
-.PHONY: run test build-release build-test bench setup clean
+.PHONY: run test build-release build-test bench setup clean web web-setup web-serve web-test
 
 setup:
 	bash scripts/setup
@@ -53,6 +53,26 @@ test: build-test
 
 bench: build-release
 	for b in build/release/bench/bench_*; do $$b; done
+
+# The game in a browser: scripts/setup-web installs the toolchain and builds the libraries for
+# the browser into a cache folder outside the repository (once); the page goes to build/web.
+WEB_PORT ?= 8765
+WEB_JOBS ?= $(if $(filter-out 1 2 3,$(JOBS)),4,$(JOBS))
+web-setup:
+	WEB_JOBS=$(WEB_JOBS) bash scripts/setup-web
+
+web: web-setup
+	NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B build/web-cmake -DCMAKE_BUILD_TYPE=Release -DBRISOLEN_WERROR=OFF \
+	  -DCMAKE_RUNTIME_OUTPUT_DIRECTORY=$(CURDIR)/build/web >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build/web-cmake -j $(WEB_JOBS)
+	@echo "The game in a browser is in build/web (make web-serve serves it)"
+
+web-serve: web
+	@echo "Serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
+	cd build/web && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
+
+web-test: web
+	bash scripts/web-test
 
 clean:
 	rm -rf build

@@ -1,8 +1,8 @@
 #include "FramePacer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
+
+#include "platform/FrameLoop.h"
 
 namespace Nestwick::App {
 
@@ -11,7 +11,8 @@ float FramePacer::Next() {
     float dt = m_lastFrame ? std::chrono::duration<float>(now - *m_lastFrame).count() : kFixedStep;
     if (dt < kFixedStep) {
         // No vertical sync: do not spin faster than 60 frames a second.
-        SDL_Delay(static_cast<Uint32>((kFixedStep - dt) * 1000.f));
+        // (In the browser page the animation callback paces the frames and this waits not.)
+        Platform::PaceFrame(static_cast<unsigned>((kFixedStep - dt) * 1000.f));
         dt = kFixedStep;
     }
     m_lastFrame = std::chrono::steady_clock::now();

@@ -12,6 +12,7 @@
 #include "locale/LocaleCode.h"
 #include "locale/LocalizationManager.h"
 #include "monetization/CrossPromoManager.h"
+#include "platform/FrameLoop.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/QuitSignal.h"
@@ -161,7 +162,7 @@ void Game::Frame() {
     if (!m_input.Pump(*m_world, m_renderer.get())) throw WindowClosed{};
     if (m_world->InBackground()) {
         // Hidden: the game holds still, its sound paused, until the window is back.
-        SDL_Delay(50);
+        PaceFrame(50);
         m_pacer.Reset();
         return;
     }

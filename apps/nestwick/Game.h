@@ -60,6 +60,7 @@ private:
     Platform::SdlInput m_input;
     std::unique_ptr<Brisolen::Scene::SceneWatcher> m_watcher;  // --watch; made after the world, gone before it
     bool m_headless = false;
+    bool m_closed = false;  // the window was closed during the interactive loop
     FramePacer m_pacer;
     RunReport m_report;
     std::string m_shotFolder;  // where screenshots go, once the first is taken

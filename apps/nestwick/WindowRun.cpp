@@ -1,5 +1,6 @@
 // The window run: frames until the window is closed, and --watch.
 #include "Game.h"
+#include "platform/FrameLoop.h"
 #include "platform/Log.h"
 #include "zarlo/controllers/ZrlGameController.h"
 
@@ -7,8 +8,18 @@ namespace Nestwick::App {
 
 using namespace Platform;
 
+// In the browser page the loop runs from the page's animation callback and never returns.
 void Game::Interactive() {
-    for (;;) Frame();
+    RunFrameLoop([this] {
+        try {
+            Frame();
+            return true;
+        } catch (const WindowClosed&) {
+            m_closed = true;
+            return false;
+        }
+    });
+    if (m_closed) throw WindowClosed{};
 }
 
 // --watch: the running scene's files are looked at a few times a second of play; an edit

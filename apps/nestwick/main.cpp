@@ -38,5 +38,10 @@ int main(int argc, char** argv) {
     }
     Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(options.noAds);
     if (options.seed) Brisolen::MathExtensions::SeedRandom(*options.seed);
-    return Nestwick::App::Game(options).Run();
+    // On the heap and owned by no guard: in the browser page the frame loop goes on using the
+    // game after the stack under it was unwound (which runs the destructors on it).
+    auto* game = new Nestwick::App::Game(options);
+    const int code = game->Run();
+    delete game;
+    return code;
 }

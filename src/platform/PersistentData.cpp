@@ -12,6 +12,9 @@
 
 #include "platform/Log.h"
 #include "platform/WholeFile.h"
+#ifdef BRISOLEN_WEB
+#include "platform/web/WebStorage.h"
+#endif
 
 namespace fs = std::filesystem;
 
@@ -23,6 +26,10 @@ std::atomic<int> g_failWrites{0};  // PersistentData::FailWritesWith
 std::atomic<PersistentData::StepHook> g_stepHook{nullptr};
 
 void Stepped(WriteStep step) {
+#ifdef BRISOLEN_WEB
+    // A file changed its name or was put in place: the browser's storage is to be synced.
+    if (step == WriteStep::Renamed) Web::Storage::MarkChanged();
+#endif
     if (const PersistentData::StepHook hook = g_stepHook.load(std::memory_order_relaxed)) hook(step);
 }
 
@@ -133,7 +140,11 @@ bool PersistentData::Exists(const std::string& name) const {
 bool PersistentData::Delete(const std::string& name) {
     const std::string path = PathOf(name);
     std::error_code ec;
-    return !path.empty() && fs::remove(path, ec);
+    const bool removed = !path.empty() && fs::remove(path, ec);
+#ifdef BRISOLEN_WEB
+    if (removed) Web::Storage::MarkChanged();
+#endif
+    return removed;
 }
 
 bool PersistentData::Rename(const std::string& from, const std::string& to, bool syncFolder) {

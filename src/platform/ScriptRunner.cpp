@@ -45,6 +45,8 @@ bool IsScreenshotName(const std::string& name) {
     return ext == ".png";
 }
 
+}  // namespace
+
 SceneObject* FindElement(World& world, const std::string& path) {
     std::string p = path.substr(1);  // without '@'
     while (!p.empty() && p.front() == '/') p.erase(0, 1);
@@ -61,8 +63,6 @@ SceneObject* FindElement(World& world, const std::string& path) {
     }
     return nullptr;
 }
-
-}  // namespace
 
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');

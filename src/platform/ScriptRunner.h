@@ -56,6 +56,9 @@ bool ParseScript(const std::string& text, const std::string& fileName, Script& o
 // Reads a script file as ParseScript does; false with error when it cannot be read.
 bool LoadScript(const std::string& file, Script& out, std::string& error);
 
+// The object a path ("@/Canvas/Main/Cup", from a root of the running scene or of the objects
+// kept across loads) names; none when it names nothing.
+SceneObject* FindElement(World& world, const std::string& path);
 // The screen point at the centre of the element a path names; false when it names nothing.
 bool ElementCentre(World& world, const std::string& path, Vector2& out);
 // The screen point at the centre of an object's element.

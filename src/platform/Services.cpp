@@ -14,6 +14,18 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 
+#ifdef BRISOLEN_WEB
+#include <emscripten.h>
+
+// A new tab of the browser, which the game's page never reaches into (no opener, no referrer).
+// Such a tab gives the page no answer, so whether a pop-up blocker stopped it cannot be told.
+// clang-format off
+EM_JS(void, brisolen_open_tab, (const char* url), {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+});
+// clang-format on
+#endif
+
 namespace Platform {
 
 namespace {
@@ -132,11 +144,16 @@ bool OpenUrl(const std::string& url) {
     if (world) world->OpenedUrls().push_back(url);
     if (!world || world->IsHeadless()) return true;
     const std::string link = DesktopLink(url);
+#ifdef BRISOLEN_WEB
+    // In the browser page: a new tab, a store link as its https page.
+    brisolen_open_tab(link.c_str());
+#else
     std::string error;
     if (!StartOpener("xdg-open", link, error)) {
         Log::Error("link could not be opened: " + link + " (xdg-open: " + error + ")");
         return false;
     }
+#endif
     return true;
 }
 

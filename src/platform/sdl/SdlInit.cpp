@@ -51,7 +51,11 @@ bool HasDisplay() {
     const char* x11 = std::getenv("DISPLAY");
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* driver = std::getenv("SDL_VIDEODRIVER");
+#ifdef BRISOLEN_WEB
+    const bool named = true;  // the page's canvas
+#else
     const bool named = (x11 && *x11) || (wayland && *wayland);
+#endif
     if (!named || (driver && std::string(driver) == "dummy")) return false;
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
     if (!InitSdlGraphics() || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;

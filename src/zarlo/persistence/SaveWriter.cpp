@@ -3,6 +3,7 @@
 #include <csignal>
 #include <pthread.h>
 
+#include "platform/FrameLoop.h"
 #include "zarlo/persistence/DurableFile.h"
 
 namespace Brisolen::Serialization {
@@ -17,6 +18,14 @@ SaveWriter::~SaveWriter() {
 }
 
 void SaveWriter::Write(const std::string& path, std::string text) {
+    if (!Platform::HasThreads()) {
+        // No thread to hand it to (the browser page): put in place at once, inside the frame.
+        if (!DurableFile(path).Write(text)) {
+            std::lock_guard lock(m_mutex);
+            m_failed = true;
+        }
+        return;
+    }
     {
         std::lock_guard lock(m_mutex);
         // The front job may be being written: only a later one is replaced.

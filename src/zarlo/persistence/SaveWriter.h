@@ -8,7 +8,8 @@
 //   writer.Write("/data/zrldata.txt", std::move(text));   // returns at once
 //   writer.Flush();                                       // every text handed over is in place
 //
-// The destructor waits for the texts still queued; nothing handed over is lost at quit.
+// The destructor waits for the texts still queued; nothing handed over is lost at quit. Where
+// the platform has no threads (the browser page), Write puts the text in place before it returns.
 #include <condition_variable>
 #include <deque>
 #include <mutex>
