@@ -9,8 +9,16 @@
 # - the game links to nestwick.js and nestwick.wasm; the content, the emoji art, the fonts and
 #   the sounds go into one data package (nestwick.data, loaded by nestwick-data.js); our own page,
 #   manifest, icons and service worker are copied beside them (brisolen_web_page).
-set(BRISOLEN_WEB_PREFIX "$ENV{HOME}/.cache/nestwick-web/prefix" CACHE PATH
-  "Folder scripts/setup-web installs the browser's libraries into")
+# scripts/setup-web's folder rule: $NESTWICK_WEB_CACHE, else $XDG_CACHE_HOME/nestwick-web, else
+# ~/.cache/nestwick-web.
+if(NOT "$ENV{NESTWICK_WEB_CACHE}" STREQUAL "")
+  set(web_cache "$ENV{NESTWICK_WEB_CACHE}")
+elseif(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(web_cache "$ENV{XDG_CACHE_HOME}/nestwick-web")
+else()
+  set(web_cache "$ENV{HOME}/.cache/nestwick-web")
+endif()
+set(BRISOLEN_WEB_PREFIX "${web_cache}/prefix" CACHE PATH "Folder scripts/setup-web installs the browser's libraries into")
 if(NOT EXISTS "${BRISOLEN_WEB_PREFIX}/lib/libSDL2.a")
   message(FATAL_ERROR "No browser libraries in ${BRISOLEN_WEB_PREFIX}: run scripts/setup-web first")
 endif()

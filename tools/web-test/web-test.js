@@ -181,6 +181,23 @@ async function intoKitchen(page) {
 
 const measurements = {};
 
+// What a first visit fetches, as sent with gzip and with brotli (the page lists the same files
+// for its service worker).
+function downloadSizes() {
+  const zlib = require("zlib");
+  const dir = path.join(__dirname, "../../build/web");
+  const files = fs.readdirSync(dir).filter((f) => fs.statSync(path.join(dir, f)).isFile());
+  const sizes = { files: {}, raw: 0, gzip: 0, brotli: 0 };
+  for (const f of files) {
+    const data = fs.readFileSync(path.join(dir, f));
+    const one = { raw: data.length, gzip: zlib.gzipSync(data, { level: 9 }).length,
+                  brotli: zlib.brotliCompressSync(data, { params: { [zlib.constants.BROTLI_PARAM_QUALITY]: 11 } }).length };
+    sizes.files[f] = one;
+    for (const k of ["raw", "gzip", "brotli"]) sizes[k] += one[k];
+  }
+  return sizes;
+}
+
 async function main() {
   fs.rmSync(profile, { recursive: true, force: true });
   let browser = await launch();
@@ -287,17 +304,25 @@ async function main() {
   check(await waitScene(page, "menu"), "with the server stopped a second visit plays");
   await browser.close();
 
+  measurements.download = downloadSizes();
   fs.writeFileSync(path.join(work, "measurements.json"), JSON.stringify(measurements, null, 2) + "\n");
 }
 
-// The median frame time of the next 120 frames at 1280x720, in ms.
+// Over the next 120 frames at 1280x720: the median time of the game's frame (input, update,
+// draw calls) and the median time from one animation frame to the next, in ms.
 async function frameMedian(page) {
   await page.evaluate(() => { Module.brisolenFrames.times = []; });
-  await frames(page, 121);
-  return page.evaluate(() => {
-    const t = Module.brisolenFrames.times.slice().sort((a, b) => a - b);
+  const starts = await page.evaluate(() => new Promise((done) => {
+    const at = [];
+    const step = (t) => { at.push(t); if (at.length > 120) done(at); else requestAnimationFrame(step); };
+    requestAnimationFrame(step);
+  }));
+  const median = (list) => {
+    const t = list.slice().sort((a, b) => a - b);
     return t.length ? Math.round(t[Math.floor(t.length / 2)] * 100) / 100 : null;
-  });
+  };
+  const times = await page.evaluate(() => Module.brisolenFrames.times);
+  return { frame: median(times), interval: median(starts.slice(1).map((t, i) => t - starts[i])) };
 }
 
 const SIZES = [[1280, 720], [2048, 1536], [2340, 1080]];
