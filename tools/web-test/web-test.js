@@ -96,7 +96,16 @@ async function touch(page, type, points) {
   await page.brisolenTouch.send("Input.dispatchTouchEvent", { type, touchPoints: points });
 }
 
+// A tap on an element by path ("@/Canvas/House") or, without "@", on the first shown object of
+// that name (doors and buttons, wherever the room keeps them).
 async function tap(page, element) {
+  if (!element.startsWith("@")) {
+    const end = Date.now() + 10000;
+    let found = "";
+    while (!(found = await objectPath(page, element)) && Date.now() < end) await sleep(100);
+    if (!found) throw new Error("no element named " + element);
+    element = "@" + found;
+  }
   const at = await waitElement(page, element);
   if (!at) throw new Error("no element at " + element);
   await touch(page, "touchStart", [{ x: at.x, y: at.y, id: 1 }]);
@@ -171,10 +180,10 @@ async function intoKitchen(page) {
   await tap(page, "@/Canvas/House");
   check(await waitScene(page, "lobby"), "the menu's house leads into the hall");
   await settle(page);
-  await tap(page, "@/Canvas/Main/WallMap");
+  await tap(page, "WallMap");
   check(await waitScene(page, "map"), "the hall's map leads to the map");
   await settle(page);
-  await tap(page, "@/Canvas/Main/KitchenDoor");
+  await tap(page, "KitchenDoor");
   check(await waitScene(page, "kitchen"), "the map's kitchen door leads into the kitchen");
   await settle(page);
 }
@@ -236,9 +245,9 @@ async function main() {
   check(near(cupAgain, cup, 12), "after a reload the cup is still on the table", JSON.stringify({ cupAgain, cup }));
 
   // 3. The browser killed right after a save: the save is there on the next start.
-  await tap(page, "@/Canvas/Main/Lamp");
+  await tap(page, "Lamp");
   await frames(page, 20);
-  await tap(page, "@/Canvas/Main/HomeButton");  // leaving the room saves it
+  await tap(page, "HomeButton");  // leaving the room saves it
   check(await waitScene(page, "map"), "the kitchen's home button leads to the map");
   await settle(page);
   check(await synced(page), "the save is synced to the browser's storage");
@@ -275,20 +284,20 @@ async function main() {
   await settle(page);
   await shotsAtSizes(page, "lobby");
   measurements.frameMs.lobby = await frameMedian(page);
-  await tap(page, "@/Canvas/Main/WallMap");
+  await tap(page, "WallMap");
   await waitScene(page, "map");
   await settle(page);
   await shotsAtSizes(page, "map");
   measurements.frameMs.map = await frameMedian(page);
   for (const [room, door] of rooms) {
-    await tap(page, "@/Canvas/Main/" + door);
+    await tap(page, door);
     const entered = await waitScene(page, room);
     check(entered, "the map's door leads into " + room);
     if (!entered) continue;
     await settle(page);
     measurements.frameMs[room] = await frameMedian(page);
     await shotsAtSizes(page, room);
-    await tap(page, "@/Canvas/Main/HomeButton");
+    await tap(page, "HomeButton");
     await waitScene(page, "map");
     await settle(page);
   }
