@@ -6,6 +6,7 @@
 #include "monetization/CrossPromoBanner.h"
 #include "monetization/CrossPromoManager.h"
 #include "monetization/ParentalGate.h"
+#include "monetization/PrivacyPolicyManager.h"
 #include "platform/DesignerError.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
@@ -16,7 +17,7 @@ BRISOLEN_REGISTER_COMPONENT(Tanglepod::Zarlo::TgpZrlMenu)
 namespace Tanglepod::Zarlo {
 
 void TgpZrlMenu::StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) {
-    for (Platform::SceneObject* hidden : {m_creditsPanel, m_startOverPanel, m_startOverFailed})
+    for (Platform::SceneObject* hidden : {m_creditsPanel, m_startOverPanel, m_startOverFailed, m_startOverDone})
         if (hidden) hidden->SetActive(false);
     Brisolen::Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : Brisolen::Core::BrisEngine::Instance();
     m_zrlSystem = engine ? engine->GetSystem<TgpZrlSystem>() : nullptr;
@@ -50,6 +51,17 @@ void TgpZrlMenu::ToGame() {
 
 void TgpZrlMenu::OnMoreGames1() {
     if (m_zrlSystem) Brisolen::Monetization::ParentalGate::OpenLink(m_zrlSystem->MoreGameLink());
+}
+
+void TgpZrlMenu::OpenPrivacyPolicy() {
+    auto* engine = Brisolen::Core::BrisEngine::Instance();
+    auto* privacy = engine ? engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>() : nullptr;
+    if (!privacy || privacy->m_privacyPolicyURL.empty()) {
+        Platform::ReportDesignerError(*this, "", "the privacy button finds no privacy policy address",
+                                      "keep the privacy prompt, with its m_privacyPolicyURL, among the engine's systems");
+        return;
+    }
+    Brisolen::Monetization::ParentalGate::OpenLink(privacy->m_privacyPolicyURL);
 }
 
 void TgpZrlMenu::ToggleSound() {
@@ -91,7 +103,17 @@ bool TgpZrlMenu::StartOver() {
     }
     ShowStartOver(false);
     if (m_sfxManager && !m_openingSfx.empty()) m_sfxManager->PlaySound(m_openingSfx, 1, 0.f, false);
+    if (m_startOverDone) {
+        m_startOverDone->SetActive(true);
+        m_doneLeft = m_doneSeconds;
+    }
     return true;
+}
+
+void TgpZrlMenu::UpdateSceneController(float dt) {
+    if (m_doneLeft <= 0.f) return;
+    m_doneLeft -= dt;
+    if (m_doneLeft <= 0.f && m_startOverDone) m_startOverDone->SetActive(false);
 }
 
 void TgpZrlMenu::ShowPanel(Platform::SceneObject* panel, bool show) {
@@ -122,6 +144,8 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
         if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) locale->Show(true);
     } else if (action == "credits" || action == "credits_close") {
         ShowCredits(action == "credits");
+    } else if (action == "privacy") {
+        OpenPrivacyPolicy();
     } else if (action == "start_over") {
         AskStartOver();
     } else if (action == "start_over_yes") {
@@ -130,7 +154,7 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
         ShowStartOver(false);
     } else {
         Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the menu's",
-                                      "use play, more, sound, music, language, credits, credits_close, start_over, start_over_yes or start_over_no");
+                                      "use play, more, sound, music, language, credits, credits_close, privacy, start_over, start_over_yes or start_over_no");
     }
 }
 

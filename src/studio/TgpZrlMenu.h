@@ -2,7 +2,8 @@
 // The menu scene's controller. Its buttons are PromptButtons below it with the actions "play"
 // (the first room), "more" (more games, through the parental gate), "sound" and "music" (the
 // switches, each with its own off mark), "language" (opens the language panel), "credits" and
-// "credits_close" (shows and hides the credits panel), and the start over: "start_over" asks
+// "credits_close" (shows and hides the credits panel), "privacy" (the privacy policy, through
+// the parental gate), and the start over: "start_over" asks
 // the parental gate, after which the start-over panel says what would be erased and asks once
 // more; "start_over_yes" erases the play, "start_over_no" closes the panel and keeps it.
 #include <string>
@@ -30,13 +31,18 @@ public:
     Platform::SceneObject* m_creditsPanel = nullptr;  // who made the game and its art; hidden at start
     Platform::SceneObject* m_startOverPanel = nullptr;   // says what a start over erases and asks again; hidden at start
     Platform::SceneObject* m_startOverFailed = nullptr;  // on that panel: the erase could not be written; hidden at start
+    Platform::SceneObject* m_startOverDone = nullptr;    // says the erase is done, for m_doneSeconds after it; hidden at start
+    float m_doneSeconds = 3.f;
 
     void InitSceneController(Brisolen::Core::ISceneStarter*) override {}
     void StartSceneController(Brisolen::Core::ISceneStarter* sceneStarter) override;
-    void UpdateSceneController(float) override {}
+    // Hides the erase's confirmation once its time is up.
+    void UpdateSceneController(float dt) override;
 
     void ToGame();
     void OnMoreGames1();
+    // The privacy prompt's policy page, through the parental gate.
+    void OpenPrivacyPolicy();
     void ToggleSound();
     void ToggleBGM();
 
@@ -49,6 +55,8 @@ public:
         v("m_creditsPanel", m_creditsPanel, "the credits panel, hidden at the start; none: the credits button does nothing");
         v("m_startOverPanel", m_startOverPanel, "says what a start over erases and asks again; hidden at start");
         v("m_startOverFailed", m_startOverFailed, "shown on the start-over panel when the erase could not be written");
+        v("m_startOverDone", m_startOverDone, "a short confirmation shown after the erase; hidden at start; may be none");
+        v("m_doneSeconds", m_doneSeconds, "seconds the confirmation of the erase stays");
     }
 
     // Shows or hides the credits panel (the cross-promotion banner makes way for it).
@@ -56,8 +64,9 @@ public:
     // The parental gate first; its right answer opens the start-over panel. False when the
     // gate cannot ask (see ParentalGate::Confirm).
     bool AskStartOver();
-    // Erases the play (TgpZrlSystem::StartOver) and closes the panel; when the files could not
-    // be written the panel stays open and shows m_startOverFailed instead.
+    // Erases the play (TgpZrlSystem::StartOver), closes the panel and shows m_startOverDone for
+    // a moment; when the files could not be written the panel stays open and shows
+    // m_startOverFailed instead.
     bool StartOver();
     void ShowStartOver(bool show);
 
@@ -69,6 +78,7 @@ private:
 
     Brisolen::Audio::SfxManager* m_sfxManager = nullptr;
     TgpZrlSystem* m_zrlSystem = nullptr;
+    float m_doneLeft = 0.f;  // seconds the erase's confirmation still shows
 };
 
 }  // namespace Tanglepod::Zarlo

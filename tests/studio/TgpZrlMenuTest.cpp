@@ -116,6 +116,20 @@ TEST_F(MenuTest, APickedLanguageClosesThePanelAndTheSwitchesAndLanguageStartTheN
     EXPECT_FALSE(again.Find("Canvas/Sound/OffMark")->Active());
 }
 
+TEST_F(MenuTest, ThePrivacyPolicyOpensFromTheCreditsThroughTheGate) {
+    Menu m(data);
+    m.Tap("Canvas/CreditsButton");
+    m.Tap("Canvas/Credits/Panel/Privacy");
+    auto* gate = Brisolen::Monetization::ParentalGate::Find();
+    ASSERT_TRUE(gate && gate->IsAsking());
+    EXPECT_TRUE(m.t.World().OpenedUrls().empty());
+    for (char digit : std::to_string(gate->Answer())) m.Tap("ParentalGate/Panel/Keys/Key_" + std::string(1, digit));
+    m.Tap("ParentalGate/Panel/Keys/Key_ok");
+    ASSERT_EQ(m.t.World().OpenedUrls().size(), 1u);
+    EXPECT_NE(m.t.World().OpenedUrls()[0].find("privacy"), std::string::npos) << m.t.World().OpenedUrls()[0];
+    EXPECT_TRUE(m.t.Log().Errors().empty()) << m.t.Log().Errors().front();
+}
+
 TEST_F(MenuTest, TheDarkAroundAnOpenPanelTakesTapsWithoutStartingTheGame) {
     Menu m(data);
     const Platform::Vector2 corner{20.f, 20.f};  // screen pixels, outside every panel
@@ -267,6 +281,9 @@ TEST_F(StartOverTest, ConfirmedItErasesThePlayOfEveryRoomKeepsTheSettingsAndRoom
         }
         EXPECT_TRUE(m.t.Log().Contains("Started over: the play state and 2 rooms erased"));
         EXPECT_FALSE(m.Find("Canvas/StartOver")->Active());
+        EXPECT_TRUE(m.Find("Canvas/StartOverDone")->ActiveInHierarchy()) << "the grown-up is told it is done";
+        m.t.StepSeconds(3.5f);
+        EXPECT_FALSE(m.Find("Canvas/StartOverDone")->Active());
         EXPECT_TRUE(Play(m).Data().m_sceneData.empty());
         // Neither the files nor the backups read when a file is damaged hold the old play.
         for (const char* file : {"zrldata.txt", "zrldata.txt.bak", "nestwick.txt", "nestwick.txt.bak"})
@@ -293,6 +310,7 @@ TEST_F(StartOverTest, AnEraseThatCannotBeWrittenIsReportedNotShownAsDoneAndCanBe
     }
     EXPECT_TRUE(m.Find("Canvas/StartOver")->ActiveInHierarchy());
     EXPECT_TRUE(m.Find("Canvas/StartOver/Panel/Failed")->ActiveInHierarchy());
+    EXPECT_FALSE(m.Find("Canvas/StartOverDone")->Active());
     EXPECT_TRUE(m.t.Log().Contains("No space left on device"));
     EXPECT_TRUE(m.t.Log().Contains("Start over failed"));
     EXPECT_FALSE(m.t.Log().Contains("Started over"));
