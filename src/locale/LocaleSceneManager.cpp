@@ -3,6 +3,7 @@
 #include "core/BrisEngine.h"
 #include "generic/StringExt.h"
 #include "locale/LocaleCode.h"
+#include "locale/LocaleMirror.h"
 #include "locale/LocalizationManager.h"
 #include "platform/Log.h"
 #include "platform/Services.h"
@@ -23,6 +24,7 @@ void LocaleSceneManager::StartSceneController(Core::ISceneStarter* sceneStarter)
         Platform::Log::Error("LocaleSceneManager.m_root on " + Owner()->Path() + ": names no object; no text is localised");
     else
         for (ILocaleText* t : m_root->GetComponentsInDescendants<ILocaleText>(true)) m_localeTexts.Add(t);
+    if (m_root) m_mirrors = m_root->GetComponentsInDescendants<LocaleMirror>(true);
     SetLocaleTexts();
 }
 
@@ -31,6 +33,7 @@ void LocaleSceneManager::OnChangeLanguage(const std::string&) { SetLocaleTexts()
 void LocaleSceneManager::SetLocaleTexts() {
     if (!m_localeManager) return;
     for (ILocaleText* t : m_localeTexts) t->SetLocText(m_localeManager->GetDisplayText(t->LocId()));
+    for (LocaleMirror* m : m_mirrors) m->SetRightToLeft(IsRightToLeft(m_localeManager->Lang()));
 }
 
 void LocaleSceneManager::Show(bool flag) {

@@ -2,8 +2,11 @@
 // The scene controller that fills a scene's localised texts: at its start it registers itself
 // as the LocalizationManager's listener, gathers every ILocaleText below m_root (inactive ones
 // included) and fills them; it fills them again at each language change. Arabic texts are
-// shaped (joined forms, right-to-left display order) before they are shown. Texts made after
-// the start are not localised.
+// shaped (joined forms, right-to-left display order) before they are shown, and every
+// LocaleMirror below m_root lays its children out mirrored. Texts made after the start are not
+// localised.
+#include <vector>
+
 #include "core/ISceneController.h"
 #include "core/OrderedSet.h"
 #include "locale/ILocaleListener.h"
@@ -13,6 +16,7 @@
 namespace Brisolen::Locale {
 
 class LocalizationManager;
+class LocaleMirror;
 
 class LocaleSceneManager final : public Platform::Component, public Core::ISceneController, public ILocaleListener {
     BRISOLEN_COMPONENT(LocaleSceneManager)
@@ -37,6 +41,7 @@ public:
 private:
     LocalizationManager* m_localeManager = nullptr;
     Core::OrderedSet<ILocaleText*> m_localeTexts;
+    std::vector<LocaleMirror*> m_mirrors;  // laid out mirrored in a right-to-left language
 };
 
 }  // namespace Brisolen::Locale

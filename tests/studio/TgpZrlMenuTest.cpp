@@ -130,6 +130,22 @@ TEST_F(MenuTest, ThePrivacyPolicyOpensFromTheCreditsThroughTheGate) {
     EXPECT_TRUE(m.t.Log().Errors().empty()) << m.t.Log().Errors().front();
 }
 
+TEST_F(MenuTest, InArabicTheStartOverPanelReadsFromTheRight) {
+    Menu m(data);
+    auto x = [&m](const std::string& path) { return m.Find("Canvas/StartOver/Panel/" + path)->GetRect()->AnchoredPosition().x; };
+    const float yes = x("Yes"), picture = x("Yes/Picture");
+    ASSERT_GT(yes, 0.f);
+    ASSERT_LT(picture, 0.f);  // left of its label
+    m.Tap("Canvas/Language");
+    m.Tap("Engine/LanguagePanel/Panel/Languages/Lang_ar");
+    EXPECT_EQ(x("Yes"), -yes);
+    EXPECT_EQ(x("Yes/Picture"), -picture);
+    m.Tap("Canvas/Language");
+    m.Tap("Engine/LanguagePanel/Panel/Languages/Lang_en");
+    EXPECT_EQ(x("Yes"), yes);
+    EXPECT_EQ(x("Yes/Picture"), picture);
+}
+
 TEST_F(MenuTest, TheDarkAroundAnOpenPanelTakesTapsWithoutStartingTheGame) {
     Menu m(data);
     const Platform::Vector2 corner{20.f, 20.f};  // screen pixels, outside every panel
