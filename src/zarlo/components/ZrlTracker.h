@@ -13,7 +13,7 @@
 namespace Brisolen::Zarlo {
 
 class ZrlPersister;
-class SaveObjectData;
+struct SaveObjectData;
 
 struct TrackerEv {
     std::string m_recordId;
