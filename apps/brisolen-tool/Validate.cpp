@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 
@@ -154,6 +155,76 @@ std::string PlaceOf(const Platform::DesignerError& e) {
     return e.objectPath + ": " + e.component + (e.field.empty() ? "" : "." + e.field);
 }
 
+// Whether place is inner or the record or list element holding it ("/Bell: ZrlTappable.m_tapData[0]"
+// holds "/Bell: ZrlTappable.m_tapData[0].m_eventID").
+bool Holds(const std::string& place, const std::string& inner) {
+    if (inner.compare(0, place.size(), place) != 0) return false;
+    return inner.size() == place.size() || inner[place.size()] == '.' || inner[place.size()] == '[';
+}
+
+// Whether path is obj or an object below it.
+bool AtOrBelow(const std::string& path, const std::string& obj) {
+    return path.compare(0, obj.size(), obj) == 0 && (path.size() == obj.size() || path[obj.size()] == '/');
+}
+
+// Every string in a JSON text (keys and values), for telling which event ids a left-out part named.
+void CollectStrings(const nlohmann::json& j, std::set<std::string>& into) {
+    if (j.is_string()) into.insert(StringExt::FoldCase(j.get<std::string>()));
+    if (j.is_object())
+        for (auto it = j.begin(); it != j.end(); ++it) CollectStrings(it.value(), into);
+    if (j.is_array())
+        for (const auto& e : j) CollectStrings(e, into);
+}
+
+// The event id a reachability warning is about ("nobody in the room receives \"ev_x\"",
+// "no sender in the room raises \"ev_x\" ..."), or none for any other finding.
+std::optional<std::string> ReachabilityEvent(const Zarlo::RoomLintFinding& f) {
+    if (f.isError) return std::nullopt;
+    for (const char* lead : {"nobody in the room receives \"", "no sender in the room raises \""}) {
+        const std::string l = lead;
+        if (f.message.compare(0, l.size(), l) != 0) continue;
+        const std::size_t end = f.message.find('"', l.size());
+        if (end != std::string::npos) return f.message.substr(l.size(), end - l.size());
+    }
+    return std::nullopt;
+}
+
+// Drops the complaints that only follow from a mistake already reported, so that each mistake
+// is one line: what uses a field the file got wrong, a record holding a misspelt field, what is
+// missing on an object whose component entry was left out (its touch catcher, its ZrlObject
+// for the objects below), an event that only a left-out part would have raised or received,
+// and the room's own report of an id that the checks report as used twice.
+void DropKnockOns(const std::vector<Scene::SceneError>& errors, std::vector<Platform::DesignerError>& playErrors,
+                  std::vector<Zarlo::RoomLintFinding>& findings) {
+    std::vector<std::string> wrongPlaces;
+    std::vector<std::string> leftOutObjects;
+    std::set<std::string> leftOutStrings;
+    for (const Scene::SceneError& e : errors) {
+        if (!e.field.empty()) wrongPlaces.push_back(PlaceOf(e));
+        if (e.leftOut.empty()) continue;
+        if (e.component.empty()) leftOutObjects.push_back(e.objectPath);
+        CollectStrings(nlohmann::json::parse(e.leftOut, nullptr, false), leftOutStrings);
+    }
+    std::set<std::string> doubledIds;
+    for (const Zarlo::RoomLintFinding& f : findings)
+        if (f.isError && f.where.empty()) doubledIds.insert(f.objectPath);
+    std::erase_if(playErrors, [&](const Platform::DesignerError& e) {
+        if (e.component == "ZrlObject" && doubledIds.count(e.objectPath)) return true;
+        return std::any_of(wrongPlaces.begin(), wrongPlaces.end(), [&e](const std::string& w) { return w == PlaceOf(e); });
+    });
+    std::erase_if(findings, [&](const Zarlo::RoomLintFinding& f) {
+        const std::string place = f.objectPath + ": " + f.where;
+        if (!f.where.empty() && std::any_of(wrongPlaces.begin(), wrongPlaces.end(), [&place](const std::string& w) { return Holds(place, w); }))
+            return true;
+        const bool doubledId = f.isError && f.where.empty();
+        if (!doubledId &&
+            std::any_of(leftOutObjects.begin(), leftOutObjects.end(), [&f](const std::string& o) { return AtOrBelow(f.objectPath, o); }))
+            return true;
+        const std::optional<std::string> ev = ReachabilityEvent(f);
+        return ev && leftOutStrings.count(StringExt::FoldCase(*ev)) > 0;
+    });
+}
+
 void ValidateFile(const std::string& file, const ValidateOptions& options, Tally& tally) {
     const FileKind kind = KindOf(file);
     if (kind == FileKind::Other) {
@@ -190,6 +261,11 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
             Platform::Resources& resources = tool.World().GetResources();
             checks.hasSound = [&resources](const std::string& folder, const std::string& clip) {
                 return !resources.FindFile(folder + "/" + clip, {".wav"}).empty();
+            };
+            checks.soundNames = [&resources](const std::string& folder) {
+                std::vector<std::string> names = resources.ListFolder(folder, {".wav"});
+                for (std::string& n : names) n.erase(0, folder.size() + 1);
+                return names;
             };
             for (auto& f : Zarlo::CheckRoom(sceneRoots, checks)) findings.push_back(std::move(f));
             for (const auto& root : objects.Objects())
@@ -237,19 +313,19 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
     }
 
     std::set<std::string> reported;
-    // A field the file already got wrong (a reference naming nothing, a value of the wrong
-    // kind) is not complained of again by what uses it: one line per mistake.
-    std::set<std::string> wrongPlaces;
     for (const Scene::SceneError& e : errors) {
         tally.Error(e.Message());
         reported.insert(e.Message());
-        if (!e.field.empty()) wrongPlaces.insert(PlaceOf(e));
     }
-    for (const Platform::DesignerError& e : playErrors)
-        if (wrongPlaces.count(PlaceOf(e))) reported.insert(e.Message());
-    std::erase_if(findings, [&wrongPlaces](const Zarlo::RoomLintFinding& f) {
-        return wrongPlaces.count(f.objectPath + ": " + f.where) > 0;
-    });
+    {
+        // The play errors that remain are reported through the log lines below; the dropped
+        // ones are marked as reported.
+        std::vector<Platform::DesignerError> kept = playErrors;
+        DropKnockOns(errors, kept, findings);
+        for (const Platform::DesignerError& e : playErrors)
+            if (std::none_of(kept.begin(), kept.end(), [&e](const Platform::DesignerError& k) { return k.Message() == e.Message(); }))
+                reported.insert(e.Message());
+    }
     // Data a component leaves out is reported again when the room plays; its finding warns of it.
     auto warnedOf = [&findings](const std::string& line) {
         for (const Zarlo::RoomLintFinding& f : findings) {

@@ -22,6 +22,10 @@ struct DesignerError {
     std::string field;       // "m_beginEv.m_eventId", or empty
     std::string problem;     // what is wrong
     std::string fix;         // what to do about it, or empty
+    // The JSON text of what the reader left out because of this mistake (an unknown field's
+    // value, a component entry of no known type), or empty: tools use it to tell which later
+    // complaints only follow from this one.
+    std::string leftOut = {};
 
     // "file: /path: Component.field: problem; fix" (empty parts left out)
     std::string Message() const;

@@ -82,8 +82,11 @@ public:
     // Templates list (prefabs and other objects that are never placed).
     ObjectList& Templates() { return m_templates; }
 
-private:
+    // The resource paths ("sounds/click") of the files directly in a folder of any content
+    // folder in one of the extensions, each once, sorted.
     std::vector<std::string> ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const;
+
+private:
     // True when the file, links followed, lies inside one of the content folders.
     bool InsideContent(const std::string& file) const;
     std::vector<std::string> m_roots;

@@ -219,7 +219,11 @@ void JsonReadVisitor::Visit(const char* name, Platform::Sprite*& v) {
     } else if (Platform::Sprite* s = Platform::Resources::Get().LoadSprite(path)) {
         v = s;
     } else {
-        Fail(name, "no sprite \"" + path + "\" (.svg or .png)");
+        const std::size_t slash = path.rfind('/');
+        const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
+        std::string problem = "no sprite \"" + path + "\" (.svg or .png)";
+        if (folder == "sprites/emoji") problem += "; the emoji pictures are named by the rows of content/emoji-names.txt";
+        Fail(name, problem + DidYouMean(path, Platform::Resources::Get().ListFolder(folder, {".svg", ".png"})));
     }
 }
 
@@ -322,7 +326,7 @@ void JsonReadVisitor::ReportUnknownMembers(const Frame& frame) {
             continue;
         // Reported as a field of the record that holds it.
         std::string path = PathOf(nullptr);
-        m_errors.push_back({path.empty() ? key : path + "." + key, "unknown field"});
+        m_errors.push_back({path.empty() ? key : path + "." + key, "unknown field", it.value().dump()});
     }
 }
 

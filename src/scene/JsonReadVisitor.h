@@ -23,6 +23,7 @@ namespace Brisolen::Scene {
 struct FieldError {
     std::string field;
     std::string problem;
+    std::string leftOut = {};  // the JSON text of a member that was not read (an unknown field's value), or empty
 };
 
 // Takes the values of reference fields that are not null: a string starting with '@' or an

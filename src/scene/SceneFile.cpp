@@ -38,9 +38,9 @@ std::vector<std::string> g_prefabsReading;
 std::map<const SceneObject*, std::string> g_prefabPaths;
 
 void Report(std::string file, std::string objectPath, std::string component, std::string field, std::string problem,
-            std::string fix = "") {
-    Platform::ReportDesignerError(
-        {std::move(file), std::move(objectPath), std::move(component), std::move(field), std::move(problem), std::move(fix)});
+            std::string fix = "", std::string leftOut = "") {
+    Platform::ReportDesignerError({std::move(file), std::move(objectPath), std::move(component), std::move(field),
+                                   std::move(problem), std::move(fix), std::move(leftOut)});
 }
 
 // Collects into the caller's list, when it gave one, the errors of the read in progress.
@@ -141,8 +141,9 @@ private:
     };
     class Resolver;
 
-    void Error(const std::string& objectPath, const std::string& component, const std::string& field, std::string problem) {
-        Report(m_file, objectPath, component, field, std::move(problem));
+    void Error(const std::string& objectPath, const std::string& component, const std::string& field, std::string problem,
+               std::string leftOut = "") {
+        Report(m_file, objectPath, component, field, std::move(problem), "", std::move(leftOut));
     }
     void ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts);
     std::string ReadReference(const Json& value, Platform::RefAccess& ref, int ordinal, const std::string& field) override;
@@ -237,7 +238,8 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     const auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
     const Json* type = typeIt != entry.end() ? &*typeIt : nullptr;
     if (!type || !type->is_string()) {
-        Error(obj.Path(), "", slot(), "expected a component {\"type\": \"Image\", ...}, found " + DescribeJson(entry));
+        Error(obj.Path(), "", slot(), "expected a component {\"type\": \"Image\", ...}, found " + DescribeJson(entry),
+              entry.dump());
         return;
     }
     const std::string typeName = type->get<std::string>();
@@ -255,7 +257,8 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     if (!c) {
         const ComponentRegistry& registry = ComponentRegistry::Instance();
         if (!registry.Has(typeName)) {
-            Error(obj.Path(), "", slot(), "unknown component type \"" + typeName + "\"" + DidYouMean(typeName, registry.Names()));
+            Error(obj.Path(), "", slot(), "unknown component type \"" + typeName + "\"" + DidYouMean(typeName, registry.Names()),
+                  entry.dump());
             return;
         }
         c = obj.AddComponent(registry.Create(typeName));
@@ -270,7 +273,15 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
             const std::string key = dot == std::string::npos ? e.field : e.field.substr(dot + 1);
             e.problem += DidYouMean(key, FieldNamesAt(typeName, record));
         }
-        Error(obj.Path(), typeName, e.field, e.problem);
+        // A record written as a plain value (a duration as a number): show the record's form.
+        const std::string notRecord = "expected an object,";
+        if (e.problem.compare(0, notRecord.size(), notRecord) == 0)
+            if (const std::vector<std::string> names = FieldNamesAt(typeName, e.field); !names.empty()) {
+                std::string form;
+                for (const std::string& n : names) form += (form.empty() ? "{\"" : ", \"") + n + "\": ...";
+                e.problem.insert(notRecord.size() - 1, " " + form + "}");
+            }
+        Error(obj.Path(), typeName, e.field, e.problem, e.leftOut);
     }
 }
 

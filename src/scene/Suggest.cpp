@@ -37,9 +37,11 @@ std::string NearestName(std::string_view word, const std::vector<std::string>& c
     int best = limit + 1;
     const std::string* found = nullptr;
     bool tie = false;
+    // "m_min" for "min" and the other way round: a field name's prefix is a slip of its own.
+    auto bare = [](std::string_view s) { return s.substr(0, 2) == "m_" ? s.substr(2) : s; };
     for (const std::string& c : candidates) {
         if (c == word) continue;
-        const int d = EditDistance(word, c);
+        const int d = std::min(EditDistance(word, c), EditDistance(bare(word), bare(c)));
         if (d < best) {
             best = d;
             found = &c;

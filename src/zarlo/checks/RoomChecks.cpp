@@ -9,6 +9,7 @@
 #include "generic/StringExt.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
+#include "scene/Suggest.h"
 #include "tween/ITween.h"
 #include "zarlo/objects/Constants.h"
 #include "zarlo/objects/EventRecordCollector.h"
@@ -254,7 +255,9 @@ private:
         const std::string folder = SoundFolder();
         for (const FoundSound& s : sounds)
             if (!m_options.hasSound(folder, s.name))
-                Error(go, type + "." + s.field, "no sound \"" + s.name + "\" in \"" + folder + "\" of the content folders");
+                Error(go, type + "." + s.field,
+                      "no sound \"" + s.name + "\" in \"" + folder + "\" of the content folders" +
+                          (m_options.soundNames ? Scene::DidYouMean(s.name, m_options.soundNames(folder)) : std::string()));
     }
 
     // The folder the room's sound manager reads (the engine prefab's), else "sounds".

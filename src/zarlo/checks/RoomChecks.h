@@ -23,6 +23,8 @@ struct RoomCheckOptions {
     // Whether the content holds a sound clip of that name in that folder; not set: sound names
     // are not checked.
     std::function<bool(const std::string& folder, const std::string& clip)> hasSound;
+    // The clip names in a folder, for the nearest name to a missing one; not set: none is named.
+    std::function<std::vector<std::string>(const std::string& folder)> soundNames;
 };
 
 // Whether the scene is a room by the rule above (listed: it is in a build list).
