@@ -205,8 +205,15 @@ bool World::DoLoadScene(const std::string& name) {
     m_resources.StartPrefabUse();
     // Built outside the world first, so nothing wakes before the whole scene exists.
     ObjectList staging(ObjectList::Kind::Templates);
-    if (!m_scenes.m_builder(name, staging)) {
-        Log::Error("scene not found: " + name);
+    bool built = false;
+    bool told = false;  // the reader logged why (a file that is not JSON, say): "not found" would mislead
+    {
+        LogCapture why;
+        built = m_scenes.m_builder(name, staging);
+        told = !built && !why.Errors().empty();
+    }
+    if (!built) {
+        if (!told) Log::Error("scene not found: " + name);
         return false;
     }
     ObjectList& scene = m_scenes.ActiveScene();

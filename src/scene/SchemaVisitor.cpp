@@ -1,6 +1,7 @@
 #include "scene/SchemaVisitor.h"
 
 #include "scene/ComponentRegistry.h"
+#include "scene/JsonWriteVisitor.h"
 #include "scene/RectKeys.h"
 
 namespace Brisolen::Scene {
@@ -66,12 +67,11 @@ void SchemaVisitor::VisitEnum(const char* name, int&, const Platform::EnumInfo& 
         Put(name, TypeSchema("integer"));
         return;
     }
-    Json numbers = Json::array(), names = Json::array();
-    for (auto& e : info.entries) {
-        numbers.push_back(e.value);
-        names.push_back(e.name);
-    }
-    Put(name, Json{{"title", info.typeName}, {"anyOf", Json::array({Json{{"enum", numbers}}, Json{{"enum", names}}})}});
+    // One list, names first: a validator's complaint about a wrong value then names them.
+    Json allowed = Json::array();
+    for (auto& e : info.entries) allowed.push_back(e.name);
+    for (auto& e : info.entries) allowed.push_back(e.value);
+    Put(name, Json{{"title", info.typeName}, {"enum", std::move(allowed)}});
 }
 
 void SchemaVisitor::VisitRef(const char* name, Platform::RefAccess& ref) {
@@ -98,6 +98,27 @@ std::size_t SchemaVisitor::BeginList(const char* name, std::size_t) {
 void SchemaVisitor::EndList() { m_stack.pop_back(); }
 
 namespace {
+
+// Puts each value of a fresh instance's fields into its property as "default" (into the
+// properties of records, field by field); an enumeration's number as its name.
+void AddDefaults(Json& properties, const Json& values) {
+    for (auto it = values.begin(); it != values.end(); ++it) {
+        if (!properties.contains(it.key())) continue;
+        Json& p = properties[it.key()];
+        if (it.value().is_object() && p.contains("properties")) {
+            AddDefaults(p["properties"], it.value());
+            continue;
+        }
+        Json value = it.value();
+        if (p.contains("enum") && value.is_number_integer()) {
+            const Json& allowed = p["enum"];
+            const std::size_t half = allowed.size() / 2;
+            for (std::size_t i = half; i < allowed.size(); ++i)
+                if (allowed[i] == value) value = allowed[i - half];
+        }
+        p["default"] = std::move(value);
+    }
+}
 
 Json Definitions() {
     Json defs = Json::object();
@@ -127,11 +148,15 @@ Json Definitions() {
     const ComponentRegistry& registry = ComponentRegistry::Instance();
     for (const std::string& type : registry.Names()) {
         std::unique_ptr<Platform::Component> c = registry.Create(type);
+        // Read before the schema walk, which gives every list one element to describe it.
+        const Json defaults = WriteFields([&c](Platform::FieldVisitor& v) { c->VisitFields(v); });
         SchemaVisitor fields;
         c->VisitFields(fields);
+        Json fieldSchemas = fields.Result()["properties"];
+        AddDefaults(fieldSchemas, defaults);
         Json schema = ObjectSchema();
         schema["properties"]["type"] = {{"const", type}};
-        schema["properties"].update(fields.Result()["properties"]);
+        schema["properties"].update(fieldSchemas);
         schema["required"] = Json::array({"type"});
         const std::string key = "component." + type;
         defs[key] = std::move(schema);

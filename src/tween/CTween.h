@@ -34,7 +34,8 @@ public:
         m_target = TweenTargetFactory<T>::Create(type, go).release();
         m_ownsTarget = m_target != nullptr;
         if (!m_target)
-            ReportNoTarget(type, go, Id, TweenTargetFactory<T>::KindName(), TweenTargetFactory<T>::Carries(type));
+            ReportNoTarget(type, go, Id, TweenTargetFactory<T>::KindName(), TweenTargetFactory<T>::Carries(type),
+                           TweenTargetFactory<T>::Fitting(go));
     }
     CTween(const CTween&) = delete;
     CTween& operator=(const CTween&) = delete;

@@ -34,17 +34,20 @@ bool HasTargetElement(TargetType type, const Platform::SceneObject* go) {
 }
 
 void ReportNoTarget(TargetType type, Platform::SceneObject* go, const std::string& tweenId, const char* kindName,
-                    bool typeCarriesKind) {
+                    bool typeCarriesKind, const std::string& fitting) {
     if (QuietTweenReports::Active()) return;
     const std::string tween = "Tween '" + tweenId + "'";
+    const std::string choose = fitting.empty() ? std::string("set m_type to a target type that has such values")
+                               : fitting.find(',') == std::string::npos ? "set m_type to " + fitting
+                                                                        : "set m_type to one of " + fitting;
     if (!go)
         Platform::ReportDesignerError(nullptr, tween, "", "no scene object for its target", "set the tween's target object");
     else if (!typeCarriesKind)
         Platform::ReportDesignerError(go, tween, "", std::string("target type ") + TypeName(type) + " cannot carry " + kindName + " values",
-                                      "choose a target type that has such values");
+                                      choose);
     else
         Platform::ReportDesignerError(go, tween, "", std::string("the object has no ") + TypeName(type) + " for its target",
-                                      "add one to the object, or choose another target type");
+                                      "add one to the object, or " + choose);
 }
 
 }  // namespace Brisolen::Tween

@@ -11,10 +11,11 @@
 namespace Brisolen::Tween {
 
 // Logs the designer error of a tween that got no target: the type cannot carry the kind, or
-// the object lacks the element (or there is no object). Nothing is logged while a
+// the object lacks the element (or there is no object). fitting: the target types that would
+// serve ("ElementRect", "Image, OpacityGroup"), named in the advice. Nothing is logged while a
 // QuietTweenReports lives.
 void ReportNoTarget(TargetType type, Platform::SceneObject* go, const std::string& tweenId, const char* kindName,
-                    bool typeCarriesKind);
+                    bool typeCarriesKind, const std::string& fitting);
 // Whether go carries the element a target of this type works on. An opacity group counts as
 // present: its target adds one when it is missing.
 bool HasTargetElement(TargetType type, const Platform::SceneObject* go);
@@ -50,8 +51,16 @@ public:
     static bool Check(TargetType type, Platform::SceneObject* go, const std::string& tweenId) {
         const bool carries = Carries(type);
         if (go && carries && HasTargetElement(type, go)) return true;
-        ReportNoTarget(type, go, tweenId, KindName(), carries);
+        ReportNoTarget(type, go, tweenId, KindName(), carries, Fitting(go));
         return false;
+    }
+    // The names of the target types that carry T and whose element go has, joined by ", ".
+    static std::string Fitting(const Platform::SceneObject* go) {
+        std::string names;
+        for (const Platform::EnumEntry& e : EnumInfoOf(TargetType{}).entries)
+            if (Carries(static_cast<TargetType>(e.value)) && HasTargetElement(static_cast<TargetType>(e.value), go))
+                names += (names.empty() ? "" : ", ") + std::string(e.name);
+        return names;
     }
     // Whether a target of this type implements ITweenTarget<T>.
     static constexpr bool Carries(TargetType type) {

@@ -1,10 +1,11 @@
 """Checks scene and prefab files against the scene tool's JSON Schema.
 
-usage: CheckSchema.py TOOL FILE_OR_FOLDER... [--expect-error FILE JSON_PATH]
+usage: CheckSchema.py TOOL FILE_OR_FOLDER... [--expect-error FILE JSON_PATH WORD]...
 
 Every scene (.scene.json) and prefab (.prefab.json) file given, or found below a folder given,
-must validate. With --expect-error, FILE must fail validation, and one of its errors must sit at
-JSON_PATH (for example "$.objects[0].components[0]") and name the misspelt key.
+must validate. With each --expect-error, FILE must fail validation, and one of its errors must
+sit at JSON_PATH (for example "$.objects[0].components[0]") and name WORD (the misspelt key, an
+allowed value).
 """
 import json
 import pathlib
@@ -38,10 +39,10 @@ def where(e):
 
 def main(argv):
     tool, rest = argv[1], argv[2:]
-    expect = None
-    if "--expect-error" in rest:
+    expects = []
+    while "--expect-error" in rest:
         i = rest.index("--expect-error")
-        expect = (pathlib.Path(rest[i + 1]), rest[i + 2], rest[i + 3])
+        expects.append((pathlib.Path(rest[i + 1]), rest[i + 2], rest[i + 3]))
         rest = rest[:i] + rest[i + 4:]
     validators = {p: jsonschema.Draft202012Validator(schema(tool, p)) for p in (False, True)}
     jsonschema.Draft202012Validator.check_schema(validators[False].schema)
@@ -50,8 +51,7 @@ def main(argv):
         for e in errors(validators, f):
             print(f"{f}: {where(e)}: {e.message}")
             failed += 1
-    if expect:
-        f, path, key = expect
+    for f, path, key in expects:
         found = errors(validators, f)
         for e in found:
             print(f"{f}: {where(e)}: {e.message}")

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
-
+#include <filesystem>
+#include <fstream>
 #include <regex>
 
 #include <gtest/gtest.h>
@@ -343,9 +344,17 @@ TEST(SceneFile, ObjectsBeyondTheDepthLimitAreLeftOut) {
     EXPECT_EQ(depth, kMaxObjectDepth);
 }
 
-TEST(SceneFile, MissingSceneFileIsNotFound) {
-    TestWorld t;
+TEST(SceneFile, MissingSceneFileIsNotFoundAndABrokenOneIsOnlyBroken) {
+    Testing::TempFolder content{"nestwick-broken-scene"};
+    std::filesystem::create_directories(content.Path() + "/scenes");
+    std::ofstream(content.Path() + "/scenes/cellar.scene.json") << R"({"name": "cellar", "objects": [ )";
+    Testing::TestWorldOptions options;
+    options.contentRoot = content.Path();
+    TestWorld t(options);
     Install(t.World());
     EXPECT_FALSE(t.World().LoadSceneNow("attic"));
     EXPECT_TRUE(t.Log().Contains("scene not found: attic"));
+    EXPECT_FALSE(t.World().LoadSceneNow("cellar"));
+    EXPECT_TRUE(t.Log().Contains("not valid JSON"));
+    EXPECT_FALSE(t.Log().Contains("scene not found: cellar"));
 }

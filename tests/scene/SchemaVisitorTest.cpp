@@ -20,7 +20,13 @@ TEST(SchemaVisitor, DescribesEveryFieldKindOfAComponent) {
     EXPECT_EQ(p["m_count"]["type"], "integer");
     EXPECT_EQ(p["m_speed"]["type"], "number");
     EXPECT_EQ(p["m_offset"]["minItems"], 2);
-    EXPECT_EQ(p["m_flavour"]["anyOf"], Json::parse(R"([{"enum": [0, 1, 5]}, {"enum": ["Plain", "Sweet", "Sour"]}])"));
+    // Names first, so that a validator's complaint about a wrong value names them.
+    EXPECT_EQ(p["m_flavour"]["enum"], Json::parse(R"(["Plain", "Sweet", "Sour", 0, 1, 5])"));
+    // Defaults come from a fresh instance: enumerations by name, records field by field.
+    EXPECT_EQ(p["m_flavour"]["default"], "Plain");
+    EXPECT_EQ(p["m_speed"]["default"], 1.0);
+    EXPECT_EQ(p["m_on"]["default"], false);
+    EXPECT_EQ(p["m_numbers"]["default"], Json::array());
     EXPECT_EQ(p["m_slot"]["type"], "integer");
     // A list of records describes its items, references inside them included.
     const Json& note = p["m_shelf"]["properties"]["m_notes"]["items"];

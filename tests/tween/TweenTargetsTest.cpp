@@ -42,10 +42,10 @@ TEST_F(TargetsTest, FactoryMakesOnlyTheListedPairs) {
 TEST_F(TargetsTest, NoTargetIsADesignerErrorNamingTheObjectAndNothingMoves) {
     t.Log().Clear();
     CTween<TweenMoveData> wrongKind(TargetType::Text, obj, "tw_move");
-    EXPECT_TRUE(t.Log().Contains("/Canvas/Cup: Tween 'tw_move': target type Text cannot carry move values"));
+    EXPECT_TRUE(t.Log().Contains("/Canvas/Cup: Tween 'tw_move': target type Text cannot carry move values; set m_type to one of Image, ElementRect"));
     Platform::SceneObject* bare = t.MakeObject("Bare", canvas);
     CTween<TweenFadeData> missing(TargetType::Image, bare, "tw_fade");
-    EXPECT_TRUE(t.Log().Contains("/Canvas/Bare: Tween 'tw_fade': the object has no Image for its target"));
+    EXPECT_TRUE(t.Log().Contains("/Canvas/Bare: Tween 'tw_fade': the object has no Image for its target; add one to the object, or set m_type to OpacityGroup"));
 
     // A concrete tween without target plays nothing and finishes at once inside a group.
     CTweenFade fade("tw_fade", TargetType::Image, bare, {FadeData(0.f, 1.f, Easing::Linear, 0.f)}, false);

@@ -9,6 +9,7 @@
 #include "generic/StringExt.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
+#include "platform/Resources.h"
 #include "scene/Suggest.h"
 #include "tween/ITween.h"
 #include "zarlo/objects/Constants.h"
@@ -115,6 +116,10 @@ public:
 private:
     void Error(const Platform::SceneObject* go, std::string where, std::string message) {
         m_findings.push_back({true, go ? go->Path() : "/", std::move(where), std::move(message)});
+    }
+    // An error that the game also tells as the room starts.
+    void PlayError(const Platform::SceneObject* go, std::string where, std::string message) {
+        m_findings.push_back({true, go ? go->Path() : "/", std::move(where), std::move(message), true});
     }
     void Warning(const Platform::SceneObject* go, std::string where, std::string message) {
         m_findings.push_back({false, go ? go->Path() : "/", std::move(where), std::move(message)});
@@ -237,9 +242,9 @@ private:
             const CollisionData& t = collider.m_collisionTriggers[i];
             const std::string at = "ZrlCollider.m_collisionTriggers[" + std::to_string(i) + "]";
             if (!t.m_colliderId.empty() && !SomeAreaMatches(t.m_colliderId, t.m_comparisonCollider))
-                Error(go, at + ".m_colliderId", "no collider of the room has an area \"" + t.m_colliderId + "\"" + AreaHint());
+                PlayError(go, at + ".m_colliderId", "no collider of the room has an area \"" + t.m_colliderId + "\"" + AreaHint());
             if (!t.m_otherColliderId.empty() && !SomeAreaMatches(t.m_otherColliderId, t.m_comparisonOther))
-                Error(go, at + ".m_otherColliderId",
+                PlayError(go, at + ".m_otherColliderId",
                       "no collider of the room has an area \"" + t.m_otherColliderId + "\"" + AreaHint());
         }
     }
@@ -255,7 +260,7 @@ private:
         const std::string folder = SoundFolder();
         for (const FoundSound& s : sounds)
             if (!m_options.hasSound(folder, s.name))
-                Error(go, type + "." + s.field,
+                PlayError(go, type + "." + s.field,
                       "no sound \"" + s.name + "\" in \"" + folder + "\" of the content folders" +
                           (m_options.soundNames ? Scene::DidYouMean(s.name, m_options.soundNames(folder)) : std::string()));
     }
@@ -284,6 +289,23 @@ bool IsRoom(const std::vector<Platform::SceneObject*>& roots, bool listed) {
 
 std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options) {
     return Checker(roots, options).Run();
+}
+
+std::vector<RoomLintFinding> PlayWarnings(const std::vector<Platform::SceneObject*>& roots) {
+    RoomCheckOptions options;
+    options.listed = true;
+    options.hasSound = [](const std::string& folder, const std::string& clip) {
+        return !Platform::Resources::Get().FindFile(folder + "/" + clip, {".wav", ".ogg"}).empty();
+    };
+    options.soundNames = [](const std::string& folder) {
+        std::vector<std::string> names = Platform::Resources::Get().ListFolder(folder, {".wav", ".ogg"});
+        for (std::string& n : names) n.erase(0, folder.size() + 1);
+        return names;
+    };
+    std::vector<RoomLintFinding> found = LintRoom(roots);
+    for (RoomLintFinding& f : CheckRoom(roots, options)) found.push_back(std::move(f));
+    std::erase_if(found, [](const RoomLintFinding& f) { return !f.playWarning; });
+    return found;
 }
 
 std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots, Platform::Vector2 screenSize) {

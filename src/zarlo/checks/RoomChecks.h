@@ -34,6 +34,13 @@ bool IsRoom(const std::vector<Platform::SceneObject*>& roots, bool listed);
 // behaviour that never runs is not also checked for touches or sounds).
 std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options);
 
+// What the checks find that the game also tells as a room starts, once a visit, so that a
+// designer who only plays the room hears of it: receivers whose event only comes in another
+// scope, collision triggers naming an area no collider has, sounds that are not there. roots:
+// the room's scene and what is kept across scene loads (the engine root, for the sound folder);
+// sounds are looked up in the current world's resources.
+std::vector<RoomLintFinding> PlayWarnings(const std::vector<Platform::SceneObject*>& roots);
+
 // Shown make-believe objects of a laid-out scene whose rectangle lies wholly outside the screen
 // of screenSize pixels (warnings: the child can neither see nor touch them). One with a tween on
 // it or above it is left out: it may be brought in.

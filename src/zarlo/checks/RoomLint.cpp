@@ -1,5 +1,6 @@
 #include "zarlo/checks/RoomLint.h"
 
+#include <set>
 #include <unordered_map>
 
 #include "generic/ComparisonType.h"
@@ -71,10 +72,21 @@ public:
             bool reached = false;
             for (const SenderAt& s : m_senders)
                 if (Reaches(s, r)) { reached = true; break; }
-            if (!reached)
-                m_findings.push_back({false, r.path, r.where, "no sender in the room raises " + Expected(r.ev)});
+            if (reached) continue;
+            std::string text = "no sender in the room raises " + Expected(r.ev);
+            const std::size_t other = OtherScope(r);
+            if (other < m_senders.size()) {
+                // One mistake: the sender is not also told that nobody receives it.
+                const SenderAt& s = m_senders[other];
+                const char* name = ScopeName(ScopeOf(s.object, r.object));
+                text += std::string("; it comes as ") + name + " from " + s.path + ": set m_type to \"" + name + "\"";
+                m_explained.insert(other);
+            }
+            m_findings.push_back({false, r.path, r.where, std::move(text), other < m_senders.size()});
         }
-        for (const SenderAt& s : m_senders) {
+        for (std::size_t i = 0; i < m_senders.size(); ++i) {
+            const SenderAt& s = m_senders[i];
+            if (m_explained.count(i)) continue;
             bool taken = false;
             for (const ReceiverAt& r : m_receivers)
                 if (Reaches(s, r)) { taken = true; break; }
@@ -122,6 +134,22 @@ private:
         }
     }
 
+    // For a receiver no sender reaches: the first sender that would reach it in the scope its
+    // event comes in, or m_senders.size() when none would.
+    std::size_t OtherScope(const ReceiverAt& r) const {
+        for (std::size_t i = 0; i < m_senders.size(); ++i) {
+            const SenderAt& s = m_senders[i];
+            BaseReceiverEv moved = r.ev;
+            moved.m_type = ScopeOf(s.object, r.object);
+            if (moved.m_type != r.ev.m_type && moved.Matches(s.ev, moved.m_type, false)) return i;
+        }
+        return m_senders.size();
+    }
+
+    static const char* ScopeName(EventScope scope) {
+        return scope == EventScope::Internal ? "Internal" : scope == EventScope::Sibling ? "Sibling" : "Global";
+    }
+
     bool Reaches(const SenderAt& s, const ReceiverAt& r) const {
         if (r.ev.Matches(s.ev, ScopeOf(s.object, r.object), false)) return true;
         return s.toOtherParty && s.object != r.object && Object(r.object).hasCollider &&
@@ -150,8 +178,7 @@ private:
             case ComparisonType::NotEqual: how = "an event other than "; break;
         }
         std::string text = how + "\"" + r.m_eventId + "\"";
-        const char* scope = r.m_type == EventScope::Internal ? "Internal" : r.m_type == EventScope::Sibling ? "Sibling" : "Global";
-        text += std::string(" (") + scope;
+        text += std::string(" (") + ScopeName(r.m_type);
         if (r.m_type != EventScope::Internal && !r.m_senderId.empty()) text += ", sender \"" + r.m_senderId + "\"";
         return text + ")";
     }
@@ -164,6 +191,7 @@ private:
     std::unordered_map<std::string, Platform::SceneObject*> m_ids;  // by case-folded id
     std::vector<SenderAt> m_senders;
     std::vector<ReceiverAt> m_receivers;
+    std::set<std::size_t> m_explained;  // senders a wrong-scope finding already names
     std::vector<RoomLintFinding> m_findings;
     std::vector<RoomLintFinding> m_dataFindings;  // designer data a component cannot use
 };

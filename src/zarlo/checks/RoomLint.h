@@ -24,6 +24,9 @@ struct RoomLintFinding {
     std::string objectPath;  // "/Canvas/Room/Cup"
     std::string where;       // "ZrlDraggable.m_beginEv", or empty
     std::string message;     // "object id \"Cup\" is already used by /Canvas/Room/Cup"
+    // Also told by the game as the room starts (a receiver whose event only comes in another
+    // scope, an area or a sound that is not there): the room plays, but not as meant.
+    bool playWarning = false;
 
     // "/Canvas/Room/Cup: ZrlDraggable.m_beginEv: nobody in the room receives \"ev_drag\""
     std::string Text() const;

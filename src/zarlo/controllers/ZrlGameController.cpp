@@ -14,6 +14,7 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
+#include "zarlo/checks/RoomChecks.h"
 #include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/controllers/ZrlCollisionController.h"
 #include "zarlo/controllers/ZrlDestructionController.h"
@@ -120,6 +121,17 @@ void ZrlGameController::StartGame() {
     Load();
     for (ZrlObject* obj : m_objectOrder) obj->OnStartGame();
     for (IComponentController* c : m_controllerOrder) c->OnStartGame();
+    TellPlayWarnings();
+}
+
+void ZrlGameController::TellPlayWarnings() const {
+    Platform::World* world = Platform::World::Current();
+    if (!world) return;
+    std::vector<Platform::SceneObject*> roots;
+    for (const auto& r : world->Scenes().ActiveScene().Objects()) roots.push_back(r.get());
+    for (const auto& r : world->Scenes().Kept().Objects()) roots.push_back(r.get());
+    const std::string file = Platform::SourceFileOf(*Platform::Component::Owner());
+    for (const RoomLintFinding& f : PlayWarnings(roots)) Platform::Log::Info("warning: " + (file.empty() ? "" : file + ": ") + f.Text());
 }
 
 void ZrlGameController::Load() {

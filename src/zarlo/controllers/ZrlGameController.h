@@ -110,6 +110,9 @@ private:
     // Puts the loaded objects back in their saved places among their siblings (what was in
     // front is in front again, a pile keeps its order); the others keep theirs in between.
     void RestoreSiblingOrder();
+    // Logs, as warnings, what the room checks find that makes the room play otherwise than meant
+    // (PlayWarnings): once as each visit starts.
+    void TellPlayWarnings() const;
     // Plays every fall, glide and swallow under way to its end, and puts swallowed things that
     // come back at their comeback place, so that each thing is saved where it comes to rest.
     void SettleMotion();

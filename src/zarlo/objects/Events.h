@@ -35,8 +35,8 @@ struct BaseSenderEv {
 
     template <class V>
     void Fields(V& v) {
-        v("m_senderId", m_senderId, "the sender's id; compared with m_compareSenderType");
-        v("m_eventId", m_eventId, "the event's id; compared with m_compareEvType");
+        v("m_senderId", m_senderId, "who raises the event: a free name that receivers outside the raising object compare");
+        v("m_eventId", m_eventId, "what happened: the id receivers compare (\"ev_\" + a name)");
     }
 };
 

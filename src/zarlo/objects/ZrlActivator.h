@@ -16,7 +16,9 @@ struct VisibilityEv : ActivatorEv {
     Platform::SceneObject* m_otherObject = nullptr;
     template <class V>
     void Fields(V& v) {
-        ActivatorEv::Fields(v);
+        // ActivatorEv's fields, with m_flag told as what it does here.
+        BaseReceiverEv::Fields(v);
+        v("m_flag", m_flag, "true shows the object, false hides it");
         v("m_otherObject", m_otherObject, "the object shown or hidden; none: the own object");
     }
 };

@@ -192,3 +192,67 @@ TEST(RoomChecks, ATapWithATweenAnswersWithoutASound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The room of a file, played in a world of the shipped content: its log after two visits.
+struct PlayedRoom {
+    Testing::TestWorld t{Options()};
+    std::string text;
+
+    static Testing::TestWorldOptions Options() {
+        Testing::TestWorldOptions o;
+        o.contentRoot = BRISOLEN_SOURCE_DIR "/content";
+        return o;
+    }
+    explicit PlayedRoom(std::string sceneText) : text(std::move(sceneText)) {
+        Brisolen::Scene::Install(t.World());
+        t.World().Scenes().SetSceneBuilder([this](const std::string&, Platform::ObjectList& into) {
+            return Brisolen::Scene::ReadScene("room.scene.json", text, into);
+        });
+    }
+    void Visit() {
+        EXPECT_TRUE(t.World().LoadSceneNow("room"));
+        t.Step(3);
+    }
+};
+
+TEST(RoomChecks, WhatMakesARoomPlayOtherwiseIsToldAsEachVisitStarts) {
+    RoomParts parts;
+    // The lamp's own activator listens for its tap as if it came from elsewhere; its trigger
+    // names an area no collider has; its second step's sound is misspelt.
+    parts.things = R"(
+        { "name": "Lamp", "rect": { "size": [100, 100] },
+          "components": [ { "type": "Image" }, { "type": "ZrlObject" },
+                          { "type": "ZrlTappable", "m_tapData": [
+                              { "m_senderId": "lamp", "m_eventId": "ev_lamp", "m_sfxs": [ { "m_sfxName": "click" } ] },
+                              { "m_senderId": "lamp", "m_eventId": "ev_lamp", "m_sfxs": [ { "m_sfxName": "clik" } ] } ] },
+                          { "type": "ZrlActivator", "m_visibilityEv": [ { "m_type": "Global", "m_senderId": "lamp", "m_eventId": "ev_lamp", "m_flag": true } ] },
+                          { "type": "ZrlCollider", "m_colliders": [ { "m_id": "lamp_foot", "m_area": "@." } ],
+                            "m_collisionTriggers": [ { "m_colliderId": "lamp_foot", "m_otherColliderId": "tabel",
+                                                       "m_senderEv": { "m_senderId": "lamp", "m_eventId": "ev_on_table" } } ] } ] })";
+    PlayedRoom room(parts.Text());
+    room.Visit();
+    const std::string wrongScope =
+        "warning: room.scene.json: /Canvas/Main/Lamp: ZrlActivator.m_visibilityEv[0]: no sender in the room raises \"ev_lamp\" "
+        "(Global, sender \"lamp\"); it comes as Internal from /Canvas/Main/Lamp: set m_type to \"Internal\"";
+    const std::string area = "ZrlCollider.m_collisionTriggers[0].m_otherColliderId: no collider of the room has an area \"tabel\"";
+    const std::string sound = "ZrlTappable.m_tapData[1].m_sfxs[0].m_sfxName: no sound \"clik\" in \"sounds\" of the content folders; did you mean \"click\"?";
+    EXPECT_EQ(room.t.Log().Count(wrongScope), 1u);
+    EXPECT_EQ(room.t.Log().Count(area), 1u);
+    EXPECT_EQ(room.t.Log().Count(sound), 1u);
+    // Only what plays otherwise is told: the sender of the wrongly scoped event is not also
+    // told that nobody receives it, and senders nobody hears are left to validate.
+    EXPECT_FALSE(room.t.Log().Contains("nobody in the room receives"));
+    room.Visit();
+    EXPECT_EQ(room.t.Log().Count(wrongScope), 2u);
+    EXPECT_EQ(room.t.Log().Count(sound), 2u);
+}
+
+TEST(RoomChecks, AWholeRoomPlaysWithoutWarnings) {
+    PlayedRoom room(RoomParts{}.Text());
+    room.Visit();
+    EXPECT_FALSE(room.t.Log().Contains("warning: "));
+}
+
+}  // namespace

@@ -90,18 +90,21 @@ TEST(RoomLint, ReachFollowsScopeAndComparison) {
         SceneObject* Room::*receiver;
         BaseReceiverEv hear;
         bool reached;
+        // Not reached, but the event comes in another scope: the receiver's line says so, and
+        // the sender is not also told that nobody receives it.
+        const char* otherScope = nullptr;
     };
     // Every case: /Room/Cup sends {"Cup", "ev_on"}.
     const Case cases[] = {
         {"global, letter case ignored", &Room::lamp, Hear(EventScope::Global, "EV_ON", ComparisonType::Match, "cup", ComparisonType::Match), true},
         {"global needs the sender id", &Room::lamp, Hear(EventScope::Global, "ev_on", ComparisonType::Match, "plate", ComparisonType::Match), false},
-        {"internal on another object", &Room::lamp, Hear(EventScope::Internal, "ev_on"), false},
+        {"internal on another object", &Room::lamp, Hear(EventScope::Internal, "ev_on"), false, "Global"},
         {"internal below the same object ignores the sender id", &Room::handle,
          Hear(EventScope::Internal, "ev_on", ComparisonType::Match, "nobody", ComparisonType::Match), true},
-        {"a nested object's record is not its parent's", &Room::room, Hear(EventScope::Internal, "ev_on"), false},
+        {"a nested object's record is not its parent's", &Room::room, Hear(EventScope::Internal, "ev_on"), false, "Sibling"},
         {"sibling: two children of one object", &Room::kettle, Hear(EventScope::Sibling, "ev_on"), true},
         {"sibling: the sender's parent", &Room::room, Hear(EventScope::Sibling, "ev_on"), true},
-        {"a sibling is not global", &Room::kettle, Hear(EventScope::Global, "ev_on"), false},
+        {"a sibling is not global", &Room::kettle, Hear(EventScope::Global, "ev_on"), false, "Sibling"},
         {"starts-with is case-sensitive", &Room::lamp, Hear(EventScope::Global, "EV_", ComparisonType::StartsWith), false},
         {"starts-with", &Room::lamp, Hear(EventScope::Global, "ev_", ComparisonType::StartsWith), true},
         {"ends-with", &Room::lamp, Hear(EventScope::Global, "_on", ComparisonType::EndsWith), true},
@@ -122,8 +125,12 @@ TEST(RoomLint, ReachFollowsScopeAndComparison) {
             const std::string path = (room.*c.receiver)->Path();
             ASSERT_FALSE(texts.empty());
             EXPECT_EQ(texts[0].rfind("warning " + path + ": Wire.m_hear[0]: no sender in the room raises ", 0), 0u) << texts[0];
+            const std::string other = c.otherScope ? std::string("; it comes as ") + c.otherScope + " from /Room/Cup: set m_type to \"" +
+                                                         c.otherScope + "\""
+                                                   : std::string("; it comes as");
+            EXPECT_EQ(texts[0].find(other) != std::string::npos, c.otherScope != nullptr) << texts[0];
         }
-        if (!c.reached) expected.push_back("warning /Room/Cup: Wire.m_send[0]: nobody in the room receives \"ev_on\"");
+        if (!c.reached && !c.otherScope) expected.push_back("warning /Room/Cup: Wire.m_send[0]: nobody in the room receives \"ev_on\"");
         const std::size_t receiverWarnings = (!c.reached && !outside) ? 1 : 0;
         ASSERT_EQ(texts.size(), receiverWarnings + expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[receiverWarnings + i], expected[i]);
@@ -181,7 +188,8 @@ TEST(RoomLint, ColliderTriggerReachesTheOtherPartyAsInternal) {
     Room::WireOf(r.cup).m_hear = {Hear(EventScope::Internal, "ev_on_table")};
     Room::WireOf(r.lamp).m_hear = {Hear(EventScope::Internal, "ev_on_table")};
     EXPECT_EQ(Texts(r.Lint()),
-              std::vector<std::string>{"warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_on_table\" (Internal)"});
+              std::vector<std::string>{"warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_on_table\" (Internal); it "
+                                       "comes as Global from /Room/Kettle: set m_type to \"Global\""});
 }
 
 }  // namespace
