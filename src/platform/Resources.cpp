@@ -166,6 +166,35 @@ std::vector<Sprite*> Resources::LoadedSprites() const {
     return out;
 }
 
+void Resources::ForgetSprite(const std::string& path) {
+    auto it = m_sprites.find(path);
+    if (it == m_sprites.end()) return;
+    if (it->second) m_forgottenSprites.push_back(std::move(it->second));
+    m_sprites.erase(it);
+}
+
+std::vector<AudioClip*> Resources::LoadedAudioClips() const {
+    std::vector<AudioClip*> out;
+    for (const auto& [path, clip] : m_clips)
+        if (clip) out.push_back(clip.get());
+    return out;
+}
+
+bool Resources::ReloadAudioClip(const std::string& path) {
+    auto it = m_clips.find(path);
+    if (it == m_clips.end() || !it->second) return false;
+    IAudioBackend* backend = m_audio;
+    if (!backend && World::Current()) backend = &World::Current()->Audio();
+    AudioClip fresh = *it->second;
+    fresh.filePath = FindFile(path, {".wav", ".ogg"});
+    if (!backend || fresh.filePath.empty() || !backend->LoadClip(fresh)) {
+        Log::Error("audio clip could not be read: " + (fresh.filePath.empty() ? path : fresh.filePath));
+        return false;
+    }
+    *it->second = std::move(fresh);
+    return true;
+}
+
 AudioClip* Resources::LoadAudioClip(const std::string& path) {
     if (auto it = m_clips.find(path); it != m_clips.end()) return it->second.get();
     const std::string file = FindFile(path, {".wav", ".ogg"});

@@ -74,6 +74,15 @@ public:
     std::vector<AudioClip*> LoadAllAudioClips(const std::string& folder);
     // Every sprite loaded from a content file so far, by resource path.
     std::vector<Sprite*> LoadedSprites() const;
+    // Every audio clip loaded so far, by resource path.
+    std::vector<AudioClip*> LoadedAudioClips() const;
+    // The next LoadSprite of path reads its file again, as a new sprite. The old one stays
+    // alive (objects of the scene, or kept across loads, may still show it).
+    void ForgetSprite(const std::string& path);
+    // Reads a loaded clip's file again into the same clip (its sound ends if it plays), so
+    // that every table holding it plays the new sound; false when it cannot be read (the
+    // clip then keeps its old sound).
+    bool ReloadAudioClip(const std::string& path);
     // A sprite made in code (generated textures); owned by the resources.
     Sprite* AddSprite(std::unique_ptr<Sprite> sprite);
     // A sprite of a PNG file outside the content folders (images the game downloaded into its
@@ -95,6 +104,7 @@ private:
     IAudioBackend* m_audio = nullptr;
     std::map<std::string, std::unique_ptr<Sprite>> m_sprites;
     std::vector<std::unique_ptr<Sprite>> m_madeSprites;
+    std::vector<std::unique_ptr<Sprite>> m_forgottenSprites;  // ForgetSprite's, still pointed at
     std::map<std::string, std::unique_ptr<Sprite>> m_fileSprites;
     std::map<std::string, std::unique_ptr<AudioClip>> m_clips;
     std::map<std::string, std::optional<std::string>> m_texts;

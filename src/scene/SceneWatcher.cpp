@@ -1,5 +1,6 @@
 #include "scene/SceneWatcher.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,7 +9,9 @@
 
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Audio.h"
 #include "platform/SceneObject.h"
+#include "platform/Sprite.h"
 #include "platform/World.h"
 #include "scene/SceneFile.h"
 
@@ -29,6 +32,23 @@ std::size_t HashOfFile(const std::string& file) {
 }
 
 std::string PrefabFileName(const std::string& prefabPath) { return prefabPath + ".prefab.json"; }
+
+// A print of a picture or sound file from its size and last write; 0 when it is gone.
+std::size_t StampOfFile(const std::string& file) {
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(file, ec);
+    if (ec) return 0;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    if (ec) return 0;
+    return std::hash<std::uintmax_t>{}(size) * 31u + std::hash<long long>{}(static_cast<long long>(written.time_since_epoch().count()));
+}
+
+// Adds to changed the paths whose print differs from before; paths first seen are only noted.
+template <class Prints>
+void Changed(const Prints& before, const Prints& now, std::vector<std::string>& changed) {
+    for (const auto& [path, print] : now)
+        if (const auto it = before.find(path); it != before.end() && !(it->second == print)) changed.push_back(path);
+}
 
 }  // namespace
 
@@ -55,6 +75,10 @@ SceneWatcher::Prints SceneWatcher::Take() const {
         const std::string file = res.FindFile(prefab, {".prefab.json"});
         prints.prefabs[prefab] = {file, file.empty() ? 0 : HashOfFile(file)};
     }
+    for (const Platform::Sprite* s : res.LoadedSprites())
+        prints.sprites[s->path] = {s->filePath, StampOfFile(s->filePath)};
+    for (const Platform::AudioClip* c : res.LoadedAudioClips())
+        prints.clips[c->path] = {c->filePath, StampOfFile(c->filePath)};
     return prints;
 }
 
@@ -80,6 +104,13 @@ SceneWatcher::Outcome SceneWatcher::Poll() {
         changedFiles.push_back(PrefabFileName(prefab));
         changedPrefabs.push_back(prefab);
     }
+    std::vector<std::string> changedSprites, changedClips;
+    Changed(m_prints.sprites, now.sprites, changedSprites);
+    Changed(m_prints.clips, now.clips, changedClips);
+    for (const auto& [path, print] : now.sprites)
+        if (std::find(changedSprites.begin(), changedSprites.end(), path) != changedSprites.end()) changedFiles.push_back(print.file);
+    for (const auto& [path, print] : now.clips)
+        if (std::find(changedClips.begin(), changedClips.end(), path) != changedClips.end()) changedFiles.push_back(print.file);
     // Each version of the files is tried once: a broken edit is not reported again every poll.
     m_prints = std::move(now);
     if (changedFiles.empty()) return Outcome::Unchanged;
@@ -88,6 +119,10 @@ SceneWatcher::Outcome SceneWatcher::Poll() {
     for (const std::string& f : changedFiles) what += (what.empty() ? "" : ", ") + f;
     Platform::Resources& res = m_world.GetResources();
     for (const std::string& prefab : changedPrefabs) res.ForgetPrefab(prefab);
+    // A changed picture is made afresh as the room is built again; a changed sound is read
+    // into the clip the sound tables already hold.
+    for (const std::string& sprite : changedSprites) res.ForgetSprite(sprite);
+    for (const std::string& clip : changedClips) res.ReloadAudioClip(clip);
 
     // Built aside first: a file with errors must not replace the scene that plays. The errors
     // are logged as they are found, each naming its file.

@@ -57,6 +57,10 @@ private:
     struct Prints {
         Print scene;
         std::map<std::string, Print> prefabs;  // by resource path ("prefabs/cup")
+        // The pictures and sounds loaded so far, by resource path; hash: of size and time of
+        // the last write (they are many, and larger than scene files).
+        std::map<std::string, Print> sprites;
+        std::map<std::string, Print> clips;
     };
     Prints Take() const;
     void Noted(const std::string& sceneName);

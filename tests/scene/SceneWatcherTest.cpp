@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "SceneProbe.h"
+#include "platform/Audio.h"
+#include "platform/Resources.h"
 #include "platform/SceneObject.h"
+#include "platform/Sprite.h"
 #include "scene/SceneFile.h"
+#include "support/RoomSounds.h"
 #include "support/TestWorld.h"
 
 using Brisolen::Scene::SceneWatcher;
@@ -164,4 +169,41 @@ TEST(SceneWatcher, AMissingSceneFileKeepsTheSceneAndIsWatchedOn) {
     r.t.WriteContent("scenes/room.scene.json", RoomText("back"));
     EXPECT_EQ(r.watcher->Poll(), Outcome::Reloaded);
     EXPECT_EQ(r.Label(""), "back");
+}
+
+// A picture or a sound the room uses is a file of the room too: a changed picture is shown by
+// the room played again, a changed sound is what the clip plays from then on.
+TEST(SceneWatcher, AChangedPictureOrSoundPlaysTheRoomAgainWithTheNewFile) {
+    WatchedRoom r;
+    const auto svg = [](int width) {
+        return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) + "\" height=\"10\"/>";
+    };
+    r.t.WriteContent("sprites/cup.svg", svg(10));
+    r.t.WriteContent("sounds/clink.wav", Testing::SilentWavClip(0.5f));
+    Platform::Resources& res = r.t.World().GetResources();
+    const Platform::Sprite* oldCup = res.LoadSprite("sprites/cup");
+    Platform::AudioClip* clink = res.LoadAudioClip("sounds/clink");
+    ASSERT_NE(oldCup, nullptr);
+    ASSERT_NE(clink, nullptr);
+    EXPECT_EQ(r.watcher->Poll(), Outcome::Unchanged) << "pictures and sounds first loaded are only noted";
+
+    // A later write time whatever the file system's clock grain.
+    const auto touch = [&r](const std::string& file) {
+        const std::string path = r.t.World().GetResources().FindFile(file, {""});
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) + std::chrono::seconds(2));
+    };
+    r.t.WriteContent("sprites/cup.svg", svg(30));
+    touch("sprites/cup.svg");
+    EXPECT_EQ(r.watcher->Poll(), Outcome::Reloaded);
+    const Platform::Sprite* newCup = res.LoadSprite("sprites/cup");
+    ASSERT_NE(newCup, nullptr);
+    EXPECT_EQ(newCup->size.x, 30.f);
+    EXPECT_EQ(oldCup->size.x, 10.f) << "the old picture stays alive for what still shows it";
+    EXPECT_EQ(r.t.Log().Count("cup.svg changed: room is played again"), 1u);
+
+    r.t.WriteContent("sounds/clink.wav", Testing::SilentWavClip(1.5f));
+    touch("sounds/clink.wav");
+    EXPECT_EQ(r.watcher->Poll(), Outcome::Reloaded);
+    EXPECT_EQ(res.LoadAudioClip("sounds/clink"), clink) << "the same clip, which the sound tables hold";
+    EXPECT_NEAR(clink->duration, 1.5f, 0.01f);
 }
