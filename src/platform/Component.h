@@ -1,5 +1,6 @@
 #pragma once
 // Base of every component. A component belongs to exactly one scene object.
+#include <cstdint>
 #include <memory>
 
 #include "platform/Fields.h"
@@ -15,6 +16,10 @@ enum class AppEvent {
     Foreground,  // back from the background
     Quit,        // about to end (window closed, terminate signal)
 };
+
+// What the drawing walk does with a component: read instead of casting every component of
+// every object each frame. Fixed by the type's constructor.
+enum class DrawRole : std::uint8_t { None, Image, Text, OpacityGroup, RectMask };
 
 class Component {
 public:
@@ -50,12 +55,18 @@ public:
     // enabled components, kept objects first).
     virtual void OnApplicationEvent(AppEvent) {}
 
+    DrawRole Role() const { return m_drawRole; }
+
     bool enabled = true;
+
+protected:
+    explicit Component(DrawRole role) : m_drawRole(role) {}
 
 private:
     friend class SceneObject;
     friend class World;
     SceneObject* m_owner = nullptr;
+    DrawRole m_drawRole = DrawRole::None;
     bool m_awoken = false;
     bool m_started = false;
 };

@@ -40,21 +40,28 @@ struct WalkState {
 
 void Walk(SceneObject* obj, WalkState st, std::vector<DrawItem>& out) {
     if (!obj->Active()) return;
+    // The groups first: an object's own graphics take its opacity, whatever the order.
+    bool hasGraphic = false, hasMask = false;
     for (auto& c : obj->Components()) {
         Component* comp = c.get();
-        if (auto* g = dynamic_cast<OpacityGroup*>(comp)) {
-            if (!g->enabled) continue;
-            st.alpha *= g->alpha;
-            if (!g->blocksTouches) st.blocked = true;
+        if (!comp->enabled) continue;
+        switch (comp->Role()) {
+            case DrawRole::OpacityGroup: {
+                const auto* g = static_cast<OpacityGroup*>(comp);
+                st.alpha *= g->alpha;
+                if (!g->blocksTouches) st.blocked = true;
+                break;
+            }
+            case DrawRole::Image:
+            case DrawRole::Text: hasGraphic = true; break;
+            case DrawRole::RectMask: hasMask = true; break;
+            case DrawRole::None: break;
         }
     }
-    for (auto& c : obj->Components()) {
-        if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled)
-            out.push_back({g, st.alpha, st.clipped, st.clip, st.blocked, st.canvasOrder});
-    }
-    bool hasMask = false;
-    for (auto& c : obj->Components())
-        if (auto* m = dynamic_cast<RectMask*>(c.get()); m && m->enabled) hasMask = true;
+    if (hasGraphic)
+        for (auto& c : obj->Components())
+            if (const DrawRole role = c->Role(); (role == DrawRole::Image || role == DrawRole::Text) && c->enabled)
+                out.push_back({static_cast<Graphic*>(c.get()), st.alpha, st.clipped, st.clip, st.blocked, st.canvasOrder});
     if (hasMask) {
         const Rect r = WorldAabb(*obj->GetRect());
         st.clip = st.clipped ? Intersect(st.clip, r) : r;

@@ -18,12 +18,16 @@ public:
     const Color& GetColor() const { return color; }
     void SetColor(const Color& c);
     void SetCatchesTouches(bool on);
+
+protected:
+    explicit Graphic(DrawRole role) : Component(role) {}
 };
 
 // A sprite drawn in its element's rectangle; with no sprite, a plain coloured rectangle.
 class Image final : public Graphic {
     BRISOLEN_COMPONENT(Image)
 public:
+    Image() : Graphic(DrawRole::Image) {}
     Sprite* sprite = nullptr;
     Sprite* GetSprite() const { return sprite; }
     void SetSprite(Sprite* s) { sprite = s; }
@@ -43,6 +47,7 @@ const EnumInfo& EnumInfoOf(TextAlignment);
 class Text final : public Graphic {
     BRISOLEN_COMPONENT(Text)
 public:
+    Text() : Graphic(DrawRole::Text) {}
     std::string text;
     std::string font;      // font name; empty: the default chain
     int fontSize = 32;     // pixels at canvas scale 1
@@ -57,6 +62,7 @@ public:
 class OpacityGroup final : public Component {
     BRISOLEN_COMPONENT(OpacityGroup)
 public:
+    OpacityGroup() : Component(DrawRole::OpacityGroup) {}
     float alpha = 1.f;  // 0..1
     bool interactive = true;
     bool blocksTouches = true;
@@ -70,6 +76,8 @@ public:
 // masks intersect).
 class RectMask final : public Component {
     BRISOLEN_COMPONENT(RectMask)
+public:
+    RectMask() : Component(DrawRole::RectMask) {}
 };
 
 }  // namespace Platform

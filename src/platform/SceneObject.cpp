@@ -33,9 +33,9 @@ SceneObject::~SceneObject() {
 }
 
 void SceneObject::SetActive(bool active) {
-    BumpStructureVersion();
     if (m_active == active) return;
     m_active = active;
+    BumpStructureVersion();
     BumpGeometryVersion();
     if (active && ActiveInHierarchy())
         if (World* w = World::Current()) w->AwakeTree(this);

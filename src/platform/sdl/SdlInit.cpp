@@ -7,6 +7,10 @@
 #include <cstdlib>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/Log.h"
 
 namespace Platform {
@@ -36,6 +40,13 @@ bool InitSdlGraphics() {
             Log::Error(std::string("SDL_ttf could not start: ") + TTF_GetError());
             return false;
         }
+#if defined(__GLIBC__)
+        // Pixel buffers (the screen, textures, renditions, decoded pictures) straight from the
+        // system and back to it when freed. Left to the allocator's own threshold, which
+        // rises to the largest block freed, they come from the heap after the first room,
+        // and the pictures of rooms left stay resident long after they were dropped.
+        mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
         // Linear filtering when a texture is drawn at another size than its own.
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         return true;

@@ -49,6 +49,21 @@ SDL_FRect Destination(const Rect& local, const Affine2D& w, const Placement& p, 
     return {px + local.x * p.sx, py - local.yMax() * p.sy, local.width * p.sx, local.height * p.sy};
 }
 
+// The format sprite textures are made in: with the software renderer, the screen's own layout
+// with alpha, so that drawing copies and blends through SDL's fast paths instead of
+// converting each pixel on each draw; otherwise whatever SDL picks (0).
+std::uint32_t TextureFormat(SDL_Window* window, SDL_Surface* surface, bool software) {
+    if (!software) return 0;
+    const std::uint32_t screen = surface ? surface->format->format : SDL_GetWindowPixelFormat(window);
+    switch (screen) {
+        case SDL_PIXELFORMAT_ARGB8888:
+        case SDL_PIXELFORMAT_RGB888: return SDL_PIXELFORMAT_ARGB8888;
+        case SDL_PIXELFORMAT_ABGR8888:
+        case SDL_PIXELFORMAT_BGR888: return SDL_PIXELFORMAT_ABGR8888;
+        default: return 0;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
@@ -100,7 +115,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
         else
             SDL_FreeSurface(white);
     }
-    m_sprites = std::make_unique<SpriteTextures>(m_renderer, m_software);
+    m_sprites = std::make_unique<SpriteTextures>(m_renderer, m_software, TextureFormat(m_window, m_surface, m_software));
     UseSoftwareCopies(true);
     m_texts = std::make_unique<TextRenderer>(m_renderer, m_software);
 }
@@ -153,9 +168,9 @@ void SdlRenderer::Draw(World& world) {
         if (item.alpha * item.graphic->color.a <= 0.f) continue;
         if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f)) continue;
         SetClip(item, screenH);
-        if (dynamic_cast<Image*>(item.graphic))
+        if (item.graphic->Role() == DrawRole::Image)
             DrawImage(item, screenH);
-        else if (dynamic_cast<Text*>(item.graphic))
+        else if (item.graphic->Role() == DrawRole::Text)
             DrawText(item, screenH);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);

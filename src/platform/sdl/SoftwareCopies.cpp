@@ -30,6 +30,41 @@ bool SoftwareCopies::IsOpaque(SDL_Surface* s) {
     return true;
 }
 
+SDL_Texture* SoftwareCopies::MakeTexture(SDL_Renderer* r, SDL_Surface* s, std::uint32_t format, SourcePixels* pixels) {
+    if (pixels) *pixels = {};
+    if (!s) return nullptr;
+    if (format == 0) format = s->format->format;
+    SDL_Texture* t = nullptr;
+    if (!pixels) {
+        if (s->format->format != format) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, format, 0);
+            SDL_FreeSurface(s);
+            s = converted;
+        }
+        if (s) t = SDL_CreateTextureFromSurface(r, s);
+    } else {
+        // Converted straight into the texture's own pixels: no third copy, even for a moment.
+        t = SDL_CreateTexture(r, format, SDL_TEXTUREACCESS_STREAMING, s->w, s->h);
+        void* own = nullptr;
+        int pitch = 0;
+        SDL_Surface* borrowed = nullptr;
+        if (t && SDL_LockTexture(t, nullptr, &own, &pitch) == 0) {
+            const bool converted = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, format, own, pitch) == 0;
+            SDL_UnlockTexture(t);
+            if (converted) borrowed = SDL_CreateRGBSurfaceWithFormatFrom(own, s->w, s->h, 32, pitch, format);
+        }
+        if (borrowed) {
+            *pixels = Keep(borrowed);
+        } else if (t) {
+            SDL_DestroyTexture(t);
+            t = nullptr;
+        }
+    }
+    if (s) SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 std::size_t SoftwareCopies::KeyHash::operator()(const Key& k) const {
     std::uint64_t h = k.id * 0x9E3779B97F4A7C15ull;
     auto mix = [&h](std::uint64_t v) { h ^= v + 0x9E3779B97F4A7C15ull + (h << 6) + (h >> 2); };
@@ -82,22 +117,27 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     if (static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1) > m_budget / 4)
         return nullptr;
     auto it = m_map.find(key);
-    if (it == m_map.end()) {
-        m_lru.push_front(Entry{key});
-        m_lru.front().lastUsed = m_lru.front().noted = m_frame;
-        m_map.emplace(key, m_lru.begin());
-        m_bytes += kNoteBytes;
-        Evict();
+    if (it != m_map.end()) {
+        Entry& e = *it->second;
+        if (it->second != m_lru.begin()) m_lru.splice(m_lru.begin(), m_lru, it->second);
+        e.lastUsed = m_frame;
+        return e.texture ? &e : nullptr;  // none: could not be made, never tried again
+    }
+    // Made only when the frame before asked for it too: a key that changes every frame (a
+    // fading or spinning sprite, a particle) is only ever noted, and notes older than that
+    // are forgotten, so they cost nothing kept.
+    const std::size_t estimate =
+        kNoteBytes + static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
+    if (!m_notedBefore.contains(key) || m_madeThisFrame >= kMadePerFrame ||
+        (m_bytes + estimate > m_budget && !m_lru.empty() && m_lru.back().lastUsed >= m_frame - 1)) {  // full of what is drawn
+        m_notedNow.insert(key);
         return nullptr;
     }
-    Entry& e = *it->second;
-    if (it->second != m_lru.begin()) m_lru.splice(m_lru.begin(), m_lru, it->second);
-    e.lastUsed = m_frame;
-    if (e.texture) return &e;
-    if (e.failed || e.noted == m_frame || m_madeThisFrame >= kMadePerFrame) return nullptr;
-    const std::size_t estimate = static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
-    if (m_bytes + estimate > m_budget && m_lru.back().lastUsed >= m_frame - 1) return nullptr;  // full of what is drawn
-    e.failed = true;  // until made
+    m_lru.push_front(Entry{key});
+    m_lru.front().lastUsed = m_frame;
+    m_map.emplace(key, m_lru.begin());
+    m_bytes += kNoteBytes;
+    Entry& e = m_lru.front();
     ++m_madeThisFrame;  // a failed attempt costs as much
     SDL_Surface* flat = Flat(source, key.width, key.height, tint, key.format);
     if (!flat) return nullptr;
@@ -112,7 +152,6 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     }
     SDL_FreeSurface(flat);
     if (!ok) return nullptr;
-    e.failed = false;
     ++m_made;
     if (key.turn) ++m_turned;
     const std::size_t bytes = static_cast<std::size_t>(e.width) * static_cast<std::size_t>(e.height) * 4;

@@ -9,14 +9,16 @@
 // two passes and kept for exactly that size, angle and centre: a still turned sprite is then
 // a plain copy too, pixel for pixel the same as the renderer's turn.
 //
-// Renditions are only worth it when the same one is drawn again: the first request of a key
-// only notes it, and a request in a later frame makes it (a fading alpha or a spinning
-// sprite asks for a new key every frame and never pays for one).
+// Renditions are only worth it when the same one is drawn again: a key is made when it is
+// asked for in two frames running (a fading alpha or a spinning sprite asks for a new key
+// every frame and never pays for one, nor leaves anything behind).
 //
 // Not used with hardware renderers, where tinting, scaling and turning cost nothing.
 #include <cstdint>
 #include <list>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 
 struct SDL_Renderer;
 struct SDL_Surface;
@@ -34,11 +36,12 @@ struct SourcePixels {
 
 class SoftwareCopies {
 public:
-    // Pixel bytes kept over all renditions; the least recently drawn go first past it.
-    // 64 MiB holds about 2,500 renditions of 80 x 80 pixels (2,000 sprites of 32 to 127
-    // pixels over a 1920 x 1080 screen, a third of them turned, take about 60 MiB).
-    static constexpr std::size_t kByteBudget = std::size_t{64} << 20;
-    // Bytes a noted (not yet made) key is counted as.
+    // Pixel bytes kept over all renditions; the least recently drawn go first past it (the
+    // rooms left before the room just left). 16 MiB holds about 650 renditions of 80 x 80
+    // pixels: a room's scaled, tinted and turned things many times over; a scene of 2,000
+    // such sprites draws the ones past it the ordinary way.
+    static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
+    // Bytes a rendition is counted as beyond its pixels (all of one that could not be made).
     static constexpr std::size_t kNoteBytes = 128;
     // Renditions made per frame at most; the rest are drawn the ordinary way and made in the
     // frames after, so a busy scene's first frames are not one long stall.
@@ -50,6 +53,14 @@ public:
     static SourcePixels Keep(SDL_Surface* surface);
     // Whether every pixel of the surface is fully opaque (no alpha below 255, no colour key).
     static bool IsOpaque(SDL_Surface* surface);
+    // A blended texture of the surface (the default scale mode), which is taken (freed here, on failure too); none on
+    // failure. format: the texture's pixel format, converted into once here rather than on
+    // every draw (0: the surface's own). pixels (with the software renderer, else none): the
+    // texture's own pixels, handed out for renditions instead of a second copy. The software
+    // renderer keeps a streaming texture's pixels in one place for the texture's life, and
+    // locking it only points at them; the surface handed out borrows them, so free it after
+    // the texture and never write through it.
+    static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format, SourcePixels* pixels);
 
     explicit SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget = kByteBudget);
     ~SoftwareCopies();
@@ -80,6 +91,8 @@ public:
     void EndFrame() {
         ++m_frame;
         m_madeThisFrame = 0;
+        std::swap(m_notedBefore, m_notedNow);
+        m_notedNow.clear();
     }
 
     std::size_t Bytes() const { return m_bytes; }
@@ -107,14 +120,12 @@ private:
     };
     struct Entry {
         Key key;
-        SDL_Texture* texture = nullptr;  // none while only noted
+        SDL_Texture* texture = nullptr;  // none: could not be made, never tried again
         std::size_t bytes = kNoteBytes;
         int dx = 0, dy = 0, width = 0, height = 0;  // turned: placement of the texture
-        bool failed = false;                        // could not be made: never tried again
         long long lastUsed = 0;                     // frame last asked for
-        long long noted = 0;                        // frame first asked for
     };
-    // The entry of a key, made when asked for after the frame that noted it; else none.
+    // The entry of a key, made when the frame before asked for it too; else none.
     Entry* Find(const Key& key, const SourcePixels& source, const std::uint8_t tint[4], double angle, float cx, float cy);
     void Evict();
     SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], std::uint32_t format);
@@ -124,6 +135,8 @@ private:
     std::size_t m_budget;
     std::list<Entry> m_lru;  // most recently drawn first
     std::unordered_map<Key, std::list<Entry>::iterator, KeyHash> m_map;
+    // Keys asked for but not made, in the frame before and in this one.
+    std::unordered_set<Key, KeyHash> m_notedBefore, m_notedNow;
     std::size_t m_bytes = 0;
     std::size_t m_turned = 0;
     std::size_t m_made = 0;

@@ -18,46 +18,39 @@ struct SpriteTextures::Entry {
         int width, height;
         SDL_Texture* texture;
         long long lastUsed;
-        SourcePixels pixels;  // with the software renderer
-        void Free() {
-            SDL_DestroyTexture(texture);
-            if (pixels.surface) SDL_FreeSurface(pixels.surface);
-        }
+        SourcePixels pixels;  // with the software renderer: the texture's own
+        std::size_t Bytes() const { return 4u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height); }
     };
     SpriteTextures* owner = nullptr;
     bool failed = false;
     std::string svg;  // the SVG file's text, read once
     std::vector<Sized> sizes;
 
+    void Add(const Sized& s) {
+        sizes.push_back(s);
+        if (owner) owner->m_bytes += s.Bytes();
+    }
+    void Free(std::size_t i) {
+        Sized& s = sizes[i];
+        SDL_DestroyTexture(s.texture);
+        if (s.pixels.surface) SDL_FreeSurface(s.pixels.surface);  // after the texture whose pixels it borrowed
+        if (owner) owner->m_bytes -= s.Bytes();
+        sizes.erase(sizes.begin() + static_cast<std::ptrdiff_t>(i));
+    }
     void Release() {
-        for (auto& s : sizes) s.Free();
-        sizes.clear();
+        while (!sizes.empty()) Free(sizes.size() - 1);
     }
     ~Entry() { Release(); }
 };
 
-namespace {
+SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepPixels, std::uint32_t format, std::size_t byteBudget)
+    : m_renderer(renderer), m_keepPixels(keepPixels), m_format(format), m_budget(byteBudget) {}
 
-// A texture of the surface; the surface is kept as the texture's pixels when asked (and the
-// texture made), else freed.
-SDL_Texture* MakeTexture(SDL_Renderer* r, SDL_Surface* s, bool keep, SourcePixels& pixels) {
-    pixels = {};
-    if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(r, s);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    }
-    if (t && keep)
-        pixels = SoftwareCopies::Keep(s);
-    else
-        SDL_FreeSurface(s);
+SDL_Texture* SpriteTextures::Make(SDL_Surface* decoded, SourcePixels& pixels) {
+    SDL_Texture* t = SoftwareCopies::MakeTexture(m_renderer, decoded, m_format, m_keepPixels ? &pixels : nullptr);
+    if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
-
-}  // namespace
-
-SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepPixels) : m_renderer(renderer), m_keepPixels(keepPixels) {}
 
 SpriteTextures::~SpriteTextures() {
     // Textures die with their renderer: release them now, whoever still holds the sprite.
@@ -98,7 +91,8 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
             }
             SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
             SourcePixels pixels;
-            SDL_Texture* t = rw ? MakeTexture(m_renderer, IMG_Load_RW(rw, 1), m_keepPixels, pixels) : nullptr;
+            SDL_Texture* t = rw ? Make(IMG_Load_RW(rw, 1), pixels)
+                                : nullptr;
             if (!t) {
                 e.failed = true;
                 Log::Error("sprite could not be read: " + sprite.filePath + " (" + (rw ? IMG_GetError() : "no such file") + ")");
@@ -106,7 +100,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
             }
             int w = 0, h = 0;
             SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-            e.sizes.push_back({w, h, t, m_frame, pixels});
+            e.Add({w, h, t, m_frame, pixels});
         }
         e.sizes.front().lastUsed = m_frame;
         out = e.sizes.front().pixels;
@@ -148,7 +142,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     }
     SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
     SourcePixels pixels;
-    SDL_Texture* t = rw ? MakeTexture(m_renderer, IMG_LoadSizedSVG_RW(rw, width, height), m_keepPixels, pixels) : nullptr;
+    SDL_Texture* t = rw ? Make(IMG_LoadSizedSVG_RW(rw, width, height), pixels) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!t) {
         if (nearest) {
@@ -164,23 +158,42 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     if (e.sizes.size() >= kSizesPerSprite) {
         auto oldest = std::min_element(e.sizes.begin(), e.sizes.end(),
                                        [](const Entry::Sized& a, const Entry::Sized& b) { return a.lastUsed < b.lastUsed; });
-        oldest->Free();
-        e.sizes.erase(oldest);
+        e.Free(static_cast<std::size_t>(oldest - e.sizes.begin()));
     }
-    e.sizes.push_back({width, height, t, m_frame, pixels});
+    e.Add({width, height, t, m_frame, pixels});
     out = pixels;
     return t;
 }
 
-std::size_t SpriteTextures::TextureBytes() const {
-    std::size_t bytes = 0;
+void SpriteTextures::Evict() {
+    // Least recently drawn first: the sprites of rooms left long ago go before those of the
+    // room just left. Never a size drawn in this frame or the one before (it would be made
+    // again at once).
+    struct Candidate {
+        long long lastUsed;
+        std::shared_ptr<Entry> entry;
+        int width, height;
+    };
+    std::vector<Candidate> candidates;
     for (const auto& w : m_entries)
-        if (const auto e = w.lock(); e && e->owner == this)
-            for (const auto& s : e->sizes) bytes += 4u * static_cast<std::size_t>(s.width) * static_cast<std::size_t>(s.height);
-    return bytes;
+        if (auto e = w.lock(); e && e->owner == this)
+            for (const auto& s : e->sizes)
+                if (s.lastUsed < m_frame - 1) candidates.push_back({s.lastUsed, e, s.width, s.height});
+    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    for (const Candidate& c : candidates) {
+        if (m_bytes <= m_budget) break;
+        auto& sizes = c.entry->sizes;
+        for (std::size_t i = 0; i < sizes.size(); ++i)
+            if (sizes[i].width == c.width && sizes[i].height == c.height) {
+                c.entry->Free(i);
+                ++m_evictions;
+                break;
+            }
+    }
 }
 
 void SpriteTextures::EndFrame() {
+    if (m_bytes > m_budget) Evict();
     ++m_frame;
     m_rasterisedThisFrame = 0;
     if (m_entries.size() > 64 && m_frame % 600 == 0)

@@ -8,8 +8,9 @@
 // sprite shown at more sizes at once than are kept draws the others from a kept size, so a
 // still scene stops rasterising.
 //
-// With the software renderer each texture's pixels are kept beside it too (as much memory
-// again), for the ready-made renditions of SoftwareCopies.
+// With the software renderer each texture's own pixels are handed out for the ready-made
+// renditions of SoftwareCopies (kept once, in the texture).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "platform/sdl/SoftwareCopies.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
 
 namespace Platform {
@@ -31,9 +33,17 @@ public:
     static constexpr std::size_t kSizesPerSprite = 8;
     // Largest rasterisation, per axis, in pixels.
     static constexpr int kMaxSide = 4096;
+    // Texture bytes kept past the end of a frame. Beyond it the sizes drawn least recently
+    // are dropped (made again from their file when drawn again); what the last two frames
+    // drew is always kept. 24 MiB holds a room at 1920 x 1080: its full-screen layers (8 MiB
+    // each) and its things.
+    static constexpr std::size_t kByteBudget = std::size_t{24} << 20;
 
-    // keepPixels: keep each texture's pixels for software renditions.
-    explicit SpriteTextures(SDL_Renderer* renderer, bool keepPixels = false);
+    // keepPixels: hand out each texture's pixels for software renditions. format: the pixel
+    // format textures are made in (the screen's, so a draw copies rather than converts; 0:
+    // the decoded picture's own).
+    explicit SpriteTextures(SDL_Renderer* renderer, bool keepPixels = false, std::uint32_t format = 0,
+                            std::size_t byteBudget = kByteBudget);
     ~SpriteTextures();
     SpriteTextures(const SpriteTextures&) = delete;
     SpriteTextures& operator=(const SpriteTextures&) = delete;
@@ -46,14 +56,23 @@ public:
     // SVG rasterisations done so far (for tests and statistics).
     long long Rasterisations() const { return m_rasterisations; }
     // Bytes of every texture kept (four a pixel), for the diagnostics overlay.
-    std::size_t TextureBytes() const;
+    std::size_t TextureBytes() const { return m_bytes; }
+    // Sizes dropped for the budget so far (for tests and statistics).
+    long long Evictions() const { return m_evictions; }
 
     struct Entry;
 
 private:
     Entry& EntryOf(Sprite& sprite);
+    // A texture of a decoded picture (taken), in the textures' format; its pixels when kept.
+    SDL_Texture* Make(SDL_Surface* decoded, SourcePixels& pixels);
+    void Evict();
     SDL_Renderer* m_renderer;
     bool m_keepPixels;
+    std::uint32_t m_format;
+    std::size_t m_budget;
+    std::size_t m_bytes = 0;
+    long long m_evictions = 0;
     std::vector<std::weak_ptr<Entry>> m_entries;
     long long m_frame = 0;
     int m_rasterisedThisFrame = 0;

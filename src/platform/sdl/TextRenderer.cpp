@@ -16,6 +16,9 @@ namespace {
 
 constexpr std::size_t kCacheSoftLimit = 512;  // entries kept however old
 constexpr long long kMaxIdleFrames = 300;      // beyond the soft limit, older entries go
+// Line texture bytes kept however old; beyond it, lines not drawn in the last two frames go
+// (a screen of long texts at 1920 x 1080 takes about 2 MiB).
+constexpr std::size_t kByteBudget = std::size_t{6} << 20;
 
 // Right-to-left letters (Hebrew, Arabic and their presentation forms): such text is in display
 // order already and is not wrapped.
@@ -27,11 +30,11 @@ bool HasRightToLeft(const std::string& s) {
     return false;
 }
 
+// Drops the entries idle for more than maxIdle frames.
 template <class Map, class Free>
-void Evict(Map& map, long long frame, Free free) {
-    if (map.size() <= kCacheSoftLimit) return;
+void Evict(Map& map, long long frame, long long maxIdle, Free free) {
     for (auto it = map.begin(); it != map.end();) {
-        if (frame - it->second.lastUsed > kMaxIdleFrames) {
+        if (frame - it->second.lastUsed > maxIdle) {
             free(it->second);
             it = map.erase(it);
         } else {
@@ -44,7 +47,7 @@ void Evict(Map& map, long long frame, Free free) {
 
 void TextRenderer::CachedLine::Free() {
     if (texture) SDL_DestroyTexture(texture);
-    if (pixels.surface) SDL_FreeSurface(pixels.surface);
+    if (pixels.surface) SDL_FreeSurface(pixels.surface);  // borrowed the texture's pixels
 }
 
 TextRenderer::TextRenderer(SDL_Renderer* renderer, bool keepPixels) : m_renderer(renderer), m_keepPixels(keepPixels) {}
@@ -82,15 +85,11 @@ const TextRenderer::CachedLine& TextRenderer::Line(FontChain& chain, const std::
     if (fresh) {
         FontChain::Line rendered = chain.Render(line, px);
         if (rendered.surface) {
-            c.texture = SDL_CreateTextureFromSurface(m_renderer, rendered.surface);
             c.width = rendered.surface->w;
             c.height = rendered.surface->h;
             c.ascent = rendered.ascent;
-            if (c.texture && m_keepPixels)
-                c.pixels = {rendered.surface, SoftwareCopies::NewSourceId()};
-            else
-                SDL_FreeSurface(rendered.surface);
-            if (c.texture) SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+            c.texture = SoftwareCopies::MakeTexture(m_renderer, rendered.surface, 0, m_keepPixels ? &c.pixels : nullptr);
+            if (c.texture) m_bytes += c.Bytes();
         }
     }
     return c;
@@ -160,16 +159,15 @@ void TextRenderer::Layout(const Text& text, const Rect& r, float scale, std::vec
     }
 }
 
-std::size_t TextRenderer::TextureBytes() const {
-    std::size_t bytes = 0;
-    for (const auto& [key, line] : m_lines) bytes += 4u * static_cast<std::size_t>(line.width) * static_cast<std::size_t>(line.height);
-    return bytes;
-}
-
 void TextRenderer::EndFrame() {
     ++m_frame;
-    Evict(m_lines, m_frame, [](CachedLine& l) { l.Free(); });
-    Evict(m_wraps, m_frame, [](CachedWrap&) {});
+    const auto free = [this](CachedLine& l) {
+        m_bytes -= l.Bytes();
+        l.Free();
+    };
+    if (m_lines.size() > kCacheSoftLimit) Evict(m_lines, m_frame, kMaxIdleFrames, free);
+    if (m_bytes > kByteBudget) Evict(m_lines, m_frame, 2, free);
+    if (m_wraps.size() > kCacheSoftLimit) Evict(m_wraps, m_frame, kMaxIdleFrames, [](CachedWrap&) {});
 }
 
 }  // namespace Platform

@@ -1,7 +1,8 @@
 #pragma once
 // Lays out Text elements and keeps their rendered lines as textures. Lines are drawn white and
 // tinted when drawn, so one texture serves every colour; a line unused for a few seconds of
-// frames is dropped once the cache is large.
+// frames is dropped once the cache holds many lines, and one not drawn in the last two frames
+// once it holds many bytes.
 #include <map>
 #include <memory>
 #include <string>
@@ -41,14 +42,15 @@ public:
     void EndFrame();
     std::size_t CachedLines() const { return m_lines.size(); }
     // Bytes of the cached lines' textures (four a pixel), for the diagnostics overlay.
-    std::size_t TextureBytes() const;
+    std::size_t TextureBytes() const { return m_bytes; }
 
 private:
     struct CachedLine {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0, ascent = 0;
         long long lastUsed = 0;
-        SourcePixels pixels;
+        SourcePixels pixels;  // the texture's own
+        std::size_t Bytes() const { return texture ? 4u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0; }
         void Free();
     };
     struct CachedWrap {
@@ -66,6 +68,7 @@ private:
     std::unordered_map<std::string, CachedLine> m_lines;
     std::unordered_map<std::string, CachedWrap> m_wraps;
     long long m_frame = 0;
+    std::size_t m_bytes = 0;  // of the lines' textures
 };
 
 }  // namespace Platform

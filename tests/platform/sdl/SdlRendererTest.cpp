@@ -440,3 +440,38 @@ TEST_F(RendererFixture, TheWorldDrawsThroughItsRendererEveryFrame) {
 }
 
 }  // namespace
+
+// Past the byte budget the sizes drawn longest ago go (the rooms left), never one drawn in
+// this frame or the one before; a dropped sprite is made again from its file when drawn. The
+// texture's pixels are handed out once, already in the screen's format.
+TEST_F(RendererFixture, SpriteTexturesPastTheirBudgetDropTheLeastRecentlyDrawn) {
+    const std::string path = WriteSvg("square", "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>", 10, 10);
+    Sprite* kept = t.World().GetResources().LoadSprite(path);
+    ASSERT_NE(kept, nullptr);
+    Sprite left = *kept, gone = *kept;  // other sprites of the same file
+    left.backendData.reset();
+    gone.backendData.reset();
+    // Each size of 20 x 20 pixels is 1,600 bytes: two fit.
+    SpriteTextures sprites(renderer->Sdl(), true, SDL_PIXELFORMAT_ARGB8888, 3400);
+    SourcePixels pixels;
+    ASSERT_NE(sprites.Get(gone, 20, 20, &pixels), nullptr);
+    ASSERT_TRUE(pixels);
+    EXPECT_EQ(pixels.surface->format->format, static_cast<std::uint32_t>(SDL_PIXELFORMAT_ARGB8888));
+    sprites.EndFrame();
+    sprites.EndFrame();
+    sprites.Get(left, 20, 20);
+    sprites.EndFrame();
+    sprites.Get(left, 20, 20);
+    sprites.Get(*kept, 20, 20);
+    sprites.EndFrame();  // three sizes: the one drawn longest ago goes
+    EXPECT_EQ(sprites.TextureBytes(), 3200u);
+    EXPECT_EQ(sprites.Evictions(), 1);
+    const long long rasters = sprites.Rasterisations();
+    sprites.Get(left, 20, 20);
+    sprites.Get(*kept, 20, 20);
+    EXPECT_EQ(sprites.Rasterisations(), rasters);  // both still there
+    ASSERT_NE(sprites.Get(gone, 20, 20), nullptr);  // made again
+    EXPECT_EQ(sprites.Rasterisations(), rasters + 1);
+    sprites.EndFrame();  // all three drawn now: over the budget, none dropped
+    EXPECT_EQ(sprites.TextureBytes(), 4800u);
+}

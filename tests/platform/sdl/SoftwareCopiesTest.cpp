@@ -87,18 +87,41 @@ TEST_F(CopiesFixture, TheLeastRecentlyDrawnGoFirstPastTheBudgetButNotWhatIsDrawn
     // Full of renditions drawn in this frame and the last: a new one is not made and pushes
     // none out.
     get(13);
-    get(11);
+    get(14);
     copies.EndFrame();
-    EXPECT_EQ(get(11), nullptr);
+    EXPECT_EQ(get(14), nullptr);
     for (int height : {15, 13, 12}) EXPECT_NE(get(height), nullptr) << height;
     copies.EndFrame();
     copies.EndFrame();
-    EXPECT_NE(get(11), nullptr);  // two frames on, the old ones may go
+    get(14);
+    copies.EndFrame();
+    EXPECT_NE(get(14), nullptr);  // two frames on, the old ones may go
     EXPECT_LE(copies.Bytes(), 3000u);
     // One rendition larger than a quarter of the budget is never made.
     get(64);
     copies.EndFrame();
     EXPECT_EQ(get(64), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A key that changes every frame (a fading particle) is never made and leaves nothing kept; a
+// key asked for only every other frame is never made either.
+TEST_F(CopiesFixture, KeysNotAskedForInTwoFramesRunningAreNeverMade) {
+    SoftwareCopies copies(renderer->Sdl());
+    for (int frame = 0; frame < 40; ++frame) {
+        const std::uint8_t fading[4] = {255, 255, 255, static_cast<std::uint8_t>(250 - frame * 5)};
+        EXPECT_EQ(copies.Get(source, 16, 12, fading, SDL_ScaleModeLinear), nullptr);
+        if (frame % 2 == 0) {
+            EXPECT_EQ(copies.Get(source, 20, 12, kWhite, SDL_ScaleModeLinear), nullptr);
+        }
+        copies.EndFrame();
+    }
+    EXPECT_EQ(copies.Count(), 0u);
+    EXPECT_EQ(copies.Bytes(), 0u);
+    EXPECT_EQ(copies.MadeCount(), 0u);
 }
 
 }  // namespace
