@@ -71,7 +71,7 @@ web-serve: web
 	@echo "Serving build/web at http://127.0.0.1:$(WEB_PORT)/ (Ctrl-C stops)"
 	cd build/web && python3 -m http.server --bind 127.0.0.1 $(WEB_PORT)
 
-web-test: web
+web-test: web build-release
 	bash scripts/web-test
 
 clean:

@@ -126,17 +126,8 @@ struct HttpCallbacks {
             req.m_error = "request timed out";
         } else if (code != CURLE_OK) {
             req.m_error = curl_easy_strerror(code);
-        } else if (req.m_status < 200 || req.m_status >= 300) {
-            req.m_error = req.m_statusLine.empty() ? "HTTP status " + std::to_string(req.m_status) : req.m_statusLine;
-        } else if (req.m_kind == HttpRequest::Kind::Image && !DecodeImage(req.m_body, req.m_image, req.m_options.maxImageSide)) {
-            int w = 0, h = 0;
-            const int limit = req.m_options.maxImageSide;
-            req.m_error = limit > 0 && ProbeImageSize(req.m_body, w, h) && (w > limit || h > limit)
-                              ? "the downloaded image is " + std::to_string(w) + "x" + std::to_string(h) +
-                                    " pixels, over the limit of " + std::to_string(req.m_options.maxImageSide)
-                              : "the downloaded image could not be decoded";
         }
-        if (!req.m_error.empty()) req.m_body.clear();
+        req.CheckResponse();
     }
 };
 

@@ -49,6 +49,9 @@ public:
 
 private:
     friend struct HttpCallbacks;
+    // Once a transfer has ended (m_error holds its own failure, if any): a status other than 2xx
+    // or an image that does not decode fails it, and a failed request keeps no body.
+    void CheckResponse();
     std::string m_url;
     Kind m_kind = Kind::Text;
     HttpOptions m_options;

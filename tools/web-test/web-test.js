@@ -219,8 +219,12 @@ async function main() {
   check(await waitElement(page, "@/Engine/PrivacyPrompt/Content/Panel/Accept") !== null, "the privacy prompt shows");
   await sleep(1600);
   await page.screenshot({ path: path.join(shots, "privacy_prompt.png") });
+  const sound = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
+  // (Headless Chromium may let sound start before any gesture; a tablet's browser does not.)
+  measurements.soundBeforeFirstTouch = await sound();
   await tap(page, "@/Engine/PrivacyPrompt/Content/Panel/Accept");
   await frames(page, 90);
+  check((await sound()) === "running", "the first touch starts the sound", await sound());
   await intoKitchen(page);
   await page.screenshot({ path: path.join(shots, "kitchen_start.png") });
   const start = await centre(page, "@/Canvas/Marks/CupStart");
@@ -301,6 +305,21 @@ async function main() {
     await waitScene(page, "map");
     await settle(page);
   }
+  // The same rooms drawn by the desktop game, headless, on a copy of what the page saved.
+  await compareWithDesktop(browser, page, ["lobby", "map", ...rooms.map((r) => r[0])]);
+
+  // The canvas follows the page's size and turn at the device's pixel ratio; the game's screen
+  // is the canvas's pixels.
+  for (const [w, h, ratio] of [[1024, 768, 2], [768, 1024, 2], [1280, 720, 1]]) {
+    await page.setViewport({ width: w, height: h, hasTouch: true, isMobile: false, deviceScaleFactor: ratio });
+    await frames(page, 20);
+    const got = await page.evaluate(() => [Module.canvas.width, Module.canvas.height,
+                                           Module._brisolen_screen_width(), Module._brisolen_screen_height()]);
+    check(got.join() === [w * ratio, h * ratio, w * ratio, h * ratio].join(),
+          `at ${w}x${h} and a pixel ratio of ${ratio} the game draws ${w * ratio}x${h * ratio} pixels`, got.join());
+  }
+  await page.screenshot({ path: path.join(shots, "map_768x1024_ratio2.png") }).catch(() => {});
+
   // The service worker has its copy once it is active.
   check(await page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), "the service worker is ready");
   await browser.close();
@@ -335,6 +354,73 @@ async function frameMedian(page) {
 }
 
 const SIZES = [[1280, 720], [2048, 1536], [2340, 1080]];
+
+// The page's data folder copied out, then the desktop game's headless screenshots of the same
+// rooms at the same sizes on that copy, each compared with the page's: a pixel differs when a
+// colour channel is off by more than 48 of 255 (the page draws through GL, the desktop through
+// SDL's software renderer, and the rooms' idle motions run on); at most 5 % may differ (a
+// room laid out or scaled otherwise differs in far more).
+async function compareWithDesktop(browser, page, scenes) {
+  const game = process.env.NESTWICK_DESKTOP;
+  if (!game) return;
+  const data = path.join(work, "desktop-data"), out = path.join(work, "desktop-screenshots");
+  fs.rmSync(data, { recursive: true, force: true });
+  fs.mkdirSync(data, { recursive: true });
+  const files = await page.evaluate(() => {
+    const found = {};
+    const walk = (dir) => FS.readdir(dir).filter((n) => n !== "." && n !== "..").forEach((n) => {
+      const p = dir + "/" + n;
+      if (FS.isDir(FS.stat(p).mode)) walk(p);
+      else found[p.slice("/data/".length)] = btoa(String.fromCharCode.apply(null, FS.readFile(p)));
+    });
+    walk("/data");
+    return found;
+  });
+  for (const [name, b64] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(data, name)), { recursive: true });
+    fs.writeFileSync(path.join(data, name), Buffer.from(b64, "base64"));
+  }
+  const script = [];
+  for (const scene of scenes) {
+    script.push("scene " + scene);
+    for (const [w, h] of SIZES) script.push(`size ${w}x${h}`, "wait 0.6", `screenshot ${scene}_${w}x${h}.png`);
+  }
+  fs.writeFileSync(path.join(work, "desktop.txt"), script.join("\n") + "\n");
+  const run = require("child_process").spawnSync(game, ["--headless", "--no-ads", "--lang", "en", "--content",
+    path.join(__dirname, "../../content"), "--data-dir", data, "--screenshots", out, "--script", path.join(work, "desktop.txt")],
+    { env: { ...process.env, SDL_AUDIODRIVER: "dummy" }, encoding: "utf8" });
+  if (!check(run.status === 0, "the desktop game draws the same rooms headless", (run.stderr || "").slice(-400))) return;
+  const judge = await browser.newPage();
+  await judge.goto("about:blank");
+  for (const scene of scenes) {
+    for (const [w, h] of SIZES) {
+      const name = `${scene}_${w}x${h}.png`;
+      const a = fs.readFileSync(path.join(shots, name)).toString("base64");
+      const b = fs.readFileSync(path.join(out, name)).toString("base64");
+      const differ = await judge.evaluate(async (a, b) => {
+        const load = (src) => new Promise((ok, fail) => { const i = new Image(); i.onload = () => ok(i); i.onerror = fail; i.src = src; });
+        const [x, y] = await Promise.all([load("data:image/png;base64," + a), load("data:image/png;base64," + b)]);
+        if (x.width !== y.width || x.height !== y.height) return 1;
+        const pixels = (img) => {
+          const c = document.createElement("canvas");
+          c.width = img.width; c.height = img.height;
+          const g = c.getContext("2d");
+          g.drawImage(img, 0, 0);
+          return g.getImageData(0, 0, img.width, img.height).data;
+        };
+        const p = pixels(x), q = pixels(y);
+        let off = 0;
+        for (let i = 0; i < p.length; i += 4)
+          if (Math.abs(p[i] - q[i]) > 48 || Math.abs(p[i + 1] - q[i + 1]) > 48 || Math.abs(p[i + 2] - q[i + 2]) > 48) off++;
+        return off / (p.length / 4);
+      }, a, b);
+      measurements.differFromDesktop = measurements.differFromDesktop || {};
+      measurements.differFromDesktop[name] = Math.round(differ * 10000) / 100;
+      check(differ <= 0.05, `${name} matches the desktop's picture`, (differ * 100).toFixed(2) + " % of the pixels differ");
+    }
+  }
+  await judge.close();
+}
 async function shotsAtSizes(page, name) {
   for (const [w, h] of SIZES) {
     await page.setViewport({ width: w, height: h, hasTouch: true, isMobile: false, deviceScaleFactor: 1 });

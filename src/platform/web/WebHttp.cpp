@@ -116,18 +116,7 @@ struct HttpCallbacks {
         req.m_statusLine = std::move(statusLine);
         req.m_body = std::move(body);
         req.m_error = std::move(error);
-        if (req.m_error.empty() && (status < 200 || status >= 300))
-            req.m_error = req.m_statusLine.empty() ? "HTTP status " + std::to_string(status) : req.m_statusLine;
-        else if (req.m_error.empty() && req.m_kind == HttpRequest::Kind::Image &&
-                 !DecodeImage(req.m_body, req.m_image, req.m_options.maxImageSide)) {
-            int w = 0, h = 0;
-            const int limit = req.m_options.maxImageSide;
-            req.m_error = limit > 0 && ProbeImageSize(req.m_body, w, h) && (w > limit || h > limit)
-                              ? "the downloaded image is " + std::to_string(w) + "x" + std::to_string(h) +
-                                    " pixels, over the limit of " + std::to_string(limit)
-                              : "the downloaded image could not be decoded";
-        }
-        if (!req.m_error.empty()) req.m_body.clear();
+        req.CheckResponse();
     }
 };
 
