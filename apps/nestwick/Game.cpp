@@ -114,12 +114,11 @@ int Game::Run() {
         }
     }
     int code = 0;
-    try {
-        if (m_options.monkey >= 0) PlayMonkey();
-        else if (!script.empty()) code = RunScript(script);
-        else if (m_options.frames >= 0) Frames(m_options.frames);
-        else Interactive();
-    } catch (const WindowClosed&) {
+    if (m_options.monkey >= 0) PlayMonkey();
+    else if (!script.empty()) code = RunScript(script);
+    else if (m_options.frames >= 0) Frames(m_options.frames);
+    else Interactive();
+    if (m_quit) {
         // Saved as leaving the room would save it.
         m_world->NotifyApplication(AppEvent::Quit);
         if (const int signal = QuitSignal::Pending()) Log::Info("ended by signal " + std::to_string(signal) + "; saved");
@@ -152,14 +151,21 @@ bool Game::SetLanguage(const std::string& code, std::string& why) {
 }
 
 void Game::Frame() {
-    if (QuitSignal::Pending()) throw WindowClosed{};
+    if (m_quit) return;
+    if (QuitSignal::Pending()) {
+        m_quit = true;
+        return;
+    }
     if (m_headless) {
         Http::Advance();
         m_world->Step(kFixedStep);
         m_report.NoteVisited(m_world->Scenes().ActiveSceneName());
         return;
     }
-    if (!m_input.Pump(*m_world, m_renderer.get())) throw WindowClosed{};
+    if (!m_input.Pump(*m_world, m_renderer.get())) {
+        m_quit = true;
+        return;
+    }
     if (m_world->InBackground()) {
         // Hidden: the game holds still, its sound paused, until the window is back.
         PaceFrame(50);

@@ -27,14 +27,11 @@ public:
     int Run();
 
 private:
-    // Thrown out of a frame when the window is closed or a terminate signal came, also during a
-    // script.
-    struct WindowClosed {};
-
     // Switches the engine's localisation to a language code; the running scene's texts follow.
     static bool SetLanguage(const std::string& code, std::string& why);
 
-    // One frame: a fixed step headless, a paced one in a window (nothing while hidden).
+    // One frame: a fixed step headless, a paced one in a window (nothing while hidden). Sets
+    // m_quit instead when the window was closed or a terminate signal came.
     void Frame();
     bool Screenshot(const std::string& name);
     // --screenshots, else a fresh folder of the run's own, made at the first screenshot.
@@ -60,7 +57,7 @@ private:
     Platform::SdlInput m_input;
     std::unique_ptr<Brisolen::Scene::SceneWatcher> m_watcher;  // --watch; made after the world, gone before it
     bool m_headless = false;
-    bool m_closed = false;  // the window was closed during the interactive loop
+    bool m_quit = false;  // the run ends: the window was closed or a terminate signal came
     FramePacer m_pacer;
     RunReport m_report;
     std::string m_shotFolder;  // where screenshots go, once the first is taken

@@ -10,7 +10,7 @@ namespace Nestwick::App {
 using namespace Platform;
 
 void Game::Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
+    for (int i = 0; i < n && !m_quit; ++i) Frame();
 }
 
 int Game::RunScript(const std::string& file) {
@@ -22,6 +22,7 @@ int Game::RunScript(const std::string& file) {
     }
     ScriptRunner::Hooks hooks;
     hooks.step = [this] { Frame(); };
+    hooks.quit = [this] { return m_quit; };
     hooks.screenshot = [this](const std::string& name) { return Screenshot(name); };
     hooks.dt = kFixedStep;
     hooks.lang = [](const std::string& code, std::string& why) { return SetLanguage(code, why); };

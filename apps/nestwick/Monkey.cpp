@@ -46,7 +46,11 @@ Vector2 Monkey::RandomPoint() {
 }
 
 void Monkey::Frames(int n) {
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < n && !m_quit; ++i) {
+        if (m_hooks.quit && m_hooks.quit()) {
+            m_quit = true;
+            return;
+        }
         m_hooks.step();
         ++m_counts.frames;
     }
@@ -78,7 +82,7 @@ void Monkey::Drag(Vector2 from, Vector2 to, int frames) {
 }
 
 void Monkey::Play(long long touches) {
-    for (long long t = 1; t <= touches; ++t) {
+    for (long long t = 1; t <= touches && !m_quit; ++t) {
         const int roll = Between(0, 99);
         if (roll < kKeyShare) {
             m_world.QueueKeyDown(Platform::Key::S);
@@ -113,7 +117,7 @@ void Monkey::Play(long long touches) {
             ++m_counts.taps;
         }
         Frames(Between(0, kMaxRestFrames));
-        if (m_hooks.afterTouch) m_hooks.afterTouch(t);
+        if (m_hooks.afterTouch && !m_quit) m_hooks.afterTouch(t);
     }
 }
 

@@ -23,6 +23,8 @@ public:
         std::function<std::vector<Platform::Vector2>()> doors;
         // Called after each touch with the number played so far (screenshots, progress).
         std::function<void(long long touches)> afterTouch;
+        // Asked before every frame; true ends the play there (the window closed, a signal).
+        std::function<bool()> quit;
     };
 
     Monkey(Platform::World& world, std::uint64_t seed, Hooks hooks);
@@ -33,6 +35,7 @@ public:
         long long taps = 0, presses = 0, drags = 0, keys = 0, doors = 0, frames = 0;
     };
     const Counts& Played() const { return m_counts; }
+    bool Quit() const { return m_quit; }
 
 private:
     std::uint64_t Next();
@@ -50,6 +53,7 @@ private:
     Hooks m_hooks;
     std::uint64_t m_state;  // splitmix64: the same numbers on every machine
     Counts m_counts;
+    bool m_quit = false;  // the quit hook ended the play
 };
 
 // The 64-bit FNV-1a hash of bytes, as 16 hex digits.

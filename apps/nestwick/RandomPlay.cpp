@@ -20,12 +20,14 @@ void Game::PlayMonkey() {
     Monkey::Hooks hooks;
     hooks.step = [this] { Frame(); };
     hooks.doors = [this] { return DoorPoints(); };
+    hooks.quit = [this] { return m_quit; };
     if (!m_options.screenshots.empty())
         hooks.afterTouch = [this](long long t) {
             if (t % kMonkeyShotEvery == 0) Screenshot("monkey-" + std::to_string(t) + ".png");
         };
     Monkey monkey(*m_world, *m_options.seed, hooks);
     monkey.Play(m_options.monkey);
+    if (m_quit) return;  // the run's end saves it
     m_world->NotifyApplication(AppEvent::Quit);
     const auto& c = monkey.Played();
     std::cout << "monkey: " << m_options.monkey << " touches with seed " << *m_options.seed << " (" << c.taps << " taps, "

@@ -11,15 +11,9 @@ using namespace Platform;
 // In the browser page the loop runs from the page's animation callback and never returns.
 void Game::Interactive() {
     RunFrameLoop([this] {
-        try {
-            Frame();
-            return true;
-        } catch (const WindowClosed&) {
-            m_closed = true;
-            return false;
-        }
+        Frame();
+        return !m_quit;
     });
-    if (m_closed) throw WindowClosed{};
 }
 
 // --watch: the running scene's files are looked at a few times a second of play; an edit

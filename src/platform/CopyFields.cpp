@@ -89,8 +89,10 @@ void BuildStructure(const SceneObject& src, SceneObject& dst, std::unordered_map
 
 }  // namespace
 
-FieldVisitor* NewTapeRecorder(FieldTape& tape) { return new Recorder(tape); }
-FieldVisitor* NewTapePlayer(FieldTape& tape, const FieldTape::Remap& remap) { return new Player(tape, remap); }
+std::unique_ptr<FieldVisitor> NewTapeRecorder(FieldTape& tape) { return std::make_unique<Recorder>(tape); }
+std::unique_ptr<FieldVisitor> NewTapePlayer(FieldTape& tape, const FieldTape::Remap& remap) {
+    return std::make_unique<Player>(tape, remap);
+}
 
 std::unique_ptr<SceneObject> CloneTree(const SceneObject& source) {
     // Built inside a template list so nothing wakes while the copy is incomplete.

@@ -29,19 +29,19 @@ public:
     std::vector<Value> values;
 };
 
-FieldVisitor* NewTapeRecorder(FieldTape& tape);
-FieldVisitor* NewTapePlayer(FieldTape& tape, const FieldTape::Remap& remap);
+std::unique_ptr<FieldVisitor> NewTapeRecorder(FieldTape& tape);
+std::unique_ptr<FieldVisitor> NewTapePlayer(FieldTape& tape, const FieldTape::Remap& remap);
 
 template <class F>
 void FieldTape::Record(F&& visitFields) {
     values.clear();
-    std::unique_ptr<FieldVisitor> rec(NewTapeRecorder(*this));
+    const std::unique_ptr<FieldVisitor> rec = NewTapeRecorder(*this);
     visitFields(*rec);
 }
 
 template <class F>
 void FieldTape::Play(F&& visitFields, const Remap& remap) {
-    std::unique_ptr<FieldVisitor> player(NewTapePlayer(*this, remap));
+    const std::unique_ptr<FieldVisitor> player = NewTapePlayer(*this, remap);
     visitFields(*player);
 }
 

@@ -195,11 +195,15 @@ int ScriptRunner::FramesFor(float seconds) const {
 }
 
 void ScriptRunner::Frames(int n) {
-    for (int i = 0; i < n; ++i) m_hooks.step();
+    for (int i = 0; i < n && !m_quit; ++i) {
+        if (m_hooks.quit && m_hooks.quit()) m_quit = true;
+        else m_hooks.step();
+    }
 }
 
 bool ScriptRunner::Run(const Script& script, std::string& error) {
     for (const ScriptStep& s : script.steps) {
+        if (m_quit) break;
         const std::string at = (s.file.empty() ? script.fileName : s.file) + ":" + std::to_string(s.line) + ": ";
         auto fail = [&](const std::string& what) {
             error = at + what;
@@ -255,7 +259,7 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
             case ScriptStep::Kind::Scene:
                 m_world.Scenes().LoadScene(s.target);
                 Frames(1);
-                if (m_world.Scenes().ActiveSceneName() != s.target && !namesNothing("scene could not be loaded: " + s.target))
+                if (!m_quit && m_world.Scenes().ActiveSceneName() != s.target && !namesNothing("scene could not be loaded: " + s.target))
                     return false;
                 break;
             case ScriptStep::Kind::Screenshot:

@@ -84,6 +84,9 @@ public:
         // ("FILE:LINE: ...") and skipped, and the run goes on, so that one run finds every such
         // step of a script.
         std::function<void(const std::string& problem)> report{};
+        // Set: asked before every frame; true ends the run there (the window was closed, a
+        // terminate signal came), which is not a failure. No frame or screenshot follows.
+        std::function<bool()> quit{};
     };
 
     ScriptRunner(World& world, Hooks hooks) : m_world(world), m_hooks(std::move(hooks)) {}
@@ -91,6 +94,8 @@ public:
     bool Run(const Script& script, std::string& error);
     // Screenshot files written, in order.
     const std::vector<std::string>& Screenshots() const { return m_screenshots; }
+    // The quit hook ended the run.
+    bool Quit() const { return m_quit; }
 
 private:
     int FramesFor(float seconds) const;
@@ -98,6 +103,7 @@ private:
     World& m_world;
     Hooks m_hooks;
     std::vector<std::string> m_screenshots;
+    bool m_quit = false;
 };
 
 }  // namespace Platform

@@ -37,11 +37,16 @@ World::World(WorldOptions options)
       m_audio(std::make_unique<NullAudioBackend>()),
       m_screenW(m_options.screenWidth),
       m_screenH(m_options.screenHeight) {
+    if (m_previous) m_previous->m_next = this;
     g_current = this;
     BumpGeometryVersion();
 }
 
 World::~World() {
+    // The world that is current once this one has ended: the one before it when it is the
+    // newest, else the newest as before. Until then its own objects end in it.
+    World* const after = g_current == this ? m_previous : g_current;
+    g_current = this;
     // Scene objects first, then kept objects, each with OnDestroy; templates go with Resources.
     auto destroyAll = [this](ObjectList& list) {
         while (list.Count() > 0) DestroyNow(list.Objects().back().get());
@@ -49,7 +54,9 @@ World::~World() {
     destroyAll(m_scenes.ActiveScene());
     destroyAll(m_scenes.Kept());
     m_routines.clear();
-    g_current = m_previous;
+    if (m_previous) m_previous->m_next = m_next;
+    if (m_next) m_next->m_previous = m_previous;
+    g_current = after;
     BumpGeometryVersion();
 }
 

@@ -127,7 +127,10 @@ private:
     void DestroyNow(SceneObject* obj);
 
     WorldOptions m_options;
+    // The worlds alive form a chain, newest (the current one) last; a world may end before a
+    // newer one does.
     World* m_previous = nullptr;
+    World* m_next = nullptr;
     Resources m_resources;
     PersistentData m_data;
     SceneManager m_scenes;

@@ -166,6 +166,27 @@ TEST_F(RunFixture, ASizeStepResizesTheScreenAndTheCanvasFollows) {
     EXPECT_EQ(error, "run.txt:1: this run cannot resize its screen");
 }
 
+TEST_F(RunFixture, AQuitEndsTheRunBeforeTheNextFrameAsDone) {
+    t.World().Scenes().SetSceneBuilder([](const std::string&, ObjectList&) { return false; });
+    int frames = 0;
+    bool quit = false;
+    ScriptRunner::Hooks hooks{[&] { ++frames; quit = frames == 3; }, [this](const std::string& f) {
+                                  shots.push_back(f);
+                                  return true;
+                              }, t.Dt()};
+    hooks.quit = [&] { return quit; };
+    ScriptRunner quitting(t.World(), hooks);
+    Script s;
+    std::string error;
+    // The window closes in the wait: the scene that follows is not reported as missing, and
+    // nothing after it runs.
+    ASSERT_TRUE(ParseScript("wait 1\nscene attic\nscreenshot after.png\n", "run.txt", s, error)) << error;
+    EXPECT_TRUE(quitting.Run(s, error)) << error;
+    EXPECT_TRUE(quitting.Quit());
+    EXPECT_EQ(frames, 3);
+    EXPECT_TRUE(shots.empty());
+}
+
 TEST(LoadScriptTest, IncludedStepsComeInPlaceAndNameTheirOwnFile) {
     const std::string dir = Testing::MakeTempFolder("script-include");
     auto write = [&](const std::string& name, const std::string& text) {
