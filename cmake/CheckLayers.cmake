@@ -1,8 +1,8 @@
 # Fails when a file under src/ includes a file of a higher layer (see docs/architecture.md).
 # The build already refuses most of these (a layer's library sees the headers of its own and
 # lower layers only); this also reads what the compiler finds anyway: a path relative to the
-# including file ("../zarlo/ZrlObject.h"). Both forms are read, "..." and <...>; a path that
-# does not start with a layer's folder is taken relative to the including file.
+# including file ("../zarlo/objects/ZrlObject.h"). Both forms are read, "..." and <...>; a
+# path that does not start with a layer's folder is taken relative to the including file.
 # Usage: cmake -DSRC=<src dir> -P CheckLayers.cmake
 set(LAYERS platform scene generic core tween audio ui zarlo locale monetization studio home)
 set(errors "")
