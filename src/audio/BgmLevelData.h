@@ -7,10 +7,10 @@
 namespace Brisolen::Audio {
 
 struct BgmLevelData {
-    std::string m_name;          // the clip's name
-    int m_loopCount = 0;         // plays of the track; negative loops until replaced
-    bool m_isFadeOnStart = false;  // fade in from silence when the track starts
-    float m_fadeSpeed = 0.f;     // volume units per second of that fade-in
+    std::string m_name;
+    int m_loopCount = 0;
+    bool m_isFadeOnStart = false;
+    float m_fadeSpeed = 0.f;
 
     BgmLevelData() = default;
     BgmLevelData(std::string name, int loopCount, bool isFadeOnStart, float fadeSpeed)

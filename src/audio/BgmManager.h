@@ -20,9 +20,9 @@ public:
     // Fade-out speed of a playing track replaced by another, volume units per second.
     static constexpr float kChangeFadeSpeed = 1.0f;
 
-    CSound* m_sourceSound = nullptr;      // the one music player
-    std::vector<BgmLevelsData> m_bgms;    // playlists by scene build index; each has a track
-    std::string m_path;                   // resource folder of the music clips
+    CSound* m_sourceSound = nullptr;
+    std::vector<BgmLevelsData> m_bgms;
+    std::string m_path;
 
     // The music player's volume.
     float Volume() const override { return m_sourceSound ? m_sourceSound->Volume() : 0.f; }

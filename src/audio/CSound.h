@@ -21,7 +21,7 @@ class CSound final : public Platform::Component {
 public:
     using Callback = std::function<void()>;
 
-    Platform::AudioPlayer* m_audioSource = nullptr;  // the platform player, usually on the same object
+    Platform::AudioPlayer* m_audioSource = nullptr;
 
     // Arms the player; play begins on a later UpdateSound. loopCount is the number of plays
     // (0: none, the stop callback fires and the player resets; negative: endless). fadeSpeed in

@@ -7,12 +7,12 @@
 namespace Brisolen::Audio {
 
 struct SfxData {
-    std::string m_sfxName;      // the clip's name; empty: no sound
-    int m_loopCount = 0;        // extra repeats: 0 plays once, n plays n + 1 times, negative loops until stopped
-    bool m_isFadeOnPlay = false;  // fade in from silence at each start
-    float m_delay = 0.f;        // seconds before the first start
-    bool m_shouldUnique = false;  // do not start while the same clip is already playing
-    bool m_shouldStop = false;    // stop the clip instead of playing it
+    std::string m_sfxName;
+    int m_loopCount = 0;
+    bool m_isFadeOnPlay = false;
+    float m_delay = 0.f;
+    bool m_shouldUnique = false;
+    bool m_shouldStop = false;
 
     SfxData() = default;
     explicit SfxData(std::string sfxName) : m_sfxName(std::move(sfxName)) {}

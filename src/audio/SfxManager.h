@@ -27,8 +27,8 @@ public:
     // Fade-out speed when an SfxData stops its clip.
     static constexpr float kStopFadeSpeed = 1.0f;
 
-    std::vector<CSound*> m_sources;  // the pool, searched in this order; never grows
-    std::string m_path;              // resource folder of the clips ("sounds")
+    std::vector<CSound*> m_sources;
+    std::string m_path;
 
     // Sound-effect volume: written to every player that does not hold a music clip, idle ones
     // included.

@@ -8,9 +8,9 @@ namespace Brisolen {
 
 struct ImageData {
     std::string m_spriteName;
-    Platform::Vector2 m_pos;   // anchored position
-    Platform::Vector2 m_size;  // rect size
-    float m_rotation = 0.f;    // degrees about the depth axis
+    Platform::Vector2 m_pos;
+    Platform::Vector2 m_size;
+    float m_rotation = 0.f;
 
     ImageData() = default;
     ImageData(std::string spriteName, Platform::Vector2 pos, Platform::Vector2 size, float rot)

@@ -7,8 +7,8 @@ namespace Brisolen {
 
 class TimeData {
 public:
-    RangeData m_duration;  // seconds
-    RangeData m_delay;     // seconds before the start
+    RangeData m_duration;
+    RangeData m_delay;
 
     TimeData() = default;
     explicit TimeData(float duration) : m_duration(duration), m_delay(0.f) {}

@@ -31,7 +31,7 @@ private:
 class Cottage2CanvasLoad final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(Cottage2CanvasLoad)
 public:
-    Platform::Image* m_image = nullptr;       // the picture
+    Platform::Image* m_image = nullptr;
     std::vector<Platform::Sprite*> m_sprites;  // red, blue, green, yellow
 
     // The sprite index for a saved colour event id ("red" is looked for first), or -1.

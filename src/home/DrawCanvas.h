@@ -19,7 +19,7 @@ public:
     Platform::ElementRect* m_canvasArea = nullptr;  // bounds the drawing (half its size each way); dots go under it
     Platform::Image* m_reference = nullptr;         // the dot, itself the first of the stock
     Platform::Vector2 m_size{10.f, 10.f};           // size of a placed dot
-    int m_maxCapacity = 0;                          // number of dots
+    int m_maxCapacity = 0;
     bool m_isRecycleable = false;
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;

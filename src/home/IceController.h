@@ -41,11 +41,11 @@ class IceController final : public Brisolen::Zarlo::ZrlComponentActive, public B
 public:
     Brisolen::Zarlo::BaseReceiverEv m_onStartEv;
     Brisolen::Zarlo::BaseReceiverEv m_onStopEv;
-    Platform::ElementRect* m_area = nullptr;       // half its width and height bound the fall
+    Platform::ElementRect* m_area = nullptr;
     Platform::SceneObject* m_template = nullptr;   // the piece image; it becomes piece 0
     std::vector<Platform::Sprite*> m_sprites;      // looks, picked at random per piece
     float m_nativeSizeRatio = 0.f;                 // above 0: size = sprite's natural size x this
-    int m_total = 0;                               // number of pieces
+    int m_total = 0;
     int m_speedMin = 0;                            // units a second, included
     int m_speedMax = 0;                            // units a second, excluded
 

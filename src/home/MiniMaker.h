@@ -16,7 +16,7 @@ class MiniMakerController final : public Brisolen::Zarlo::ZrlComponentActive {
 public:
     Brisolen::Zarlo::BaseReceiverEv m_onPutCombination;  // ingredient events (their ids are looked up)
     Brisolen::Zarlo::BaseSenderEv m_done;
-    std::vector<std::string> m_combinationPattern;       // the recipe, as event ids
+    std::vector<std::string> m_combinationPattern;
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;

@@ -24,7 +24,7 @@ struct NestwickPersisterData {
     };
 
     std::vector<CanvasData> m_canvas;
-    bool m_backToMap = false;  // the child left a room for the map; cleared on the map's arrival check
+    bool m_backToMap = false;
 
     template <class V>
     void Fields(V& v) {

@@ -130,7 +130,7 @@ namespace Tanglepod::Nestwickstyle {
 class LobbyGestureHandler final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(LobbyGestureHandler)
 public:
-    Brisolen::Zarlo::ZrlDraggable* m_container = nullptr;  // moves when this object is dragged
+    Brisolen::Zarlo::ZrlDraggable* m_container = nullptr;
 
     void OnStartGame() override;
     void VisitFields(Platform::FieldVisitor& v) override {

@@ -13,7 +13,7 @@ struct InterstitialAdmobData {
     std::string m_unitIdAndroid{};
     int m_showOrder = 0;
     bool m_shouldLoad = false;
-    bool m_setTagChild = false;  // tag requests as child-directed (forced on by the child-directed switch)
+    bool m_setTagChild = false;
     const std::string& UnitId() const { return m_unitIdAndroid; }
 
     template <class V>

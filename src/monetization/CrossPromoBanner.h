@@ -22,8 +22,8 @@ public:
     static constexpr float m_viewThick = 100.f;
 
     Position m_position = Position::bottom;
-    std::vector<BannerIcon*> m_icons;  // the icon slots
-    float m_scaleSize = 1.f;           // 0 counts as 1
+    std::vector<BannerIcon*> m_icons;
+    float m_scaleSize = 1.f;
     float m_offset = 0.f;              // icons' distance from the outer edge, before scaling
 
     bool IsVisible() const override { return Owner()->Active(); }

@@ -17,7 +17,7 @@ class ICrossPromoView;
 class CrossPromoIcon : public Platform::Component {
 public:
     Platform::Image* m_image = nullptr;
-    Platform::ElementRect* m_placeHolder = nullptr;  // the icon's inner body
+    Platform::ElementRect* m_placeHolder = nullptr;
 
     virtual void InitCrossPromoIcon(ICrossPromoView* controller, float scaleSize, bool hideAdText);
     // The icon's button: asks for the link, then tells the view.
@@ -46,7 +46,7 @@ protected:
 class BannerIcon final : public CrossPromoIcon {
     BRISOLEN_COMPONENT(BannerIcon)
 public:
-    Platform::SceneObject* m_adText = nullptr;  // the small label on the icon
+    Platform::SceneObject* m_adText = nullptr;
 
     void InitCrossPromoIcon(ICrossPromoView* controller, float scaleSize, bool hideAdText) override;
     void UpdateIcon(float dt);

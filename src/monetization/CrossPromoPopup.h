@@ -17,8 +17,8 @@ class CrossPromoPopup final : public Platform::Component, public ICrossPromoView
     BRISOLEN_COMPONENT(CrossPromoPopup)
 public:
     PopupIcon* m_icon = nullptr;
-    Platform::ElementRect* m_closeButton = nullptr;  // a PromptButton "close"
-    float m_scaleSize = 1.f;                         // 0 counts as 1
+    Platform::ElementRect* m_closeButton = nullptr;
+    float m_scaleSize = 1.f;
 
     bool IsVisible() const override { return Owner()->Active(); }
     void InitView(CrossPromoPersister* persister, bool hideAdText) override;

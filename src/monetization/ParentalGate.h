@@ -34,7 +34,7 @@ public:
     static constexpr int kMinProduct = 20;       // the smallest answer asked
 
     Platform::Text* m_question = nullptr;  // where the question is written
-    Platform::Text* m_answer = nullptr;    // the digits typed so far
+    Platform::Text* m_answer = nullptr;
 
     // Asks for the link; it opens (Platform::OpenUrl) only after a right answer. False when
     // the gate cannot ask (locked, no gate prefab, already asking for another link): nothing

@@ -30,7 +30,7 @@ public:
     std::string m_privacyPolicyURL;
     std::string m_termsOfServiceURL;
     float m_appearDelay = 1.f;                   // seconds before the prompt fades in
-    Platform::OpacityGroup* m_content = nullptr;  // the prompt's content
+    Platform::OpacityGroup* m_content = nullptr;
 
     void InitSystem() override {}
     void StartSystem(Brisolen::Core::BrisEngine* gameEngine) override;

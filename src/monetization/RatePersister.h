@@ -11,7 +11,7 @@ namespace Brisolen::Zarlo {
 
 struct RatePersisterData {
     bool m_stopRateGame = false;  // never show the prompt again
-    int m_counter = 0;            // events counted since the prompt was last shown
+    int m_counter = 0;
 
     template <class V>
     void Fields(V& v) {

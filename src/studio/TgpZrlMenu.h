@@ -26,10 +26,10 @@ class TgpZrlMenu final : public Platform::Component, public Brisolen::Core::ISce
 public:
     Platform::SceneObject* m_soundOffBtn = nullptr;  // shown over the sound switch while effects are off
     Platform::SceneObject* m_musicOffBtn = nullptr;  // shown over the music switch while music is off
-    std::string m_openingSfx;                         // played once, 0.2 s after the menu starts
-    std::string m_defaultPlayScene;                   // the scene the play button opens; empty: the one after the menu
+    std::string m_openingSfx;
+    std::string m_defaultPlayScene;
     Platform::SceneObject* m_creditsPanel = nullptr;  // who made the game and its art; hidden at start
-    Platform::SceneObject* m_startOverPanel = nullptr;   // says what a start over erases and asks again; hidden at start
+    Platform::SceneObject* m_startOverPanel = nullptr;
     Platform::SceneObject* m_startOverFailed = nullptr;  // on that panel: the erase could not be written; hidden at start
     Platform::SceneObject* m_startOverDone = nullptr;    // says the erase is done, for m_doneSeconds after it; hidden at start
     float m_doneSeconds = 3.f;

@@ -7,8 +7,8 @@ namespace Platform { class SceneObject; }
 namespace Brisolen::Tween {
 
 struct TweenCommonData {
-    std::string m_id;                              // the tween id ("tw_" + name)
-    Platform::SceneObject* m_otherTarget = nullptr;  // animated instead of the own object when set
+    std::string m_id;
+    Platform::SceneObject* m_otherTarget = nullptr;
 
     // m_otherTarget when set, else go.
     Platform::SceneObject* GetTweenObject(Platform::SceneObject* go) const { return m_otherTarget ? m_otherTarget : go; }

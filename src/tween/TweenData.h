@@ -38,7 +38,7 @@ struct LoopData {
 struct TweenData {
     TweenType m_tweenType = TweenType::To;
     Easing m_easeType = Easing::Linear;
-    TimeData m_timeData;  // duration and delay ranges, seconds
+    TimeData m_timeData;
 
     TweenData() = default;
     explicit TweenData(const TimeData& timeData) : m_timeData(timeData) {}

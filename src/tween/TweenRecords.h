@@ -10,7 +10,7 @@ namespace Platform { class Sprite; }
 namespace Brisolen::Tween {
 
 struct MoveData {
-    Platform::Vector2 m_pos;  // anchored position, or offset for By
+    Platform::Vector2 m_pos;
     TweenData m_tween;
 
     MoveData() = default;
@@ -38,7 +38,7 @@ struct ScaleData {
 };
 
 struct RotationData {
-    float m_rotation = 0.f;  // degrees
+    float m_rotation = 0.f;
     TweenData m_tween;
 
     RotationData() = default;
@@ -51,7 +51,7 @@ struct RotationData {
 };
 
 struct FadeData {
-    float m_alpha = 1.f;  // 0..1
+    float m_alpha = 1.f;
     TweenData m_tween;
 
     FadeData() = default;
@@ -90,8 +90,8 @@ struct NumberData {
 // One frame of a sprite animation.
 struct SpriteAnimData {
     Platform::Sprite* m_sprite = nullptr;
-    float m_duration = 0.f;  // seconds the frame is shown
-    float m_maxSize = 0.f;   // above 0: natural size limited to this; 0 or less keeps the size
+    float m_duration = 0.f;
+    float m_maxSize = 0.f;
 
     template <class V> void Fields(V& v) { v("m_sprite", m_sprite, "the frame shown"); v("m_duration", m_duration, "seconds the frame is shown"); v("m_maxSize", m_maxSize, "above 0: natural size limited to this; 0 or less keeps the size"); }
 };

@@ -7,7 +7,7 @@ namespace Brisolen::UI {
 
 struct ViewData {
     std::string m_viewId;     // the screen's id, matched exactly (letter case counts)
-    bool m_isDefault = false;  // shown when the scene starts
+    bool m_isDefault = false;
 
     ViewData() = default;
     ViewData(std::string id, bool isDefault) : m_viewId(std::move(id)), m_isDefault(isDefault) {}

@@ -8,7 +8,7 @@
 namespace Brisolen::UI {
 
 struct ViewNavigatorData {
-    std::string m_viewId;  // the screen to switch, matched exactly
+    std::string m_viewId;
     bool m_flag = true;    // true shows it, false hides it
     Audio::SfxData m_sfx;  // played only after a switch that happened
 

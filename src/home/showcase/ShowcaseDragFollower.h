@@ -8,7 +8,7 @@ namespace Tanglepod::Nestwick {
 class ShowcaseDragFollower final : public Platform::Component {
     BRISOLEN_COMPONENT(ShowcaseDragFollower)
 public:
-    bool m_bringToFront = true;  // drawn above its siblings once a drag begins
+    bool m_bringToFront = true;
 
     void VisitFields(Platform::FieldVisitor& v) override { v("m_bringToFront", m_bringToFront, "drawn above its siblings once a drag begins"); }
     void Awake() override;

@@ -9,8 +9,8 @@
 namespace Brisolen::Zarlo {
 
 struct ResizeableImage {
-    Platform::Image* m_reference = nullptr;  // the visible image whose size counts
-    Platform::Image* m_target = nullptr;     // the touch-catching image to resize
+    Platform::Image* m_reference = nullptr;
+    Platform::Image* m_target = nullptr;
 
     // Nothing when either image is missing.
     void Resize() const;

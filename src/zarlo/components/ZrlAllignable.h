@@ -15,7 +15,7 @@ namespace Brisolen::Zarlo {
 class ZrlAllignable final : public ZrlComponentBase, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlAllignable)
 public:
-    float m_duration = 0.1f;  // seconds of each glide to a new place
+    float m_duration = 0.1f;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void UpdateComponent(float dt) override;

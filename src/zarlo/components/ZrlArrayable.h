@@ -74,8 +74,8 @@ public:
     std::vector<ArrayableEv> m_keyEvs;          // the matching event's id becomes the key
     std::vector<ArrayableEv> m_valueEvs;        // the matching event's id becomes the value
     std::vector<SelectArrayEv> m_selectKeyEvs;  // stepping lists of keys
-    Platform::Image* m_target = nullptr;        // shows the picture
-    std::vector<ArrayImageData> m_keyData;      // the table
+    Platform::Image* m_target = nullptr;
+    std::vector<ArrayImageData> m_keyData;
     float m_maxSize = 0.f;                      // above 0: the picture's larger side is at most this (canvas units)
     std::string m_defaultKeyId;
     std::string m_defaultValueId;

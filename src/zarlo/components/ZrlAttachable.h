@@ -15,9 +15,9 @@ namespace Brisolen::Zarlo {
 
 // An attach rule; both m_parent and m_parentArea must be set.
 struct AttachEv : BaseReceiverEv {
-    ZrlObject* m_parent = nullptr;                 // the object to hang under
-    Platform::ElementRect* m_parentArea = nullptr;  // the element rect to hang under
-    BaseSenderEv m_onAttachedEv;                   // raised after attaching
+    ZrlObject* m_parent = nullptr;
+    Platform::ElementRect* m_parentArea = nullptr;
+    BaseSenderEv m_onAttachedEv;
 
     template <class V>
     void Fields(V& v) {
@@ -31,7 +31,7 @@ struct AttachEv : BaseReceiverEv {
 class ZrlAttachable final : public ZrlComponentActive, public IDataProviderOf<ParentAreaData> {
     BRISOLEN_COMPONENT(ZrlAttachable)
 public:
-    std::vector<AttachEv> m_attachEvs;  // in priority order; only the first match acts
+    std::vector<AttachEv> m_attachEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     // True when an attach rule matched and was applied.

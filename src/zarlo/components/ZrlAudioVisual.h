@@ -20,8 +20,8 @@ class SfxManager;
 namespace Brisolen::Zarlo {
 
 struct TweenableData {
-    std::string m_tweenId;      // one of the owner's tweens; empty: no tween
-    bool m_shouldStop = false;  // stop that tween instead of playing it
+    std::string m_tweenId;
+    bool m_shouldStop = false;
 
     template <class V>
     void Fields(V& v) {
@@ -38,7 +38,7 @@ struct TweenSenderEv : BaseSenderEv {
 struct AudioVisualEv : BaseReceiverEv {
     TweenableData m_tween;
     std::vector<Audio::SfxData> m_sfxs;  // played in order with the tween
-    TweenSenderEv m_onDoneTweenEv;       // when the tween completes, or at once when it is stopped
+    TweenSenderEv m_onDoneTweenEv;
 
     template <class V>
     void Fields(V& v) {

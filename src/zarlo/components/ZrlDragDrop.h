@@ -20,8 +20,8 @@ public:
     ZrlDragDrop();
     ~ZrlDragDrop() override;
 
-    Platform::ElementRect* m_dropTarget = nullptr;  // the one place where a drop succeeds
-    float m_snapBackDuration = 0.f;                 // seconds of the glide back after a missed drop
+    Platform::ElementRect* m_dropTarget = nullptr;
+    float m_snapBackDuration = 0.f;
     bool m_hasSuccessDropEv = false;
     BaseSenderEv m_successDropEv;
 

@@ -24,17 +24,17 @@ class ZrlDraggable : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlDraggable)
 public:
     bool m_hasBeginEv = false;
-    BaseSenderEv m_beginEv;  // raised when a drag starts
+    BaseSenderEv m_beginEv;
     bool m_hasEndEv = false;
-    BaseSenderEv m_endEv;  // raised when a drag ends
+    BaseSenderEv m_endEv;
     Audio::SfxData m_beginDragSfx;  // an empty name plays nothing; a ZrlTouchAnswer beside it plays its own instead
     Audio::SfxData m_endDragSfx;
-    ResizeableImage m_tapArea;          // touch area to enlarge at initialisation
-    bool m_parentRemains = false;       // false: the object leaves its parent when a drag starts
-    bool m_siblingRemains = false;      // false: the object comes in front of its siblings
-    bool m_onlyHorizontalMove = false;  // vertical finger motion is ignored
-    Platform::ElementRect* m_innerLimitArea = nullptr;  // an area the object must always cover; may be none
-    bool m_isUsingBorder = false;                        // keep the object inside m_border
+    ResizeableImage m_tapArea;
+    bool m_parentRemains = false;
+    bool m_siblingRemains = false;
+    bool m_onlyHorizontalMove = false;
+    Platform::ElementRect* m_innerLimitArea = nullptr;
+    bool m_isUsingBorder = false;
     Platform::ElementRect* m_border = nullptr;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;

@@ -15,8 +15,8 @@ class SfxManager;
 namespace Brisolen::Zarlo {
 
 struct NavigatorSceneEv : BaseReceiverEv {
-    std::string m_sceneId;                // the scene to go to
-    std::vector<Audio::SfxData> m_sfxs;  // played, in order, before leaving
+    std::string m_sceneId;
+    std::vector<Audio::SfxData> m_sfxs;
 
     template <class V>
     void Fields(V& v) {

@@ -33,15 +33,15 @@ struct PressSenderEv : BaseSenderEv {
 class ZrlPressable final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlPressable)
 public:
-    float m_duration = 0.f;  // seconds held before the hold event
+    float m_duration = 0.f;
     bool m_hasStartPressEv = false;
-    BaseSenderEv m_startPressEv;  // raised when the finger goes down
+    BaseSenderEv m_startPressEv;
     bool m_hasHoldEv = false;
-    BaseSenderEv m_holdEv;  // raised when the hold time is exceeded
+    BaseSenderEv m_holdEv;
     bool m_hasReleaseEv = false;
-    BaseSenderEv m_releaseEv;  // raised when the finger lifts
+    BaseSenderEv m_releaseEv;
     ResizeableImage m_tapArea;
-    bool m_isAdditive = false;  // hold time adds up over presses; the hold event fires only once
+    bool m_isAdditive = false;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
 

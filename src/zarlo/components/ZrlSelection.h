@@ -27,8 +27,8 @@ class ZrlSelection final : public ZrlComponentActive, public IUpdateableComponen
 public:
     UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;  // the scroll axis
     Platform::Vector2 m_limit;                         // lowest and highest anchored coordinate of the strip on that axis
-    Platform::Image* m_reference = nullptr;            // the template picture, also the first item
-    std::vector<Platform::Sprite*> m_sprites;          // one picture per item
+    Platform::Image* m_reference = nullptr;
+    std::vector<Platform::Sprite*> m_sprites;
     bool m_hasSelectedEv = false;
     BaseSenderEv m_onSelectedEv;                       // the item's number is appended to its event id
 

@@ -23,7 +23,7 @@ public:
     std::string m_doneTweenId;                // played on the step that goes out
     std::vector<SequentialEv> m_sequenceEvs;  // events that advance the sequence
     bool m_hasDoneEv = false;
-    BaseSenderEv m_onDoneEv;                  // raised when the last step's start tween completes
+    BaseSenderEv m_onDoneEv;
 
     // Hides every step, then brings in the first.
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;

@@ -19,8 +19,8 @@ public:
     UI::SwipeAxis m_axis = UI::SwipeAxis::Vertical;
     int m_direction = 1;          // +1 or -1: which way the pile grows along the axis
     float m_spacing = 0.f;        // canvas units added after each child, whatever the direction
-    Platform::Vector2 m_startPos; // the first child's place
-    float m_duration = 0.1f;      // seconds of each glide to a new place
+    Platform::Vector2 m_startPos;
+    float m_duration = 0.1f;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void UpdateComponent(float dt) override;

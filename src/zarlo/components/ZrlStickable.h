@@ -32,9 +32,9 @@ struct StickableEv : BaseReceiverEv {
     // Centre the dropped object's touching area on the met area (at m_offset from its anchor
     // point), instead of nudging the object by m_offset from where it was dropped.
     bool m_centerToParent = false;
-    Platform::Vector2 m_offset{0.f, 0.f};  // canvas units
-    float m_duration = 0.f;                // seconds of the glide; 0 in centred mode glides 0.2 s
-    StickableSenderEv m_onStickedEv;       // raised when the glide ends
+    Platform::Vector2 m_offset{0.f, 0.f};
+    float m_duration = 0.f;
+    StickableSenderEv m_onStickedEv;
 
     template <class V>
     void Fields(V& v) {
@@ -56,7 +56,7 @@ public:
     ZrlStickable();
     ~ZrlStickable() override;
 
-    std::vector<StickableEv> m_stickEvs;  // in priority order; only the first match acts
+    std::vector<StickableEv> m_stickEvs;
 
     // Always false.
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;

@@ -37,12 +37,12 @@ struct TapSenderEv : BaseSenderEv {
 class ZrlTappable final : public ZrlComponentActive, public IUpdateableComponent, public IPuzzleSolveCondition {
     BRISOLEN_COMPONENT(ZrlTappable)
 public:
-    std::vector<TapSenderEv> m_tapData;  // the cycle; at least one entry
-    int m_startIdx = 0;                  // current step before the first tap (clamped to the last)
-    bool m_isPuzzleable = false;         // takes part in a puzzle
-    int m_puzzleableIdx = 0;             // the step that solves it
-    bool m_hasNextTapDelay = false;      // block taps for a while after each tap
-    float m_delayTapTime = 0.f;          // seconds of the block
+    std::vector<TapSenderEv> m_tapData;
+    int m_startIdx = 0;
+    bool m_isPuzzleable = false;
+    int m_puzzleableIdx = 0;
+    bool m_hasNextTapDelay = false;
+    float m_delayTapTime = 0.f;
     ResizeableImage m_tapArea;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;

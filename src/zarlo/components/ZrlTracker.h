@@ -19,7 +19,7 @@ struct TrackerEv {
     std::string m_recordId;
     int m_threshold = 0;        // the count at which the event comes
     bool m_isRepeatable = false;
-    bool m_isTemporary = false; // read the temporary record instead of the saved one
+    bool m_isTemporary = false;
     BaseSenderEv m_onDoneEv;
 
     template <class V>

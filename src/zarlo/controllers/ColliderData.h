@@ -36,10 +36,10 @@ const Platform::EnumInfo& EnumInfoOf(AnchorType);
 // A recipe for an area generated at run time: a new element named m_id under m_parent, sized
 // as m_reference times m_sizeMultiplier and anchored by m_anchor.
 struct RuntimeColliderData {
-    Platform::ElementRect* m_reference = nullptr;  // the element whose size the area copies
-    Platform::ElementRect* m_parent = nullptr;     // where the generated area is placed
+    Platform::ElementRect* m_reference = nullptr;
+    Platform::ElementRect* m_parent = nullptr;
     std::string m_id;                              // the area's id and its scene object's name
-    Platform::Vector2 m_sizeMultiplier{1.f, 1.f};  // per-axis factor on the reference size
+    Platform::Vector2 m_sizeMultiplier{1.f, 1.f};
     AnchorType m_anchor = AnchorType::Center;
 
     // Creates the area's scene object under m_parent (local placement kept) and sizes it.

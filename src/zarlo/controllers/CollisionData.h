@@ -35,7 +35,7 @@ struct CollisionData {
     ComparisonType m_comparisonCollider = ComparisonType::Match;
     std::string m_otherColliderId;
     ComparisonType m_comparisonOther = ComparisonType::Match;
-    BaseSenderEv m_senderEv;  // the event raised when the pair meets
+    BaseSenderEv m_senderEv;
 
     CollisionData() = default;
     CollisionData(std::string colliderId, std::string otherId)

@@ -14,10 +14,10 @@ namespace Brisolen::Zarlo {
 class ZrlCollider final : public ZrlComponentActive, public ICollider, public IDataProviderOf<ParentAreaData> {
     BRISOLEN_COMPONENT(ZrlCollider)
 public:
-    std::vector<ColliderData> m_colliders;  // the areas; generated ones are appended at initialisation
-    bool m_hasRuntimeCollider = false;      // generate the areas of m_runtimeColliders
+    std::vector<ColliderData> m_colliders;
+    bool m_hasRuntimeCollider = false;
     std::vector<RuntimeColliderData> m_runtimeColliders;
-    std::vector<CollisionData> m_collisionTriggers;  // in priority order
+    std::vector<CollisionData> m_collisionTriggers;
     std::vector<BaseReceiverEv> ReInitRuntimeCollider;  // events that recompute the generated areas
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;

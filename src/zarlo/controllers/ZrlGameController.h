@@ -35,10 +35,10 @@ public:
     ZrlGameController();
     ~ZrlGameController() override;
 
-    std::string m_screenId;                       // the room's id in the save file; not empty
-    Platform::SceneObject* m_mainScreen = nullptr;  // root below which all of the room's objects lie
-    Platform::ElementRect* m_objectRoot = nullptr;  // where dragged objects are held (MainRoot)
-    Platform::ElementRect* m_layerGroup = nullptr;  // the layer controller's group, in draw order
+    std::string m_screenId;
+    Platform::SceneObject* m_mainScreen = nullptr;
+    Platform::ElementRect* m_objectRoot = nullptr;
+    Platform::ElementRect* m_layerGroup = nullptr;
     // The room's buttons (the way home, doors): an element under the object root, kept its
     // last child so that every play object is drawn, and touched, below them. A drop that
     // touches one of its children is refused: the thing glides back. May be none.

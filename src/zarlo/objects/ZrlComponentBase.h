@@ -42,7 +42,7 @@ struct ActivatorEv : BaseReceiverEv {
 
 class ZrlComponentActive : public ZrlComponentBase, public virtual IActiveComponent {
 public:
-    bool m_isInactive = false;  // starts switched off
+    bool m_isInactive = false;
     std::vector<ActivatorEv> m_activateEvs;
 
     bool IsActive() const override { return m_isActive; }

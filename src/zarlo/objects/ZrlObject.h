@@ -37,7 +37,7 @@ public:
     ZrlObject();
     ~ZrlObject() override;
 
-    bool m_isSaveable = false;  // the room saves and restores this object's record
+    bool m_isSaveable = false;
 
     const std::string& ObjectId() const { return m_objectId; }
     ZrlObject* Parent() const { return m_parent; }

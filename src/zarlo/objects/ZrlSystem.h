@@ -18,7 +18,7 @@ public:
     // Consulted before a scene is opened; none lets every scene open.
     OpenSceneCondition OpenSceneConditions;
     bool IsAmazon = false;  // the build is for the Amazon store (store links, feeds, ad settings)
-    bool m_active = false;  // allows the privacy-policy prompt to appear
+    bool m_active = false;
 
     void InitSystem() override {}
     void StartSystem(Core::BrisEngine*) override {}

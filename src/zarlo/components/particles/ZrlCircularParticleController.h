@@ -25,11 +25,11 @@ public:
     BaseReceiverEv m_onStartParticleEv;
     BaseReceiverEv m_onStopParticleEv;
     Platform::ElementRect* m_area = nullptr;      // none: the controller's own; half its width is the radius
-    int m_total = 0;                              // number of particles
+    int m_total = 0;
     float m_nativeSizeRatio = 0.f;                // above 0: size = sprite's natural size x this
     float m_speed = 0.f;                          // radians per second; 0 means 3
-    float m_shadowInterval = 0.f;                 // seconds between trail images; 0 or less: no trail
-    int m_shadowTotal = 0;                        // trail images per particle
+    float m_shadowInterval = 0.f;
+    int m_shadowTotal = 0;
     float m_shadowHideSpeed = 0.f;                // trail opacity lost per second; 0 means 1
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;

@@ -74,12 +74,12 @@ public:
     BaseReceiverEv m_onStopParticleEv;              // looping particles finish and stop
     std::vector<LimitSpriteSelectionEv> m_limitSpriteSelectionEvs;
     Platform::ElementRect* m_area = nullptr;        // none: the controller's own element rect
-    bool m_isLoop = false;                          // particles start over after they fade
-    int m_total = 0;                                // number of particles
+    bool m_isLoop = false;
+    int m_total = 0;
     float m_nativeSizeRatio = 0.f;                  // above 0: size = sprite's natural size x this
-    ParticleRangeCustomization m_showDelay;         // hundredths of a second
-    ParticleRangeCustomization m_speedXRange;       // the kind's first speed range
-    ParticleRangeCustomization m_speedYRange;       // the kind's second speed range
+    ParticleRangeCustomization m_showDelay;
+    ParticleRangeCustomization m_speedXRange;
+    ParticleRangeCustomization m_speedYRange;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;

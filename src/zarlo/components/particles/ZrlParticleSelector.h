@@ -14,7 +14,7 @@ class ZrlParticleController;
 class ZrlParticleSelector final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlParticleSelector)
 public:
-    std::vector<ZrlParticleController*> m_particleControllers;  // in order of preference
+    std::vector<ZrlParticleController*> m_particleControllers;
     std::vector<BaseReceiverEv> m_selectParticleControllerEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
