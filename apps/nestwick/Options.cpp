@@ -76,8 +76,11 @@ const char* Usage() {
            "\n"
            "Script steps, one a line ('#' starts a comment):\n"
            "  tap @path | press @path SECONDS | drag @from @to SECONDS | wait SECONDS | key NAME\n"
-           "  scene NAME | screenshot FILE.png | lang CODE | size WxH (headless)\n"
-           "Paths name elements from the scene root, e.g. @/Canvas/Room/Cup.\n";
+           "  scene NAME | screenshot FILE.png | lang CODE | size WxH (headless) | include FILE\n"
+           "  tap-if-shown @path (waits while it fades in; passed over when it is not there)\n"
+           "  tap-whenever-shown @path (from then on, tapped before any touch while it is there)\n"
+           "Paths name elements from the scene root, e.g. @/Canvas/Room/Cup. A touch on an element\n"
+           "that is switched off, fully transparent or covered stops the run at that step.\n";
 }
 
 bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/DrawList.h"
 #include "platform/ElementRect.h"
+#include "platform/Graphic.h"
 #include "platform/SceneManager.h"
 #include "platform/SceneObject.h"
 #include "platform/WholeFile.h"
@@ -64,6 +66,56 @@ SceneObject* FindElement(World& world, const std::string& path) {
     return nullptr;
 }
 
+namespace {
+
+// The product of the enabled opacity groups on the object and above it; 0 when it or a parent
+// is switched off.
+float ShownAlpha(const SceneObject& obj) {
+    if (!obj.ActiveInHierarchy()) return 0.f;
+    float alpha = 1.f;
+    for (const SceneObject* o = &obj; o; o = o->Parent())
+        for (const OpacityGroup* g : o->GetComponents<OpacityGroup>())
+            if (g->enabled) alpha *= g->alpha;
+    return alpha;
+}
+
+bool IsWithin(const SceneObject* inner, const SceneObject& outer) {
+    for (; inner; inner = inner->Parent())
+        if (inner == &outer) return true;
+    return false;
+}
+
+// Whether the object or a part of it takes touches itself; one that does not (an empty mark)
+// is a place, and whatever lies there takes the touch.
+bool TakesTouches(const SceneObject& obj) {
+    for (const Graphic* g : obj.GetComponentsInDescendants<Graphic>())
+        if (g->enabled && g->catchesTouches) return true;
+    return false;
+}
+
+bool IsShown(const SceneObject& obj) { return ShownAlpha(obj) > 0.f; }
+
+bool IsTouch(ScriptStep::Kind k) {
+    return k == ScriptStep::Kind::Tap || k == ScriptStep::Kind::TapIfShown || k == ScriptStep::Kind::Press ||
+           k == ScriptStep::Kind::Drag;
+}
+
+constexpr float kFadeWait = 3.f;  // seconds an element that may be shown is waited for, coming and going
+constexpr int kAnswerRounds = 4;  // prompts answered before one touch, at most (one may bring the next)
+
+}  // namespace
+
+std::string TouchProblem(World& world, const SceneObject& obj) {
+    if (!obj.ActiveInHierarchy()) return "is hidden: it or a parent is switched off";
+    if (ShownAlpha(obj) <= 0.f) return "is hidden: an opacity group on it or above it is at alpha 0";
+    if (!TakesTouches(obj)) return {};
+    const Graphic* hit = HitTestGraphic(world, ElementCentre(obj));
+    if (hit && hit->Owner() && !IsWithin(hit->Owner(), obj) && !IsWithin(&obj, *hit->Owner()))
+        return "is covered by @" + hit->Owner()->Path();
+    return {};
+}
+
+
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -106,9 +158,11 @@ bool ParseSteps(const std::string& text, const std::string& fileName, int depth,
         step.line = lineNo;
         const std::string& cmd = w[0];
         const std::size_t args = w.size() - 1;
-        if (cmd == "tap") {
-            if (args != 1 || !IsPath(w[1])) return fail("expected: tap @path");
-            step.kind = ScriptStep::Kind::Tap;
+        if (cmd == "tap" || cmd == "tap-if-shown" || cmd == "tap-whenever-shown") {
+            if (args != 1 || !IsPath(w[1])) return fail("expected: " + cmd + " @path");
+            step.kind = cmd == "tap"            ? ScriptStep::Kind::Tap
+                        : cmd == "tap-if-shown" ? ScriptStep::Kind::TapIfShown
+                                                : ScriptStep::Kind::TapWheneverShown;
             step.target = w[1];
         } else if (cmd == "press") {
             if (args != 2 || !IsPath(w[1]) || !ParseSeconds(w[2], step.seconds)) return fail("expected: press @path SECONDS");
@@ -201,6 +255,36 @@ void ScriptRunner::Frames(int n) {
     }
 }
 
+void ScriptRunner::TapAt(Vector2 point) {
+    m_world.QueuePointerDown(point);
+    Frames(1);
+    m_world.QueuePointerUp(point);
+    Frames(1);
+}
+
+SceneObject* ScriptRunner::WaitWhileFadingIn(const std::string& path) {
+    SceneObject* obj = FindElement(m_world, path);
+    for (int n = FramesFor(kFadeWait); obj && obj->ActiveInHierarchy() && ShownAlpha(*obj) < 1.f && n > 0; --n) {
+        Frames(1);
+        obj = FindElement(m_world, path);
+    }
+    return obj;
+}
+
+void ScriptRunner::AnswerShown() {
+    for (int round = 0; round < kAnswerRounds; ++round) {
+        bool answered = false;
+        for (const std::string& path : m_answers) {
+            SceneObject* obj = WaitWhileFadingIn(path);
+            if (!obj || !IsShown(*obj) || !TouchProblem(m_world, *obj).empty()) continue;
+            TapAt(ElementCentre(*obj));
+            for (int n = FramesFor(kFadeWait); n > 0 && (obj = FindElement(m_world, path)) && IsShown(*obj); --n) Frames(1);
+            answered = true;
+        }
+        if (!answered) return;
+    }
+}
+
 bool ScriptRunner::Run(const Script& script, std::string& error) {
     for (const ScriptStep& s : script.steps) {
         if (m_quit) break;
@@ -215,6 +299,17 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
             m_hooks.report(at + what);
             return true;
         };
+        if (s.kind == ScriptStep::Kind::TapWheneverShown) {
+            if (std::find(m_answers.begin(), m_answers.end(), s.target) == m_answers.end()) m_answers.push_back(s.target);
+            continue;
+        }
+        if (IsTouch(s.kind)) AnswerShown();
+        if (s.kind == ScriptStep::Kind::TapIfShown) {
+            // Switched on: waited for while it fades in. Not there, switched off or still
+            // transparent: passed over.
+            const SceneObject* obj = WaitWhileFadingIn(s.target);
+            if (!obj || !IsShown(*obj)) continue;
+        }
         Vector2 from, to;
         std::string missing;
         if (!s.target.empty() && IsPath(s.target) && !ElementCentre(m_world, s.target, from)) missing = s.target;
@@ -223,12 +318,19 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
             if (!namesNothing("no element at " + missing)) return false;
             continue;
         }
+        if (IsTouch(s.kind)) {
+            // Refused, as a child's finger could not do it either.
+            if (const std::string why = TouchProblem(m_world, *FindElement(m_world, s.target)); !why.empty()) {
+                if (!namesNothing(s.target + " " + why)) return false;
+                continue;
+            }
+        }
         switch (s.kind) {
             case ScriptStep::Kind::Tap:
-                m_world.QueuePointerDown(from);
-                Frames(1);
-                m_world.QueuePointerUp(from);
-                Frames(1);
+            case ScriptStep::Kind::TapIfShown:
+                TapAt(from);
+                break;
+            case ScriptStep::Kind::TapWheneverShown:
                 break;
             case ScriptStep::Kind::Press:
                 m_world.QueuePointerDown(from);

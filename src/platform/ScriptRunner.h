@@ -2,6 +2,13 @@
 // Scripted runs: small text files, one step a line, '#' starts a comment.
 //
 //   tap @path                 press and release at the element's centre (two frames)
+//   tap-if-shown @path        a tap when the element is switched on: first waits (up to 3 s)
+//                             while it fades in, and does nothing when it is switched off or
+//                             stays transparent (a prompt that only some launches show)
+//   tap-whenever-shown @path  from here to the end of the run, before every touch step: when
+//                             the element is switched on, it is waited for while it fades in,
+//                             tapped, and waited for while it goes (a prompt that may come up
+//                             at any time; no frames pass while it is not there)
 //   press @path 1.5           press at the element's centre, hold for the seconds, release
 //   drag @from @to 0.5        press at the centre of one element, move to the centre of the
 //                             other over the seconds (one move a frame), release there
@@ -17,7 +24,10 @@
 //
 // Paths name elements from the scene root: "@/Canvas/Room/Cup" (the first name is a root
 // object of the active scene or of the objects kept across loads). A step that names no
-// element stops the run with an error naming the line.
+// element stops the run with an error naming the line, and so does a touch (tap, press, the
+// start of a drag) on an element that is hidden (it or a parent switched off, or an opacity
+// group above it at alpha 0) or covered (the topmost thing at its centre that takes touches is
+// neither the element, a part of it, nor a thing that holds it): a child could not touch it.
 #include <functional>
 #include <string>
 #include <vector>
@@ -31,7 +41,7 @@ class SceneObject;
 class World;
 
 struct ScriptStep {
-    enum class Kind { Tap, Press, Drag, Wait, Key, Scene, Screenshot, Lang, Size };
+    enum class Kind { Tap, TapIfShown, TapWheneverShown, Press, Drag, Wait, Key, Scene, Screenshot, Lang, Size };
     Kind kind = Kind::Wait;
     std::string file;      // the script file the step is in (an included one, or the run's)
     int line = 0;          // 1-based line in that file
@@ -63,6 +73,9 @@ SceneObject* FindElement(World& world, const std::string& path);
 bool ElementCentre(World& world, const std::string& path, Vector2& out);
 // The screen point at the centre of an object's element.
 Vector2 ElementCentre(const SceneObject& obj);
+// Why a child could not touch the object at its centre ("is hidden ...", "is covered by ...");
+// empty when it can be touched.
+std::string TouchProblem(World& world, const SceneObject& obj);
 
 class ScriptRunner {
 public:
@@ -80,9 +93,9 @@ public:
         // Resizes the screen to width x height pixels; false with a message in error when it
         // cannot. Without it, a size step fails.
         std::function<bool(int width, int height, std::string& error)> size{};
-        // Set: a step that names no element or a scene that does not load is handed to it
-        // ("FILE:LINE: ...") and skipped, and the run goes on, so that one run finds every such
-        // step of a script.
+        // Set: a step that names no element, a touch that a child could not make or a scene that
+        // does not load is handed to it ("FILE:LINE: ...") and skipped, and the run goes on, so
+        // that one run finds every such step of a script.
         std::function<void(const std::string& problem)> report{};
         // Set: asked before every frame; true ends the run there (the window was closed, a
         // terminate signal came), which is not a failure. No frame or screenshot follows.
@@ -100,10 +113,17 @@ public:
 private:
     int FramesFor(float seconds) const;
     void Frames(int n);
+    void TapAt(Vector2 point);  // press and release, a frame each
+    // The element at the path after frames while it is switched on but not fully shown (up to
+    // 3 s); none when the path names nothing.
+    SceneObject* WaitWhileFadingIn(const std::string& path);
+    // Taps every tap-whenever-shown element that is shown and waits for it to go.
+    void AnswerShown();
     World& m_world;
     Hooks m_hooks;
     std::vector<std::string> m_screenshots;
     bool m_quit = false;
+    std::vector<std::string> m_answers;  // paths of the tap-whenever-shown steps met so far, in order
 };
 
 }  // namespace Platform

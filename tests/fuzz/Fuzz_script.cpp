@@ -33,7 +33,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         previous = s.line;
         if (!std::isfinite(s.seconds) || s.seconds < 0.f) std::abort();
         if (s.kind == ScriptStep::Kind::Key && s.key == Platform::Key::Unknown) std::abort();
-        const bool needsPath = s.kind == ScriptStep::Kind::Tap || s.kind == ScriptStep::Kind::Press || s.kind == ScriptStep::Kind::Drag;
+        const bool needsPath = s.kind == ScriptStep::Kind::Tap || s.kind == ScriptStep::Kind::TapIfShown ||
+                               s.kind == ScriptStep::Kind::TapWheneverShown || s.kind == ScriptStep::Kind::Press ||
+                               s.kind == ScriptStep::Kind::Drag;
         if (needsPath && (s.target.empty() || s.target[0] != '@')) std::abort();
         if (s.kind == ScriptStep::Kind::Drag && (s.target2.empty() || s.target2[0] != '@')) std::abort();
     }

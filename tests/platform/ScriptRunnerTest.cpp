@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 
 #include "platform/ElementRect.h"
@@ -37,7 +38,8 @@ TEST(ParseScriptTest, ABadLineIsNamedByFileAndNumber) {
         "drag @/A @/B",         "wait -1",               "key Hyper",          "screenshot ../x.png",
         "screenshot shot.jpg",  "scene",                 "tap @/A @/B",        "lang",
         "lang fr de",           "size 1024",             "size 8x8",           "size 1024x768x2",
-        "size 0x-768",          "include",               "include none.txt",
+        "size 0x-768",          "include",               "include none.txt",      "tap-if-shown Canvas/A",
+        "tap-whenever-shown @/A @/B",
     };
     for (const char* line : bad) {
         Script s;
@@ -47,7 +49,8 @@ TEST(ParseScriptTest, ABadLineIsNamedByFileAndNumber) {
     }
 }
 
-struct RunFixture : ::testing::Test {
+// A canvas of boxes and a runner that steps it.
+struct Runs {
     TestWorld t;
     SceneObject* canvas = t.MakeCanvas();
     std::vector<std::string> events, shots;
@@ -73,6 +76,10 @@ struct RunFixture : ::testing::Test {
         Script s;
         return ParseScript(text, "run.txt", s, error) && runner.Run(s, error);
     }
+};
+
+struct RunFixture : ::testing::Test, Runs {
+    using Runs::Run;
 };
 
 TEST_F(RunFixture, TapPressAndDragActAtElementCentres) {
@@ -104,6 +111,92 @@ TEST_F(RunFixture, AStepThatNamesNoElementStopsTheRunAtItsLine) {
     EXPECT_TRUE(shots.empty());
     EXPECT_FALSE(Run("drag @/Canvas/Cup @/Nowhere 1\n", error));
     EXPECT_EQ(error, "run.txt:1: no element at @/Nowhere");
+}
+
+// A touch a child's finger could not make stops the run at its own step, and nothing is touched.
+TEST(ScriptTouchTest, ATouchOnAHiddenOrCoveredElementStopsTheRunAtItsLine) {
+    struct Case {
+        const char* name;
+        std::function<void(Runs&, SceneObject& cup)> make;
+        const char* expected;  // the error after "run.txt:2: @/Canvas/Cup "
+    };
+    const std::vector<Case> cases = {
+        {"switched off", [](Runs&, SceneObject& cup) { cup.SetActive(false); }, "is hidden: it or a parent is switched off"},
+        {"parent switched off", [](Runs&, SceneObject& cup) { cup.Parent()->SetActive(false); },
+         "is hidden: it or a parent is switched off"},
+        {"transparent", [](Runs&, SceneObject& cup) { cup.Parent()->AddComponent<OpacityGroup>()->SetAlpha(0.f); },
+         "is hidden: an opacity group on it or above it is at alpha 0"},
+        {"covered", [](Runs& r, SceneObject&) { r.Box("Lid", {0, 0}); }, "is covered by @/Canvas/Group/Lid"},
+    };
+    for (const Case& c : cases) {
+        Runs r;
+        SceneObject* group = r.t.MakeObject("Group", r.canvas, {0, 0}, {400, 400});
+        r.canvas = group;  // the cup, and a lid over it, inside the group
+        SceneObject* cup = r.Box("Cup", {0, 0});
+        c.make(r, *cup);
+        for (const std::string step : {"tap @/Canvas/Group/Cup", "press @/Canvas/Group/Cup 0.1", "drag @/Canvas/Group/Cup @/Canvas/Group 0.1"}) {
+            std::string error;
+            EXPECT_FALSE(r.Run("wait 0.1\n" + step + "\n", error)) << c.name << ": " << step;
+            EXPECT_EQ(error, std::string("run.txt:2: @/Canvas/Group/Cup ") + c.expected) << c.name;
+        }
+        EXPECT_TRUE(r.events.empty()) << c.name;
+    }
+}
+
+TEST_F(RunFixture, AnEmptyMarkIsAPlaceAndAPartOrHolderOfTheElementMayTakeItsTouch) {
+    SceneObject* cup = Box("Cup", {0, 0});
+    SceneObject* label = t.MakeObject("Label", cup, {0, 0}, {20, 20});
+    label->AddComponent<Image>()->catchesTouches = false;  // the cup beneath takes the touch
+    t.MakeObject("Mark", canvas, {0, 0}, {10, 10});  // a place under the cup
+    std::string error;
+    ASSERT_TRUE(Run("tap @/Canvas/Cup/Label\ndrag @/Canvas/Mark @/Canvas/Cup 0.1\n", error)) << error;
+    EXPECT_EQ(events.front(), "Cup:PointerDown");
+}
+
+// A prompt that comes in some runs only: answered when it is there, at no cost when it is not.
+TEST_F(RunFixture, TapIfShownWaitsForAFadeAndPassesOverWhatIsNotShown) {
+    SceneObject* prompt = Box("Prompt", {0, 0});
+    auto* fade = prompt->AddComponent<OpacityGroup>();
+    fade->SetAlpha(0.f);
+    prompt->SetActive(false);
+    std::string error;
+    long long before = t.World().FrameCount();
+    ASSERT_TRUE(Run("tap-if-shown @/Canvas/Prompt\ntap-if-shown @/Canvas/Nothing\n", error)) << error;
+    EXPECT_EQ(t.World().FrameCount(), before);
+    EXPECT_TRUE(events.empty());
+
+    prompt->SetActive(true);  // on, fading in over half a second
+    float alpha = 0.f;
+    ScriptRunner fading{t.World(), {[&] {
+                                        alpha = std::min(1.f, alpha + 2.f * t.Dt());
+                                        fade->SetAlpha(alpha);
+                                        t.Step();
+                                    },
+                                    {}, t.Dt()}};
+    Script s;
+    ASSERT_TRUE(ParseScript("tap-if-shown @/Canvas/Prompt\n", "run.txt", s, error));
+    ASSERT_TRUE(fading.Run(s, error)) << error;
+    EXPECT_EQ(alpha, 1.f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Prompt:PointerDown", "Prompt:PointerUp", "Prompt:PointerClick"}));
+}
+
+TEST_F(RunFixture, TapWheneverShownAnswersAPromptThatComesUpBeforeATouch) {
+    Box("Cup", {0, 0});
+    SceneObject* prompt = Box("Prompt", {0, 0});  // over the cup once it comes up
+    prompt->SetActive(false);
+    prompt->GetComponent<PointerEventTrigger>()->triggers[2].callback.Add([prompt](const PointerEventData&) { prompt->SetActive(false); });
+    std::string error;
+    const long long before = t.World().FrameCount();
+    ASSERT_TRUE(Run("tap-whenever-shown @/Canvas/Prompt\ntap @/Canvas/Cup\n", error)) << error;
+    EXPECT_EQ(t.World().FrameCount() - before, 2);  // nothing waited for while it is not there
+    events.clear();
+    prompt->SetActive(true);
+    Script s;
+    ASSERT_TRUE(ParseScript("tap-whenever-shown @/Canvas/Prompt\nwait 0.1\ntap @/Canvas/Cup\n", "run.txt", s, error));
+    ASSERT_TRUE(runner.Run(s, error)) << error;
+    EXPECT_EQ(events, (std::vector<std::string>{"Prompt:PointerDown", "Prompt:PointerUp", "Prompt:PointerClick", "Cup:PointerDown",
+                                                "Cup:PointerUp", "Cup:PointerClick"}));
+    EXPECT_FALSE(prompt->Active());
 }
 
 TEST_F(RunFixture, WaitKeySceneAndScreenshotSteps) {

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
@@ -36,12 +34,9 @@ struct Playroom : Testing::ExampleRoom {
     bool Load() { return ExampleRoom::Load(0.3f); }
     // Runs the room's own script; the error, or empty.
     std::string PlayScript() {
-        std::ifstream in(BRISOLEN_SOURCE_DIR "/content/examples/scripts/playroom.txt");
-        std::stringstream text;
-        text << in.rdbuf();
         Platform::Script script;
         std::string error;
-        if (!Platform::ParseScript(text.str(), "playroom.txt", script, error)) return error;
+        if (!Platform::LoadScript(BRISOLEN_SOURCE_DIR "/content/examples/scripts/playroom.txt", script, error)) return error;
         Platform::ScriptRunner runner(t.World(), {[this] { t.Step(); }, [](const std::string&) { return true; }, t.Dt()});
         return runner.Run(script, error) ? "" : error;
     }
