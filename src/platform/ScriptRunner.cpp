@@ -264,7 +264,7 @@ void ScriptRunner::TapAt(Vector2 point) {
 
 SceneObject* ScriptRunner::WaitWhileFadingIn(const std::string& path) {
     SceneObject* obj = FindElement(m_world, path);
-    for (int n = FramesFor(kFadeWait); obj && obj->ActiveInHierarchy() && ShownAlpha(*obj) < 1.f && n > 0; --n) {
+    for (int n = FramesFor(kFadeWait); !m_quit && obj && obj->ActiveInHierarchy() && ShownAlpha(*obj) < 1.f && n > 0; --n) {
         Frames(1);
         obj = FindElement(m_world, path);
     }
@@ -272,7 +272,7 @@ SceneObject* ScriptRunner::WaitWhileFadingIn(const std::string& path) {
 }
 
 void ScriptRunner::AnswerShown() {
-    for (int round = 0; round < kAnswerRounds; ++round) {
+    for (int round = 0; round < kAnswerRounds && !m_quit; ++round) {
         bool answered = false;
         for (const std::string& path : m_answers) {
             SceneObject* obj = WaitWhileFadingIn(path);
