@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/Http.h"
 #include "scene/SceneFile.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,9 @@ ToolWorld::ToolWorld(const std::vector<std::string>& contentDirs, int width, int
     wo.screenWidth = width;
     wo.screenHeight = height;
     wo.headless = true;
+    // The tool checks and draws scenes; it never downloads (a cross promotion it plays would
+    // otherwise report the network's state as a scene error).
+    Platform::Http::SetOffline(true);
     m_world = std::make_unique<Platform::World>(wo);
     Scene::Install(*m_world);
 }

@@ -130,6 +130,15 @@ void CrossPromoManager::Fail(const std::string& line) {
 }
 
 Platform::Routine CrossPromoManager::Download() {
+    if (Platform::Http::Offline()) {
+        // A run without downloads (random play, the scene tool) is no failed service: what the
+        // data folder keeps is shown, quietly.
+        Log::Info("cross promo : downloads are off in this run");
+        m_isImagesDownloadFailed = true;
+        m_isDownloading = false;
+        m_persister->OnLoadFailed();
+        co_return;
+    }
     if (!CrossPromoUtils::IsFetchable(m_jsonURL)) {
         Fail("cross promo : Json Load Failed: only https addresses are fetched: " + m_jsonURL);
         co_return;

@@ -178,6 +178,7 @@ void Http::Advance() {
 std::size_t Http::Running() { return State().transfers.size(); }
 
 void Http::SetOffline(bool offline) { s_offline = offline; }
+bool Http::Offline() { return s_offline; }
 
 bool HttpRequest::Done() {
     if (m_done) return true;

@@ -77,6 +77,7 @@ public:
     // Off: every later request fails at once, without touching the network (random play,
     // whose runs must repeat exactly).
     static void SetOffline(bool offline);
+    static bool Offline();
 };
 
 }  // namespace Platform

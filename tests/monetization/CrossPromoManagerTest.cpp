@@ -8,6 +8,7 @@
 #include "monetization/CrossPromoPersister.h"
 #include "monetization/CrossPromoPopup.h"
 #include "monetization/CrossPromoUtils.h"
+#include "platform/Http.h"
 #include "support/LoopbackServer.h"
 #include "support/PromoWorld.h"
 #include "support/TestWorld.h"
@@ -67,6 +68,16 @@ TEST_F(Promo, AFirstLaunchWithoutTheServerShowsNothingAndEverySceneChangeTriesAg
     Change("one");
     Change("zero");
     EXPECT_EQ(t->Log().Count("cross promo : Json Load Failed"), 3u);
+}
+
+TEST_F(Promo, ARunWithoutDownloadsShowsWhatIsKeptAndReportsNoFailedService) {
+    Platform::Http::SetOffline(true);
+    Start();
+    Platform::Http::SetOffline(false);
+    EXPECT_EQ(t->Log().Count("cross promo : Json Load Failed"), 0u);
+    EXPECT_EQ(t->Log().Count("cross promo : downloads are off in this run"), 1u);
+    EXPECT_EQ(Stored(), R"({"banners":[],"popups":[]})");
+    EXPECT_FALSE(Popup()->IsVisible());
 }
 
 TEST_F(Promo, TheDescriptionIsStoredAgainOnlyWhenItDiffersAndASharedImageNameIsFetchedOnce) {
