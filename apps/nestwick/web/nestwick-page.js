@@ -61,7 +61,7 @@
         var mount = FS.mount(IDBFS, {}, "/data").mount;
         addRunDependency("nestwick-storage");
         FS.syncfs(true, function (err) {
-          var s = Module.brisolenStorage || (Module.brisolenStorage = { changed: 0, synced: 0, failed: 0, running: false });
+          var s = Module.brisolenStorage || (Module.brisolenStorage = { changed: 0, started: 0, synced: 0, failed: 0, running: 0 });
           s.folder = "/data";
           if (err) console.error("nestwick: the saved play could not be read: " + err);
           else IDBFS.getLocalSet(mount, function (e, local) { if (!e) s.known = local.entries; });

@@ -10,14 +10,14 @@
 //
 // A save counts as done once a sync that began after it has completed. The page's
 // Module.brisolenStorage tells how far that is: `changed` (changes made), `synced` (changes
-// that a completed sync holds), `failed` (syncs that failed), `running`.
+// that a completed sync holds), `failed` (syncs that failed), `running` (syncs under way).
 namespace Platform::Web::Storage {
 
 // A file of the data folder was written, renamed or deleted.
 void MarkChanged();
-// Starts a sync when something changed since the last one began (one at a time: a change made
-// during a sync is pushed by the next one). Called after every frame, and when the page is
-// hidden or left.
+// Starts a sync when something changed since the last one began (a change made during a sync
+// is pushed by the next one, which IndexedDB runs after it). Called after every frame, and when
+// the page is hidden or left.
 void SyncIfChanged();
 
 }  // namespace Platform::Web::Storage
