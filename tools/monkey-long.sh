@@ -7,6 +7,11 @@
 #
 #   TOUCHES=100000 TOTAL=1000000 MINUTES=60 tools/monkey-long.sh [--content DIR ...]
 #
+# CHECKS are the random-play checks each run makes (default: a reload check every 50 touches
+# and a check of every S key's save; add --check-sizes to play each seed at four screen sizes):
+#   CHECKS="--check-reload 50 --check-saves" tools/monkey-long.sh
+# A run whose check finds something ends with status 1 and its "... check:" line is listed.
+#
 # GAME names another build of the game, e.g. the sanitizer build of make build-test:
 #   GAME=build/test/nestwick JOBS=2 TOUCHES=50000 tools/monkey-long.sh
 # (a million touches over 20 seeds took about 42 minutes that way on the shared machine).
@@ -20,6 +25,8 @@ seed="${FIRST:-1}"
 jobs="${JOBS:-4}"
 out="$root/build/monkey-long"
 content=("$@")
+default_checks="--check-reload 50 --check-saves"
+read -r -a checks <<< "${CHECKS-$default_checks}"
 [ ${#content[@]} -eq 0 ] && content=(--content "$root/content")
 [ -x "$game" ] || { echo "no game at $game (make build-release)"; exit 2; }
 mkdir -p "$out"
@@ -35,7 +42,7 @@ while [ $played -lt $total ] && [ "$(date +%s)" -lt $deadline ]; do
     [ $(( played + ${#batch[@]} * touches )) -ge $total ] && break
     log="$out/seed-$seed.log"
     data="$(mktemp -d)"
-    ( SDL_AUDIODRIVER=dummy "$game" "${content[@]}" --monkey "$touches" --seed "$seed" --data-dir "$data" >"$log" 2>&1
+    ( SDL_AUDIODRIVER=dummy "$game" "${content[@]}" --monkey "$touches" --seed "$seed" "${checks[@]}" --data-dir "$data" >"$log" 2>&1
       echo "exit status $?" >>"$log"; rm -rf "$data" ) &
     pids+=($!)
     batch+=("$seed")
@@ -57,5 +64,5 @@ while [ $played -lt $total ] && [ "$(date +%s)" -lt $deadline ]; do
 done
 echo "random play: $played touches over $seeds seeds (seeds from ${FIRST:-1}), ${#failed[@]} with findings"
 for s in "${failed[@]}"; do
-  echo "  seed $s: $(grep -m3 -iE 'error|exit status [1-9]|Assertion' "$out/seed-$s.log" | tr '\n' ' ')"
+  echo "  seed $s: $(grep -m3 -iE 'check:|error|exit status [1-9]|Assertion' "$out/seed-$s.log" | tr '\n' ' ')"
 done

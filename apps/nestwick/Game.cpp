@@ -47,62 +47,22 @@ int Game::Run() {
         std::cerr << "nestwick: --watch needs a window, and none could be opened\n";
         return 1;
     }
-    WorldOptions wo;
-    wo.contentRoot = m_options.contentDirs.front();
-    wo.moreContentRoots.assign(m_options.contentDirs.begin() + 1, m_options.contentDirs.end());
-    wo.dataFolder = m_options.dataDir;
-    if (m_headless && wo.dataFolder.empty()) {
+    if (m_headless && m_options.dataDir.empty()) {
         // A headless run (the demo tour) never touches a child's real play state.
         m_tempData = MakeTempFolder("nestwick-tour-data-");
         if (m_tempData.empty()) return 1;
-        wo.dataFolder = m_tempData;
     }
-    wo.screenWidth = m_options.width;
-    wo.screenHeight = m_options.height;
-    wo.headless = m_headless;
-    m_world = std::make_unique<World>(wo);
-    // One copy of the game per data folder: a second one would lose what the first saved.
-    std::string lockError;
-    if (!m_dataLock.Acquire(m_world->Data().Folder(), lockError)) {
-        std::cerr << "nestwick: " << lockError << "\n";
-        if (!m_headless)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nestwick", "Nestwick is already open.", nullptr);
-        return 1;
-    }
-    Brisolen::Scene::Install(*m_world);
-    m_world->Stats().AddCount("tweens alive", [] { return Brisolen::Tween::ITween::Alive(); });
-    m_world->Stats().shown = m_options.stats;
-    // A headless run never reaches for the studio's server: the cross promotion shows what
-    // the data folder holds.
-    if (m_headless) CrossPromo::CrossPromoManager::OverrideDescriptionUrl(std::string());
-    if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return 1;
-    if (m_headless) {
-        // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
-        // mirrors every player on a mixer channel without a sound card).
-        const char* driver = std::getenv("SDL_AUDIODRIVER");
-        if (driver && *driver)
-            if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
-    } else {
-        m_world->SetScreenSize(m_renderer->OutputWidth(), m_renderer->OutputHeight());
-        if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
-    }
-    // Random play draws only when it is to take screenshots.
-    if (m_options.monkey < 0 || !m_options.screenshots.empty()) m_world->SetRenderer(m_renderer.get());
+    if (!MakeWorld(true)) return 1;
     QuitSignal::Install();  // after SDL has put in its own handlers
 
     const std::string scene = !m_options.scene.empty()                  ? m_options.scene
                               : !m_world->Scenes().BuildList().empty() ? m_world->Scenes().BuildList().front()
                                                                         : std::string();
-    if (scene.empty() || !m_world->LoadSceneNow(scene)) {
-        std::cerr << "nestwick: the start scene could not be loaded" << (scene.empty() ? "" : ": " + scene) << "\n";
+    if (scene.empty()) {
+        std::cerr << "nestwick: the start scene could not be loaded\n";
         return 1;
     }
-    // After the start-up has applied the saved language, so the run's language wins; it is
-    // never written to the play state.
-    if (std::string why; !m_options.lang.empty() && !SetLanguage(m_options.lang, why)) {
-        std::cerr << "nestwick: --lang: " << why << "\n";
-        return 1;
-    }
+    if (!StartScene(scene)) return 1;
     if (m_options.watch) StartWatching();
 
     std::string script = m_options.script;
@@ -114,7 +74,7 @@ int Game::Run() {
         }
     }
     int code = 0;
-    if (m_options.monkey >= 0) PlayMonkey();
+    if (m_options.monkey >= 0) code = PlayMonkey();
     else if (!script.empty()) code = RunScript(script);
     else if (m_options.frames >= 0) Frames(m_options.frames);
     else Interactive();
@@ -133,6 +93,60 @@ int Game::Run() {
         for (const std::string& line : SaveFileHashes(folder)) std::cout << "hash " << line << "\n";
     }
     return code;
+}
+
+bool Game::MakeWorld(bool first) {
+    WorldOptions wo;
+    wo.contentRoot = m_options.contentDirs.front();
+    wo.moreContentRoots.assign(m_options.contentDirs.begin() + 1, m_options.contentDirs.end());
+    wo.dataFolder = m_tempData.empty() ? m_options.dataDir : m_tempData;
+    wo.screenWidth = m_options.width;
+    wo.screenHeight = m_options.height;
+    wo.headless = m_headless;
+    m_world = std::make_unique<World>(wo);
+    // One copy of the game per data folder: a second one would lose what the first saved. (A
+    // world started again on the same folder, by random play's reload check, keeps the lock.)
+    std::string lockError;
+    if (first && !m_dataLock.Acquire(m_world->Data().Folder(), lockError)) {
+        std::cerr << "nestwick: " << lockError << "\n";
+        if (!m_headless)
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nestwick", "Nestwick is already open.", nullptr);
+        return false;
+    }
+    Brisolen::Scene::Install(*m_world);
+    m_world->Stats().AddCount("tweens alive", [] { return Brisolen::Tween::ITween::Alive(); });
+    m_world->Stats().shown = m_options.stats;
+    // A headless run never reaches for the studio's server: the cross promotion shows what
+    // the data folder holds.
+    if (m_headless) CrossPromo::CrossPromoManager::OverrideDescriptionUrl(std::string());
+    if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return false;
+    if (m_headless) {
+        // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
+        // mirrors every player on a mixer channel without a sound card).
+        const char* driver = std::getenv("SDL_AUDIODRIVER");
+        if (driver && *driver)
+            if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
+    } else {
+        m_world->SetScreenSize(m_renderer->OutputWidth(), m_renderer->OutputHeight());
+        if (auto audio = SdlAudioBackend::Open()) m_world->SetAudioBackend(std::move(audio));
+    }
+    // Random play draws only when it is to take screenshots.
+    if (m_options.monkey < 0 || !m_options.screenshots.empty()) m_world->SetRenderer(m_renderer.get());
+    return true;
+}
+
+bool Game::StartScene(const std::string& scene) {
+    if (!m_world->LoadSceneNow(scene)) {
+        std::cerr << "nestwick: the start scene could not be loaded: " << scene << "\n";
+        return false;
+    }
+    // After the start-up has applied the saved language, so the run's language wins; it is
+    // never written to the play state.
+    if (std::string why; !m_options.lang.empty() && !SetLanguage(m_options.lang, why)) {
+        std::cerr << "nestwick: --lang: " << why << "\n";
+        return false;
+    }
+    return true;
 }
 
 bool Game::SetLanguage(const std::string& code, std::string& why) {

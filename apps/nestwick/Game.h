@@ -46,9 +46,23 @@ private:
     int RunScript(const std::string& file);
     bool Resize(int w, int h, std::string& why);
 
-    // Random play (RandomPlay.cpp).
-    void PlayMonkey();
+    // Sets up a world on the run's data folder (the first one takes the folder's lock).
+    bool MakeWorld(bool first);
+    // Loads the scene and applies the run's language.
+    bool StartScene(const std::string& scene);
+
+    // Random play (RandomPlay.cpp); the run's exit status.
+    int PlayMonkey();
+    // Plays the touches with the checks the options ask for; false at the first finding, which
+    // has been printed.
+    bool PlayChecked(long long touches, bool inCanvasUnits);
     std::vector<Platform::Vector2> DoorPoints();
+    // Saves the running room, starts a fresh world on the data folder, loads the room again
+    // and compares; false (printed) at a difference. Nothing when no room is running.
+    bool CheckReload(long long action);
+    // The same touches at each checked screen size, each on a fresh data folder; false
+    // (printed) when the saved places differ.
+    bool CheckSizes();
 
     Options m_options;
     Platform::DataFolderLock m_dataLock;  // held for the whole run

@@ -26,7 +26,7 @@ constexpr int kMaxRestFrames = 10;
 }  // namespace
 
 Monkey::Monkey(Platform::World& world, std::uint64_t seed, Hooks hooks)
-    : m_world(world), m_hooks(std::move(hooks)), m_state(seed ^ 0x6d6f6e6b6579ull) {}  // apart from the game's own draws
+    : m_world(&world), m_hooks(std::move(hooks)), m_state(seed ^ 0x6d6f6e6b6579ull) {}  // apart from the game's own draws
 
 std::uint64_t Monkey::Next() {
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -42,7 +42,29 @@ int Monkey::Between(int lo, int hi) {
 float Monkey::Fraction() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
 
 Vector2 Monkey::RandomPoint() {
-    return {Fraction() * static_cast<float>(m_world.ScreenWidth()), Fraction() * static_cast<float>(m_world.ScreenHeight())};
+    if (m_hooks.toScreen)
+        return m_hooks.toScreen({(Fraction() * 2.f - 1.f) * kCanvasBoxX, (Fraction() * 2.f - 1.f) * kCanvasBoxY});
+    return {Fraction() * static_cast<float>(m_world->ScreenWidth()), Fraction() * static_cast<float>(m_world->ScreenHeight())};
+}
+
+std::pair<Vector2, Vector2> Monkey::RandomStroke() {
+    const float angle = Fraction() * 6.2831853f;
+    const Vector2 way{std::cos(angle), std::sin(angle)};
+    if (m_hooks.toScreen) {
+        // Long enough to be a drag at every screen size (the platform's thresholds are pixels).
+        const Vector2 from{(Fraction() * 2.f - 1.f) * kCanvasBoxX, (Fraction() * 2.f - 1.f) * kCanvasBoxY};
+        Vector2 to = from + way * (40.f + Fraction() * kCanvasBoxX);
+        to.x = std::clamp(to.x, -kCanvasBoxX, kCanvasBoxX);
+        to.y = std::clamp(to.y, -kCanvasBoxY, kCanvasBoxY);
+        return {m_hooks.toScreen(from), m_hooks.toScreen(to)};
+    }
+    // Any direction, from a nudge to half the screen's diagonal; the finger stays on the screen.
+    const Vector2 from = RandomPoint();
+    const float reach = 0.5f * std::hypot(static_cast<float>(m_world->ScreenWidth()), static_cast<float>(m_world->ScreenHeight()));
+    Vector2 to = from + way * (4.f + Fraction() * reach);
+    to.x = std::clamp(to.x, 0.f, static_cast<float>(m_world->ScreenWidth() - 1));
+    to.y = std::clamp(to.y, 0.f, static_cast<float>(m_world->ScreenHeight() - 1));
+    return {from, to};
 }
 
 void Monkey::Frames(int n) {
@@ -57,37 +79,39 @@ void Monkey::Frames(int n) {
 }
 
 void Monkey::Tap(Vector2 at) {
-    m_world.QueuePointerDown(at);
+    m_world->QueuePointerDown(at);
     Frames(1);
-    m_world.QueuePointerUp(at);
+    m_world->QueuePointerUp(at);
     Frames(1);
 }
 
 void Monkey::Press(Vector2 at, int frames) {
-    m_world.QueuePointerDown(at);
+    m_world->QueuePointerDown(at);
     Frames(1 + frames);
-    m_world.QueuePointerUp(at);
+    m_world->QueuePointerUp(at);
     Frames(1);
 }
 
 void Monkey::Drag(Vector2 from, Vector2 to, int frames) {
-    m_world.QueuePointerDown(from);
+    m_world->QueuePointerDown(from);
     Frames(1);
     for (int i = 1; i <= frames; ++i) {
-        m_world.QueuePointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+        m_world->QueuePointerMove(Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
         Frames(1);
     }
-    m_world.QueuePointerUp(to);
+    m_world->QueuePointerUp(to);
     Frames(1);
 }
 
-void Monkey::Play(long long touches) {
+bool Monkey::Play(long long touches) {
     for (long long t = 1; t <= touches && !m_quit; ++t) {
         const int roll = Between(0, 99);
         if (roll < kKeyShare) {
-            m_world.QueueKeyDown(Platform::Key::S);
+            m_world->QueueKeyDown(Platform::Key::S);
+            if (m_hooks.beforeKey) m_hooks.beforeKey();
             Frames(1);
             ++m_counts.keys;
+            if (m_hooks.afterKey && !m_hooks.afterKey()) return false;
         } else if (roll < kKeyShare + kDoorShare) {
             const std::vector<Vector2> doors = m_hooks.doors ? m_hooks.doors() : std::vector<Vector2>{};
             if (!doors.empty()) {
@@ -101,15 +125,7 @@ void Monkey::Play(long long touches) {
             Press(RandomPoint(), Between(3, 70));  // about 0.05 to 1.2 s
             ++m_counts.presses;
         } else if (roll < kKeyShare + kDoorShare + kPressShare + kDragShare) {
-            // Any direction, from a nudge to half the screen's diagonal; the finger stays on
-            // the screen.
-            const Vector2 from = RandomPoint();
-            const float angle = Fraction() * 6.2831853f;
-            const float reach = 0.5f * std::hypot(static_cast<float>(m_world.ScreenWidth()), static_cast<float>(m_world.ScreenHeight()));
-            const float length = 4.f + Fraction() * reach;
-            Vector2 to = from + Vector2{std::cos(angle), std::sin(angle)} * length;
-            to.x = std::clamp(to.x, 0.f, static_cast<float>(m_world.ScreenWidth() - 1));
-            to.y = std::clamp(to.y, 0.f, static_cast<float>(m_world.ScreenHeight() - 1));
+            const auto [from, to] = RandomStroke();
             Drag(from, to, Between(2, 48));  // about 0.03 to 0.8 s
             ++m_counts.drags;
         } else {
@@ -117,8 +133,9 @@ void Monkey::Play(long long touches) {
             ++m_counts.taps;
         }
         Frames(Between(0, kMaxRestFrames));
-        if (m_hooks.afterTouch && !m_quit) m_hooks.afterTouch(t);
+        if (m_hooks.afterTouch && !m_quit && !m_hooks.afterTouch(t)) return false;
     }
+    return true;
 }
 
 std::string HashHex(const std::string& bytes) {

@@ -38,7 +38,8 @@ bool ParseSeed(const std::string& s, std::uint64_t& out) {
 const char* Usage() {
     return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
            "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--seed N]\n"
-           "                [--lang CODE] [--monkey N] [--stats] [--watch] [--help] [--version]\n"
+           "                [--lang CODE] [--monkey N [--check-reload K] [--check-saves] [--check-sizes]]\n"
+           "                [--stats] [--watch] [--help] [--version]\n"
            "\n"
            "Opens a window with the menu scene: tap the house (or press Enter) to go in, Escape\n"
            "goes back to the menu. Without a display, or with --headless, runs the demo tour\n"
@@ -65,6 +66,13 @@ const char* Usage() {
            "                      key, the rooms' doors) from --seed (else a fresh seed, printed),\n"
            "                      then a hash of every file in the data folder; no ads, no\n"
            "                      downloads, nothing drawn unless --screenshots is given\n"
+           "  --check-reload K    with --monkey: every K touches the room is saved, a fresh game\n"
+           "                      is started on the data folder and the room compared with what\n"
+           "                      it was; the first difference ends the run with status 1\n"
+           "  --check-saves       with --monkey: every save must leave the room in it, with no\n"
+           "                      save inside it (status 1 at the first that does not)\n"
+           "  --check-sizes       with --monkey: the same touches, in canvas units, at 1280x720,\n"
+           "                      1920x1080, 2048x1536 and 2340x1080 must save the same places\n"
            "  --stats             the diagnostics overlay (frames a second, update and draw\n"
            "                      times, objects, tweens, texture memory); F3 switches it\n"
            "  --watch             in a window: when the scene's file, or a prefab file it uses,\n"
@@ -133,6 +141,16 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             }
             o.monkey = n;
             o.headless = true;
+        } else if (a == "--check-reload") {
+            if (!value(v)) return false;
+            if (!ParseInt(v.c_str(), 1, 100000000, o.checkReload)) {
+                error = "--check-reload wants a whole number of touches from 1, not " + v;
+                return false;
+            }
+        } else if (a == "--check-saves") {
+            o.checkSaves = true;
+        } else if (a == "--check-sizes") {
+            o.checkSizes = true;
         } else if (a == "--stats") {
             o.stats = true;
         } else if (a == "--watch") {
@@ -146,6 +164,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             error = "unknown option: " + a;
             return false;
         }
+    }
+    if ((o.checkReload > 0 || o.checkSaves || o.checkSizes) && o.monkey < 0) {
+        error = "--check-reload, --check-saves and --check-sizes check random play: give --monkey N";
+        return false;
     }
     if (o.watch && o.headless) {
         // A headless run plays a script or a number of frames and ends: nobody edits meanwhile.

@@ -22,6 +22,9 @@ struct Options {
     std::optional<std::uint64_t> seed;  // given: every random draw follows from it (repeatable runs)
     std::string lang;           // given: the language code of this run (not saved)
     long long monkey = -1;      // random touches to play headless (-1: none); see Monkey.h
+    int checkReload = 0;        // random play: every this many touches, reload the room and compare (0: never)
+    bool checkSaves = false;    // random play: every save must leave the room as it was
+    bool checkSizes = false;    // random play: the same touches at four screen sizes save the same
     bool stats = false;         // the diagnostics overlay from the first frame
     bool watch = false;         // play the scene again when its file or a prefab file it uses changes
     bool help = false;

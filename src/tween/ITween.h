@@ -3,6 +3,10 @@
 #include <memory>
 #include <string>
 
+namespace Platform {
+class SceneObject;
+}
+
 namespace Brisolen::Tween {
 
 class ITween {
@@ -29,6 +33,9 @@ public:
     virtual bool TargetGone() const { return false; }
     // True when it repeats until stopped (a negative loop count): it never ends by itself.
     virtual bool LoopsForever() const { return false; }
+    // The scene object whose element it changes, where a scene component names one (none for
+    // tweens made in code).
+    virtual const Platform::SceneObject* MovedObject() const { return nullptr; }
 
     // Expires when this tween is destroyed: holders of plain pointers (chainers, groups) check
     // it before each use.

@@ -29,6 +29,7 @@ public:
     const std::string& TweenId() const override { return m_tweenData.m_id; }
     bool IsPlaying() const override { return m_tween && m_tween->IsPlaying(); }
     bool LoopsForever() const override { return m_loopData.m_loopCount < 0; }
+    const Platform::SceneObject* MovedObject() const override { return m_tweenData.GetTweenObject(Owner()); }
     // The image of m_tweenData's object shows the frames; a new tween with this as target.
     void Setup() override;
     // A component that nothing plays still reports its designer errors before the first frame.

@@ -35,6 +35,7 @@ public:
     }
     bool TargetGone() const override { return m_tween && m_targetLife.expired(); }
     bool LoopsForever() const override { return m_loopData.m_loopCount < 0; }
+    const Platform::SceneObject* MovedObject() const override { return m_tweenData.GetTweenObject(Owner()); }
     // A component that nothing plays still reports its designer errors before the first frame.
     void Start() override { ReportDesignerErrors(); }
     // Before Setup there is no tween: nothing plays and UpdateTween returns false.

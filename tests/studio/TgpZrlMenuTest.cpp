@@ -286,7 +286,7 @@ TEST_F(StartOverTest, ConfirmedItErasesThePlayOfEveryRoomKeepsTheSettingsAndRoom
     {
         Menu m(data);
         Visit(m, "kitchen");
-        EXPECT_EQ(Saved(m, "kitchen", "Cup"), "x=321;y=-123;parent=;order=9;");
+        EXPECT_EQ(Saved(m, "kitchen", "Cup"), "x=321;y=-123;parent=;at_root=1;order=3;");
         AnswerGate(m);
         ASSERT_TRUE(m.Find("Canvas/StartOver")->ActiveInHierarchy());
         for (const char* file : {"privacypolicy.txt", "ratedata.txt", "crosspromo.txt"}) notPlay[file] = File(file);

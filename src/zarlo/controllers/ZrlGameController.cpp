@@ -121,6 +121,8 @@ void ZrlGameController::StartGame() {
     Load();
     for (ZrlObject* obj : m_objectOrder) obj->OnStartGame();
     for (IComponentController* c : m_controllerOrder) c->OnStartGame();
+    // Last: the saved order is what the child saw, over the layer controller's start sort.
+    RestoreSiblingOrder();
     TellPlayWarnings();
 }
 
@@ -139,7 +141,6 @@ void ZrlGameController::Load() {
         std::shared_ptr<SaveObjectData> record = m_persister ? m_persister->GetObjectData(obj->ObjectId()) : nullptr;
         obj->OnLoad(record ? record : std::make_shared<SaveObjectData>(obj->ObjectId()));
     }
-    RestoreSiblingOrder();
 }
 
 void ZrlGameController::RestoreSiblingOrder() {
@@ -159,13 +160,18 @@ void ZrlGameController::RestoreSiblingOrder() {
         // Lower saved places first; equal ones (a save from another build of the room) in
         // their present order.
         std::stable_sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Only the children that keep their places are ordered; the others (objects that are
+        // not saveable) stay in the slots they have.
+        std::vector<std::size_t> slots;
         std::vector<Platform::SceneObject*> rest;
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
             Platform::SceneObject* c = parent->Child(i);
+            if (!ZrlObject::KeepsItsPlaceInOrder(c)) continue;
+            slots.push_back(i);
             if (std::none_of(placed.begin(), placed.end(), [c](const auto& p) { return p.second == c; })) rest.push_back(c);
         }
-        // The whole order: each saved child at its place as far as the others allow, the
-        // others filling the gaps in their present order.
+        // Each saved child at its place as far as the others allow, the others filling the
+        // gaps in their present order.
         std::vector<Platform::SceneObject*> order;
         std::size_t nextPlaced = 0, nextRest = 0;
         while (nextPlaced < placed.size() || nextRest < rest.size()) {
@@ -173,7 +179,10 @@ void ZrlGameController::RestoreSiblingOrder() {
                                     (nextRest == rest.size() || placed[nextPlaced].first <= static_cast<int>(order.size()));
             order.push_back(takePlaced ? placed[nextPlaced++].second : rest[nextRest++]);
         }
-        for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetSiblingIndex(static_cast<int>(i));
+        std::vector<Platform::SceneObject*> all;
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) all.push_back(parent->Child(i));
+        for (std::size_t k = 0; k < slots.size() && k < order.size(); ++k) all[slots[k]] = order[k];
+        for (std::size_t i = 0; i < all.size(); ++i) all[i]->SetSiblingIndex(static_cast<int>(i));
     }
 }
 

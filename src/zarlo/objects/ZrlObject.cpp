@@ -133,14 +133,31 @@ std::shared_ptr<SaveObjectData> ZrlObject::OnSave() {
     m_objectData->InsertPair(KVData(SaveKeys::PosY, TruncateToInt(pos.y)));
     m_objectData->InsertPair(KVData(SaveKeys::Parent, m_parent ? m_parent->ObjectId() : std::string()));
     if (!m_parent) ForgetStuckPlace();
+    const Platform::ElementRect* root = m_gameController ? m_gameController->MainRoot() : nullptr;
+    if (!m_parent && root && m_rootRect->ParentRect() == root) m_objectData->InsertPair(KVData(SaveKeys::AtRoot, std::string("1")));
+    else m_objectData->RemovePair(SaveKeys::AtRoot);
     if (IsGoneForGood()) {
         m_objectData->InsertPair(KVData(SaveKeys::Destroyed, std::string("1")));
         m_objectData->RemovePair(SaveKeys::SiblingOrder);  // measured under its destroyer
     } else {
         m_objectData->RemovePair(SaveKeys::Destroyed);
-        m_objectData->InsertPair(KVData(SaveKeys::SiblingOrder, m_rootRect->GetSiblingIndex()));
+        m_objectData->InsertPair(KVData(SaveKeys::SiblingOrder, SavedSiblingRank(m_rootRect->Owner())));
     }
     return m_objectData;
+}
+
+bool ZrlObject::KeepsItsPlaceInOrder(const Platform::SceneObject* child) {
+    const ZrlObject* z = child->GetComponent<ZrlObject>();
+    return !z || z->m_isSaveable;
+}
+
+int ZrlObject::SavedSiblingRank(const Platform::SceneObject* child) {
+    const Platform::SceneObject* parent = child->Parent();
+    if (!parent) return 0;
+    int rank = 0;
+    for (std::size_t i = 0; i < parent->ChildCount() && parent->Child(i) != child; ++i)
+        if (KeepsItsPlaceInOrder(parent->Child(i))) ++rank;
+    return rank;
 }
 
 bool ZrlObject::IsGoneForGood() {
@@ -160,10 +177,13 @@ void ZrlObject::OnLoad(std::shared_ptr<SaveObjectData> data) {
     if (m_objectData->FindPair(SaveKeys::Parent)) {
         m_objectData->TryGetString(SaveKeys::Parent, parentId);
         if (parentId.empty()) {
-            // Dragged out of the object it started in: back under the room's root, where the
-            // drag put it and where its saved position was measured.
+            // Dragged out of the object it started in (or out of a plain element: "at_root"):
+            // back under the room's root, where the drag put it and where its saved position
+            // was measured.
             Platform::ElementRect* root = m_gameController ? m_gameController->MainRoot() : nullptr;
-            if (m_parent && root && m_rootRect->ParentRect() != root) m_rootRect->SetParent(root, true);
+            std::string atRoot;
+            const bool wasAtRoot = m_objectData->TryGetString(SaveKeys::AtRoot, atRoot) && atRoot == "1";
+            if ((m_parent || wasAtRoot) && root && m_rootRect->ParentRect() != root) m_rootRect->SetParent(root, true);
             SetParent(nullptr);
         } else if (ZrlObject* p = m_gameController ? m_gameController->GetObjectById(parentId) : nullptr) {
             SetParent(p);

@@ -75,6 +75,12 @@ public:
     // Drops from the record the area it was stuck or hung onto ("collider_area",
     // "stick_to_other"): for an object back at a place of the room's own making.
     void ForgetStuckPlace();
+    // Whether a child's place in draw order is the same on every visit as the child left it:
+    // a plain element, or a saveable object. (An object that is not saveable starts where its
+    // scene has it.)
+    static bool KeepsItsPlaceInOrder(const Platform::SceneObject* child);
+    // The child's place among its siblings that keep theirs: what is saved as its draw order.
+    static int SavedSiblingRank(const Platform::SceneObject* child);
     // Swallowed with nothing to bring it back (no respawnable): hidden, and saved so.
     bool IsGoneForGood();
     // Writes position and parent (and whether it is gone for good) into the record; returns

@@ -21,9 +21,13 @@ struct SaveKeys {
     inline static const std::string Shown{"shown"};
     // Parent object id, or empty.
     inline static const std::string Parent{"parent"};
-    // Place among the siblings of its element (0 is drawn first, at the back), as saved.
+    // Place among the siblings of its element that keep theirs (plain elements and saveable
+    // objects; 0 is drawn first, at the back), as saved.
     // Older saves have no such pair: the scene's order stands.
     inline static const std::string SiblingOrder{"order"};
+    // "1": held directly by the room's root for dragged things (MainRoot), with no parent
+    // object; taken out of a plain element it started in. Older saves have no such pair.
+    inline static const std::string AtRoot{"at_root"};
     inline static const std::string ColliderArea{"collider_area"};
     // "1": swallowed by a destroyer with nothing to bring it back; it stays gone. Older saves
     // have no such pair.

@@ -289,3 +289,22 @@ TEST(ZrlGameController, DrawOrderComesBackFromTheSave) {
     t.LeaveAndComeBack("hall");
     EXPECT_EQ(order(), before);
 }
+
+// An apple picked from a tree that is a plain element (no make-believe object) is under the
+// room's root again after a reload, where it was saved, not back in the tree.
+TEST(ZrlGameController, ThingTakenOutOfAPlainElementStaysOut) {
+    RoomWorld t;
+    t.AddRoom("room", [](SceneObject* main) {
+        SceneObject* tree = main->AddChild(std::make_unique<SceneObject>("Tree"));
+        tree->GetRect()->SetAnchoredPosition({200.f, 100.f});
+        AddObject(tree, "Apple", true);
+    });
+    t.AddRoom("hall", [](SceneObject*) {});
+    ASSERT_TRUE(t.Start("room"));
+    Platform::ElementRect* apple = t.Find("Tree/Apple")->GetRect();
+    apple->SetParent(t.Main()->GetRect(), true);  // as a drag takes it out
+    apple->SetAnchoredPosition({-300.f, -200.f});
+    t.LeaveAndComeBack("hall");
+    ASSERT_EQ(t.Find("Apple") ? t.Find("Apple")->GetRect()->ParentRect() : nullptr, t.Main()->GetRect());
+    EXPECT_EQ(t.Find("Apple")->GetRect()->AnchoredPosition(), (Platform::Vector2{-300.f, -200.f}));
+}

@@ -261,6 +261,29 @@ TEST_F(GroundRoom, LowerFeetAreDrawnInFront) {
     EXPECT_EQ(order(), "Middle Low High ");
 }
 
+// A thing that is not layered, carried in front of the layered ones, is in front of them
+// again after a reload: the saved draw order wins over the layering made at room start.
+TEST_F(GroundRoom, SavedDrawOrderWinsOverTheStartLayering) {
+    t.AddRoom("hall", [](SceneObject*) {});
+    Run([this](SceneObject* main) {
+        BuildFloor(main);
+        Testing::AddRoomObject(main, "Stick", {300.f, 100.f}, {40.f, 120.f}, true)->AddComponent<ZrlDraggable>();
+        AddToy(main, "Low", {-300.f, -200.f}, true);
+        AddToy(main, "High", {0.f, 100.f}, true);
+    });
+    auto order = [this] {
+        std::string s;
+        for (const auto& c : t.Main()->Children())
+            if (c->Name() != "Floor") s += c->Name() + " ";
+        return s;
+    };
+    Carry("Stick", {-250.f, -150.f});
+    t.Step(2);
+    ASSERT_EQ(order(), "High Low Stick ");
+    t.LeaveAndComeBack("hall");
+    EXPECT_EQ(order(), "High Low Stick ");
+}
+
 // At 120 frames a second a fall steps twice as often by half the time: the speed grows per
 // second as at 60, not twice as fast.
 TEST(GravityStep, SpeedGrowsPerSixtiethOfASecond) {
