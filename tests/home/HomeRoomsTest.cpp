@@ -44,7 +44,7 @@ const std::vector<RoomRow> kRooms = {
     {"map", "rooms/map.txt", {}},
     {"kitchen", "rooms/kitchen.txt", {{"Cup", "parent", "Table"}, {"Lamp", "tap_idx0", "1"}, {"Dish", "shown0.0", "1"}, {"Dish", "shown2.0", "0"},
                                     {"Juice", "y", "142"}, {"Milk", "x", "-805"}, {"Stick", "shown3.0", "1"},
-                                    {"Plate3", "y", "-440"}, {"Plate2", "parent", "PlatePile"}, {"Egg", "parent", "Fridge"},
+                                    {"Plate3", "y", "-443"}, {"Plate2", "parent", "PlatePile"}, {"Egg", "parent", "Fridge"},
                                     {"Egg", "collider_area", "fridge_row"}}},
     {"barn", "rooms/barn.txt", {{"Dish", "array_value2", "ev_done3"}, {"Hen", "pool_release2", "Egg2"}}},
     {"bedroom", "rooms/bedroom.txt", {{"Shirt", "array_value2", "ev_pick4"}, {"Hat", "array_key2", "ev_hat3"},

@@ -35,8 +35,14 @@ void ZrlDragDrop::OnEndSwipe(const UI::SwipeEventData& ev) {
     if (m_dropTarget && RectExt::Intersects(ElementRectExtensions::RectAgainstRoot(owner->RootRect()),
                                             ElementRectExtensions::RectAgainstRoot(m_dropTarget))) {
         if (m_hasSuccessDropEv) BroadcastEvent(m_successDropEv);
+        if (m_ownPlaceOnTarget) GlideToOrigin();
         return;
     }
+    GlideToOrigin();
+}
+
+void ZrlDragDrop::GlideToOrigin() {
+    ZrlObject* owner = Owner();
     if (m_originParent) owner->SetParent(m_originParent);
     // Back into the element it started in (the origin parent's own rect, or an element inside
     // it, or a plain group when it had no parent object), at the same place on screen: the

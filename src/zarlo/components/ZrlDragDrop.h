@@ -24,6 +24,9 @@ public:
     float m_snapBackDuration = 0.f;
     bool m_hasSuccessDropEv = false;
     BaseSenderEv m_successDropEv;
+    // A drop on the target too glides the thing to its own starting place there, so that
+    // things sharing one target each keep a slot of their own (crayons in their box).
+    bool m_ownPlaceOnTarget = false;
 
     // Also takes the origin (parent object and position) once, before saved state is applied.
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
@@ -41,9 +44,14 @@ public:
         v("m_snapBackDuration", m_snapBackDuration, "seconds of the glide back after a missed drop");
         v("m_hasSuccessDropEv", m_hasSuccessDropEv, "raise m_successDropEv on a drop on the target");
         v("m_successDropEv", m_successDropEv, "raised when the thing is dropped on m_dropTarget");
+        v("m_ownPlaceOnTarget", m_ownPlaceOnTarget,
+          "a drop on the target also glides the thing to its own starting place, one slot per thing");
     }
 
 private:
+    // Back under the element it started in and gliding to its starting place, busy meanwhile.
+    void GlideToOrigin();
+
     ZrlObject* m_originParent = nullptr;
     Platform::Vector2 m_originPos{0.f, 0.f};
     // The element the owner's rect sat in at initialisation, where it returns after a missed

@@ -159,3 +159,25 @@ TEST_F(DragRoom, SaveWhileGlidingHomeKeepsTheStartingPlace) {
     EXPECT_FALSE(Obj("Box/Cup")->IsInAction);
     EXPECT_FALSE(Comp<ZrlDragDrop>("Box/Cup")->IsSnappingBack());
 }
+
+// Two crayons sharing one box: with their own place on the target each goes back to its own
+// slot after a drop in the box, never onto the other's.
+TEST_F(DragRoom, ThingsSharingATargetEachKeepTheirOwnSlot) {
+    Run([](SceneObject* main) {
+        SceneObject* box = AddPlainElement(main, "Box", {0.f, 0.f}, {300.f, 100.f});
+        for (auto [name, x] : {std::pair{"Red", -60.f}, std::pair{"Blue", 60.f}}) {
+            auto* d = AddRoomObject(main, name, {x, 0.f}, {40.f, 40.f})->AddComponent<ZrlDragDrop>();
+            d->m_dropTarget = box->GetRect();
+            d->m_snapBackDuration = 0.2f;
+            d->m_ownPlaceOnTarget = true;
+        }
+    });
+    Grab(Screen("Red"));
+    MoveBy({120.f, 0.f});  // right onto the blue one's slot, inside the box
+    Release();
+    EXPECT_TRUE(Obj("Red")->IsInAction);
+    t.StepSeconds(0.4f);
+    EXPECT_EQ(Pos("Red"), (Vector2{-60.f, 0.f}));
+    EXPECT_EQ(Pos("Blue"), (Vector2{60.f, 0.f}));
+    EXPECT_FALSE(Obj("Red")->IsInAction);
+}
