@@ -144,6 +144,7 @@ void Http::Advance() {
 std::size_t Http::Running() { return State().running.size(); }
 
 void Http::SetOffline(bool offline) { s_offline = offline; }
+bool Http::Offline() { return s_offline; }
 
 bool HttpRequest::Done() { return m_done; }
 
