@@ -37,10 +37,10 @@ struct SourcePixels {
 class SoftwareCopies {
 public:
     // Pixel bytes kept over all renditions; the least recently drawn go first past it (the
-    // rooms left before the room just left). 16 MiB holds about 650 renditions of 80 x 80
-    // pixels: a room's scaled, tinted and turned things many times over; a scene of 2,000
-    // such sprites draws the ones past it the ordinary way.
-    static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
+    // rooms left before the room just left). 8 MiB holds about 320 renditions of 80 x 80
+    // pixels: a room's scaled, tinted and turned things; a scene of 2,000 such sprites draws
+    // the ones past it the ordinary way.
+    static constexpr std::size_t kByteBudget = std::size_t{8} << 20;
     // Bytes a rendition is counted as beyond its pixels (all of one that could not be made).
     static constexpr std::size_t kNoteBytes = 128;
     // Renditions made per frame at most; the rest are drawn the ordinary way and made in the

@@ -46,7 +46,12 @@ struct SpriteTextures::Entry {
 SpriteTextures::SpriteTextures(SDL_Renderer* renderer, bool keepPixels, std::uint32_t format, std::size_t byteBudget)
     : m_renderer(renderer), m_keepPixels(keepPixels), m_format(format), m_budget(byteBudget) {}
 
-SDL_Texture* SpriteTextures::Make(SDL_Surface* decoded, SourcePixels& pixels) {
+SDL_Texture* SpriteTextures::Make(Entry& e, SDL_Surface* decoded, SourcePixels& pixels) {
+    // Room first: a screen-size change otherwise holds every full-screen layer at two sizes.
+    if (decoded) {
+        const std::size_t bytes = 4u * static_cast<std::size_t>(decoded->w) * static_cast<std::size_t>(decoded->h);
+        if (m_bytes + bytes > m_budget) Evict(bytes, &e);
+    }
     SDL_Texture* t = SoftwareCopies::MakeTexture(m_renderer, decoded, m_format, m_keepPixels ? &pixels : nullptr);
     if (t) SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
@@ -91,7 +96,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
             }
             SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
             SourcePixels pixels;
-            SDL_Texture* t = rw ? Make(IMG_Load_RW(rw, 1), pixels)
+            SDL_Texture* t = rw ? Make(e, IMG_Load_RW(rw, 1), pixels)
                                 : nullptr;
             if (!t) {
                 e.failed = true;
@@ -142,7 +147,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     }
     SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
     SourcePixels pixels;
-    SDL_Texture* t = rw ? Make(IMG_LoadSizedSVG_RW(rw, width, height), pixels) : nullptr;
+    SDL_Texture* t = rw ? Make(e, IMG_LoadSizedSVG_RW(rw, width, height), pixels) : nullptr;
     if (rw) SDL_RWclose(rw);
     if (!t) {
         if (nearest) {
@@ -165,10 +170,9 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     return t;
 }
 
-void SpriteTextures::Evict() {
+void SpriteTextures::Evict(std::size_t incoming, const Entry* busy) {
     // Least recently drawn first: the sprites of rooms left long ago go before those of the
-    // room just left. Never a size drawn in this frame or the one before (it would be made
-    // again at once).
+    // room just left. Never a size drawn in this frame, nor one of the entry being served.
     struct Candidate {
         long long lastUsed;
         std::shared_ptr<Entry> entry;
@@ -176,12 +180,12 @@ void SpriteTextures::Evict() {
     };
     std::vector<Candidate> candidates;
     for (const auto& w : m_entries)
-        if (auto e = w.lock(); e && e->owner == this)
+        if (auto e = w.lock(); e && e->owner == this && e.get() != busy)
             for (const auto& s : e->sizes)
-                if (s.lastUsed < m_frame - 1) candidates.push_back({s.lastUsed, e, s.width, s.height});
+                if (s.lastUsed < m_frame) candidates.push_back({s.lastUsed, e, s.width, s.height});
     std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     for (const Candidate& c : candidates) {
-        if (m_bytes <= m_budget) break;
+        if (m_bytes + incoming <= m_budget) break;
         auto& sizes = c.entry->sizes;
         for (std::size_t i = 0; i < sizes.size(); ++i)
             if (sizes[i].width == c.width && sizes[i].height == c.height) {
@@ -193,7 +197,7 @@ void SpriteTextures::Evict() {
 }
 
 void SpriteTextures::EndFrame() {
-    if (m_bytes > m_budget) Evict();
+    if (m_bytes > m_budget) Evict(0, nullptr);
     ++m_frame;
     m_rasterisedThisFrame = 0;
     if (m_entries.size() > 64 && m_frame % 600 == 0)

@@ -33,11 +33,11 @@ public:
     static constexpr std::size_t kSizesPerSprite = 8;
     // Largest rasterisation, per axis, in pixels.
     static constexpr int kMaxSide = 4096;
-    // Texture bytes kept past the end of a frame. Beyond it the sizes drawn least recently
-    // are dropped (made again from their file when drawn again); what the last two frames
-    // drew is always kept. 24 MiB holds a room at 1920 x 1080: its full-screen layers (8 MiB
-    // each) and its things.
-    static constexpr std::size_t kByteBudget = std::size_t{24} << 20;
+    // Texture bytes kept. Beyond it the sizes drawn least recently are dropped (made again
+    // from their file when drawn again), before a new one is made and at the end of a frame;
+    // what this frame drew is always kept, so a room needing more (two full-screen layers at
+    // 2340 x 1080 are 19 MiB) keeps what it shows and drops what it hides.
+    static constexpr std::size_t kByteBudget = std::size_t{16} << 20;
 
     // keepPixels: hand out each texture's pixels for software renditions. format: the pixel
     // format textures are made in (the screen's, so a draw copies rather than converts; 0:
@@ -65,8 +65,11 @@ public:
 private:
     Entry& EntryOf(Sprite& sprite);
     // A texture of a decoded picture (taken), in the textures' format; its pixels when kept.
-    SDL_Texture* Make(SDL_Surface* decoded, SourcePixels& pixels);
-    void Evict();
+    // Drops sizes for the budget, before one is made too.
+    SDL_Texture* Make(Entry& e, SDL_Surface* decoded, SourcePixels& pixels);
+    // Drops the least recently drawn sizes until incoming more bytes fit, but none drawn this
+    // frame and none of busy.
+    void Evict(std::size_t incoming, const Entry* busy);
     SDL_Renderer* m_renderer;
     bool m_keepPixels;
     std::uint32_t m_format;

@@ -442,7 +442,7 @@ TEST_F(RendererFixture, TheWorldDrawsThroughItsRendererEveryFrame) {
 }  // namespace
 
 // Past the byte budget the sizes drawn longest ago go (the rooms left), never one drawn in
-// this frame or the one before; a dropped sprite is made again from its file when drawn. The
+// this frame; a dropped sprite is made again from its file when drawn. The
 // texture's pixels are handed out once, already in the screen's format.
 TEST_F(RendererFixture, SpriteTexturesPastTheirBudgetDropTheLeastRecentlyDrawn) {
     const std::string path = WriteSvg("square", "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>", 10, 10);
