@@ -21,7 +21,7 @@ int Validate(const std::vector<std::string>& paths, const ValidateOptions& optio
 int ValidateScripts(const std::vector<std::string>& scripts, const ValidateOptions& options);
 
 struct RenderOptions {
-    std::vector<std::string> contentDirs;  // empty: as for Validate when SCENE is a file, else "content"
+    std::vector<std::string> contentDirs;  // empty: as for Validate when SCENE is a file, else the game's own
     std::string out;
     int width = 1280;
     int height = 720;
@@ -33,7 +33,7 @@ int Render(const std::string& scene, const RenderOptions& options);
 
 // The content folders for a file: the explicit ones, else every folder above it that holds
 // build.json, nearest first (so content/examples/... also finds what content/ ships), else
-// "content".
+// the game's own content folder (Platform::DefaultContentRoot).
 std::vector<std::string> ContentDirsFor(const std::string& file, const std::vector<std::string>& explicitDirs);
 
 }  // namespace Brisolen::Tool

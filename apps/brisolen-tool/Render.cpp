@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "ToolWorld.h"
+#include "platform/InstallPaths.h"
 #include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "platform/WholeFile.h"
@@ -20,7 +21,7 @@ int Render(const std::string& scene, const RenderOptions& options) {
     const bool isFile = fs::is_regular_file(scene, ec);
     const std::vector<std::string> contentDirs =
         isFile ? ContentDirsFor(scene, options.contentDirs)
-               : (options.contentDirs.empty() ? std::vector<std::string>{"content"} : options.contentDirs);
+               : (options.contentDirs.empty() ? std::vector<std::string>{Platform::DefaultContentRoot()} : options.contentDirs);
     ToolWorld tool(contentDirs, options.width, options.height);
     Platform::World& world = tool.World();
     for (const std::string& dir : contentDirs)

@@ -16,6 +16,7 @@
 #include "core/BrisEngine.h"
 #include "locale/LocaleLint.h"
 #include "generic/StringExt.h"
+#include "platform/InstallPaths.h"
 #include "platform/Log.h"
 #include "platform/Sprite.h"
 #include "platform/WholeFile.h"
@@ -373,14 +374,14 @@ std::vector<std::string> ContentDirsFor(const std::string& file, const std::vect
     std::vector<std::string> dirs;
     std::error_code ec;
     fs::path dir = fs::absolute(file, ec).parent_path();
-    if (ec) return {"content"};
+    if (ec) return {Platform::DefaultContentRoot()};
     while (!dir.empty()) {
         std::error_code missing;  // set when there is no such file
         if (fs::is_regular_file(dir / "build.json", missing)) dirs.push_back(dir.string());
         if (dir == dir.parent_path()) break;
         dir = dir.parent_path();
     }
-    if (dirs.empty()) dirs.push_back("content");
+    if (dirs.empty()) dirs.push_back(Platform::DefaultContentRoot());
     return dirs;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Commands.h"
+#include "platform/InstallPaths.h"
 #include "scene/SchemaVisitor.h"
 #include "tween/TweenSelfCheck.h"
 
@@ -35,7 +36,11 @@ const char* Usage() {
            "\n"
            "  --content DIR   where scenes, prefabs and sprites are found; repeat it for more\n"
            "                  folders, searched in order (default: every folder above the file\n"
-           "                  that holds build.json, nearest first, else ./content)\n";
+           "                  that holds build.json, nearest first, else the game's own: beside\n"
+           "                  the program when installed, else the checkout's content/)\n"
+           "\n"
+           "A relative FILE or DIR that the working folder lacks is looked up beside the game's\n"
+           "content folder, so content/scenes/kitchen.scene.json works from any folder.\n";
 }
 
 bool ParseSize(const std::string& s, int& w, int& h) {
@@ -94,7 +99,7 @@ int main(int argc, char** argv) {
             return 0;
         } else if (a == "--content") {
             if (!value(dir)) return Fail("--content needs a value");
-            contentDirs.push_back(dir);
+            contentDirs.push_back(Platform::ResolveShippedPath(dir));
         } else if (a == "--out" && command == "render") {
             if (!value(out)) return Fail("--out needs a value");
         } else if (a == "--size" && command == "render") {
@@ -110,7 +115,9 @@ int main(int argc, char** argv) {
         } else if (a.size() > 1 && a[0] == '-' && a != "-") {
             return Fail("unknown option for " + command + ": " + a);
         } else {
-            operands.push_back(a);
+            // A scene name given to render stays a name; a scene file is a path.
+            const bool sceneName = command == "render" && a.find(".json") == std::string::npos;
+            operands.push_back(sceneName ? a : Platform::ResolveShippedPath(a));
         }
     }
 

@@ -48,13 +48,17 @@ const char* Usage() {
            "  --data-dir DIR      the writable data folder (default $XDG_DATA_HOME/nestwick,\n"
            "                      else ~/.local/share/nestwick; a headless run without it plays\n"
            "                      in a fresh temporary folder, removed at the end)\n"
-           "  --content DIR       a content folder (default: content); give it again for more\n"
-           "                      folders, searched in order (the first holding a file wins) and\n"
-           "                      their build lists joined in that order\n"
+           "  --content DIR       a content folder (default: the game's own, beside the program\n"
+           "                      when installed, else the checkout's content/); give it again\n"
+           "                      for more folders, searched in order (the first holding a file\n"
+           "                      wins) and their build lists joined in that order\n"
            "  --headless          no window: software drawing, silent sound, a fixed 1/60 s step\n"
            "  --size WxH          screen size in pixels (default 1280x720)\n"
            "  --frames N          with no script: run the first scene (or --scene) for N frames\n"
            "  --script FILE       run these steps instead of the demo tour\n"
+           "                      (a relative DIR or FILE that the working folder lacks is looked\n"
+           "                      up beside the game's content folder: content/scripts/... works\n"
+           "                      from any folder)\n"
            "  --screenshots DIR   where screenshots go (default: a fresh temporary folder)\n"
            "  --scene NAME        start in this scene instead of the first of the build list\n"
            "  --no-ads            show no advertising\n"
@@ -113,9 +117,12 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
             if (!value(v)) return false;
             if (!contentGiven) o.contentDirs.clear();
             contentGiven = true;
-            o.contentDirs.push_back(v);
+            o.contentDirs.push_back(Platform::ResolveShippedPath(v));
         }
-        else if (a == "--script") { if (!value(o.script)) return false; }
+        else if (a == "--script") {
+            if (!value(v)) return false;
+            o.script = Platform::ResolveShippedPath(v);
+        }
         else if (a == "--screenshots") { if (!value(o.screenshots)) return false; }
         else if (a == "--scene") { if (!value(o.scene)) return false; }
         else if (a == "--size") {

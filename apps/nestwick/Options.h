@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "platform/InstallPaths.h"
+
 namespace Nestwick::App {
 
 struct Options {
     std::string dataDir;        // empty: the default data folder (headless: a fresh temporary one)
-    // Content folders in search order (--content may be repeated); default: content.
-    std::vector<std::string> contentDirs{"content"};
+    // Content folders in search order (--content may be repeated); default: the shipped one
+    // (Platform::DefaultContentRoot: beside the program when installed, else the checkout's).
+    std::vector<std::string> contentDirs{Platform::DefaultContentRoot()};
     bool headless = false;      // asked for; a run without a display is headless anyway
     int width = 1280;
     int height = 720;

@@ -1,5 +1,7 @@
 #include "locale/LocaleCode.h"
 
+#include <cctype>
+
 namespace Brisolen::Locale {
 
 const Platform::EnumInfo& EnumInfoOf(LocaleCode) {
@@ -28,6 +30,21 @@ std::string AllLocaleCodes() {
         all += e.name;
     }
     return all;
+}
+
+std::optional<LocaleCode> LocaleOfSystemName(std::string_view name) {
+    std::string language;
+    for (char c : name.substr(0, name.find_first_of("_-.@"))) language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (language == "zh") return LocaleCode::ch;
+    if (language == "ja") return LocaleCode::jp;
+    if (language == "ch" || language == "jp") return std::nullopt;  // not language names outside the game
+    return ParseLocaleCode(language);
+}
+
+LocaleCode PickSystemLocale(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        if (const auto code = LocaleOfSystemName(name)) return *code;
+    return LocaleCode::en;
 }
 
 }  // namespace Brisolen::Locale

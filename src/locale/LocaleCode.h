@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Fields.h"
 
@@ -20,5 +21,12 @@ std::string CodeOf(LocaleCode code);
 std::optional<LocaleCode> ParseLocaleCode(std::string_view code);
 // Every code, in enumeration order, separated by spaces (for messages).
 std::string AllLocaleCodes();
+
+// The language of a system or browser locale name: "pt_BR.UTF-8", "de-AT", "zh_CN" (Chinese
+// is "ch"), "ja" ("jp"); letter case does not count. None for "C", "POSIX" or a language the
+// game has no table for.
+std::optional<LocaleCode> LocaleOfSystemName(std::string_view name);
+// The first of the names, in order, that is one of the game's languages; English when none is.
+LocaleCode PickSystemLocale(const std::vector<std::string>& names);
 
 }  // namespace Brisolen::Locale

@@ -8,6 +8,7 @@
 #include "locale/LocaleConstant.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/World.h"
 #include "platform/Services.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/persistence/CJson.h"
@@ -51,6 +52,10 @@ void LocalizationManager::SetLang(std::string code) {
     m_lang = std::move(code);
     m_isLangSet = true;
     if (m_listener) m_listener->OnChangeLanguage(m_lang);
+    // The texts that live outside the running scene (the prompts and panels of the engine's
+    // systems, kept across scene loads) follow at once too, shown or not.
+    if (Platform::World* world = Platform::World::Current())
+        for (const auto& root : world->Scenes().Kept().Objects()) FillTexts(root.get());
 }
 
 const LocalizationManager::TextTable* LocalizationManager::Table(const std::string& code) const {

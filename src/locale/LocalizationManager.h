@@ -51,7 +51,8 @@ public:
 
     // The current language code as last set (empty before the first write).
     const std::string& Lang() const { return m_lang; }
-    // Stores the code as given (even one without a table), then tells the listener at once.
+    // Stores the code as given (even one without a table), then tells the listener at once and
+    // fills the texts of every object kept across scene loads.
     void SetLang(std::string code);
     ILocaleListener* Listener() const { return m_listener; }
     void SetListener(ILocaleListener* listener) { m_listener = listener; }

@@ -21,14 +21,6 @@ std::vector<std::string> ContentRootsOf(const WorldOptions& o) {
 enum InputKind { kDown, kMove, kUp };
 }  // namespace
 
-std::string InstalledArtRoot() {
-#ifdef BRISOLEN_ART_CONTENT
-    return BRISOLEN_ART_CONTENT;
-#else
-    return {};
-#endif
-}
-
 World::World(WorldOptions options)
     : m_options(std::move(options)),
       m_previous(g_current),

@@ -17,6 +17,7 @@
 #include "platform/Audio.h"
 #include "platform/Diagnostics.h"
 #include "platform/Input.h"
+#include "platform/InstallPaths.h"
 #include "platform/PersistentData.h"
 #include "platform/PointerEvents.h"
 #include "platform/Resources.h"
@@ -32,9 +33,6 @@ public:
     virtual ~IRenderer() = default;
     virtual void Render(World& world) = 0;
 };
-
-// The content folder of the installed art, as the build was configured; empty when none.
-std::string InstalledArtRoot();
 
 struct WorldOptions {
     std::string contentRoot = "content";

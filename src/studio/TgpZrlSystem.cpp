@@ -6,6 +6,7 @@
 #include "audio/AudioSystem.h"
 #include "audio/SfxManager.h"
 #include "core/BrisEngine.h"
+#include "locale/LocaleCode.h"
 #include "locale/LocalizationManager.h"
 #include "monetization/AdInterstitialManager.h"
 #include "monetization/AdMobAds.h"
@@ -22,6 +23,7 @@
 #include "monetization/sdk/KidozSdk.h"
 #include "monetization/sdk/OnlineServices.h"
 #include "platform/Log.h"
+#include "platform/SystemLanguage.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/persistence/ZrlPersister.h"
@@ -58,8 +60,14 @@ void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
     m_interstitialManager = m_adsSystem ? m_adsSystem->GetManager<Ads::AdInterstitialManager>() : nullptr;
     m_persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>();
     m_zrlPersister = m_persisters ? m_persisters->GetPersister<Brisolen::Zarlo::ZrlPersister>() : nullptr;
-    if (auto* locale = engine->GetSystem<Brisolen::Locale::LocalizationManager>())
+    if (auto* locale = engine->GetSystem<Brisolen::Locale::LocalizationManager>()) {
+        // A first start speaks the system's language, which is kept as the choice from then on.
+        if (m_zrlPersister && m_zrlPersister->FirstStart()) {
+            m_zrlPersister->SetLanguage(Brisolen::Locale::CodeOf(Brisolen::Locale::PickSystemLocale(Platform::SystemLanguageNames())));
+            SaveSettings();
+        }
         locale->SetLang(m_zrlPersister && !m_zrlPersister->Language().empty() ? m_zrlPersister->Language() : "en");
+    }
     if (auto* audio = engine->GetSystem<Brisolen::Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Brisolen::Audio::SfxManager>();
     m_crossPromoManager = engine->GetSystem<CrossPromo::CrossPromoManager>();
     m_rategameManager = engine->GetSystem<RateGameSystem::RateGameManager>();

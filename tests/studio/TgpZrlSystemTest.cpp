@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "monetization/PrivacyPolicyManager.h"
 #include "monetization/RateGameManager.h"
 #include "monetization/sdk/StandInAds.h"
+#include "platform/Graphic.h"
 #include "scene/SceneFile.h"
 #include "studio/TgpZrlBannerToggle.h"
 #include "studio/TgpZrlLocale.h"
@@ -237,6 +239,48 @@ TEST(HomeEngine, StartsTheStudioSystemsInOrderWithThePrivacyPromptOnlyOnAFirstLa
         EXPECT_TRUE(t.Log().Contains("cross promo : empty json url"));
         EXPECT_TRUE(t.Log().Errors().empty()) << t.Log().Errors().front();
     }
+}
+
+// A first start speaks the system's language, kept as the choice; the prompts of the engine follow
+// every change of language at once, the privacy prompt's texts included.
+TEST(HomeEngine, AFirstStartSpeaksTheSystemsLanguageAndThePromptsFollowEveryChange) {
+    const char* before = std::getenv("LANGUAGE");
+    const std::string saved = before ? before : "";
+    Testing::TempFolder folder{"system-language"};
+    auto start = [&](const char* systemLanguages) {
+        ::setenv("LANGUAGE", systemLanguages, 1);
+        auto t = std::make_unique<Testing::TestWorld>(Testing::TestWorldOptions{
+            .contentRoot = BRISOLEN_SOURCE_DIR "/content", .dataFolder = folder.Path(), .firstLaunch = true});
+        Brisolen::Scene::Install(t->World());
+        t->World().Scenes().LoadBuildList(t->ContentRoot());
+        EXPECT_TRUE(t->World().LoadSceneNow("menu"));
+        t->StepSeconds(2.f);
+        return t;
+    };
+    auto promptTexts = [] {
+        std::vector<std::string> texts;
+        auto* engine = Brisolen::Core::BrisEngine::Instance();
+        for (auto* text : engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>()->Owner()->GetComponentsInDescendants<Platform::Text>(true))
+            texts.push_back(text->text);
+        return texts;
+    };
+    auto locale = [] { return Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlLocale>(); };
+    {
+        auto t = start("ko_KR:de_AT.UTF-8:fr");  // Korean has no table: the next one is taken
+        EXPECT_EQ(locale()->Lang(), "de");
+        const std::vector<std::string> german = promptTexts();
+        ASSERT_FALSE(german.empty());
+        locale()->SetLanguage("fr");
+        EXPECT_NE(promptTexts(), german);
+        locale()->SetLanguage("de");
+        EXPECT_EQ(promptTexts(), german);
+    }
+    {
+        auto t = start("ru");  // a saved choice wins over the system from then on
+        EXPECT_EQ(locale()->Lang(), "de");
+    }
+    if (before) ::setenv("LANGUAGE", saved.c_str(), 1);
+    else ::unsetenv("LANGUAGE");
 }
 
 }  // namespace

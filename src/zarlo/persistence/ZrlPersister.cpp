@@ -17,6 +17,7 @@ std::string ZrlPersister::GetPath() {
 }
 
 void ZrlPersister::Init(Serialization::IDataSerializer& serializer) {
+    m_firstStart = !serializer.Exists(GetPath());
     m_data = serializer.LoadOrCreate<ZrlPersisterData>(GetPath(), "zrl data doesnt exist, create new");
     m_curSceneData = -1;
     m_temp = SaveObjectData(SaveKeys::Temp);

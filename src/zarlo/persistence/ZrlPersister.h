@@ -20,6 +20,9 @@ public:
     static std::string GetPath();
 
     const std::string& Language() const { return m_data.m_language; }
+    // Whether Init found no play state (nor its backup): the game's first start on this data
+    // folder, whose language comes from the system.
+    bool FirstStart() const { return m_firstStart; }
     void SetLanguage(std::string language) { m_data.m_language = std::move(language); }
     float SoundVolume() const { return m_data.m_soundVolume; }
     void SetSoundVolume(float volume) { m_data.m_soundVolume = volume; }
@@ -57,6 +60,7 @@ public:
 
 private:
     ZrlPersisterData m_data;
+    bool m_firstStart = false;
     // Index of the current room's entry in m_data.m_sceneData; -1: none.
     int m_curSceneData = -1;
     SaveObjectData m_temp{SaveKeys::Temp};
