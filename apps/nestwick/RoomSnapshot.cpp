@@ -41,8 +41,9 @@ const std::vector<Rule>& Rules() {
         {{"the particles of an effect, and the flakes of a snowfall",
           "each cycle places and fades them anew at random; whether a looping effect runs is compared"},
          Leave::Object},
-        {{"place, rotation, scale, colour, alpha and picture of what a tween that repeats until stopped moves",
-          "it is somewhere in its swing at any moment; which such tweens play is compared"},
+        {{"place, rotation, scale, colour, alpha and picture of what a tween is moving at that moment",
+          "a tween that repeats until stopped is somewhere in its swing, and a room's start tweens play at every "
+          "start; which tweens that repeat until stopped play is compared"},
          Leave::Motion},
         {{"all but shown or hidden of what is hidden before and after", "the child sees none of it"}, Leave::Object},
         {{"the engine root", "it belongs to no room; one met in a later scene removes itself"}, Leave::Object},
@@ -80,13 +81,13 @@ std::string Number(float v) {
 
 struct Walk {
     RoomSnapshot& out;
-    std::set<const SceneObject*> swinging;  // moved by a tween that repeats until stopped
+    std::set<const SceneObject*> swinging;  // moved by a tween playing now
     std::map<std::string, int> seen;        // keys so far, to number repeated ones
 
     void Gather(const SceneObject* obj) {
         for (const auto& c : obj->Components())
             if (const auto* tween = dynamic_cast<const Brisolen::Tween::ITween*>(c.get()))
-                if (tween->IsPlaying() && tween->LoopsForever() && tween->MovedObject()) swinging.insert(tween->MovedObject());
+                if (tween->IsPlaying() && tween->MovedObject()) swinging.insert(tween->MovedObject());
         for (std::size_t i = 0; i < obj->ChildCount(); ++i) Gather(obj->Child(i));
     }
 
