@@ -35,7 +35,7 @@ struct ArrayImageData {
 };
 
 struct SelectableEv : BaseReceiverEv {
-    int m_delta = 0;  // how far one matching event moves the position (may be negative)
+    int m_delta = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -46,8 +46,8 @@ struct SelectableEv : BaseReceiverEv {
 
 // A list of keys stepped through by events; the position stops at both ends.
 struct SelectArrayEv {
-    std::vector<SelectableEv> m_selectEvs;  // only the first match moves the position
-    std::vector<std::string> m_ids;         // the keys, in stepping order
+    std::vector<SelectableEv> m_selectEvs;
+    std::vector<std::string> m_ids;
 
     // Moves the position by the first matching rule's delta; false when none matched (or
     // there are no keys to step through).
@@ -71,15 +71,15 @@ private:
 class ZrlArrayable final : public ZrlComponentActive, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlArrayable)
 public:
-    std::vector<ArrayableEv> m_keyEvs;          // the matching event's id becomes the key
-    std::vector<ArrayableEv> m_valueEvs;        // the matching event's id becomes the value
-    std::vector<SelectArrayEv> m_selectKeyEvs;  // stepping lists of keys
+    std::vector<ArrayableEv> m_keyEvs;
+    std::vector<ArrayableEv> m_valueEvs;
+    std::vector<SelectArrayEv> m_selectKeyEvs;
     Platform::Image* m_target = nullptr;
     std::vector<ArrayImageData> m_keyData;
-    float m_maxSize = 0.f;                      // above 0: the picture's larger side is at most this (canvas units)
+    float m_maxSize = 0.f;
     std::string m_defaultKeyId;
     std::string m_defaultValueId;
-    float m_onAppearAlpha = 1.f;  // the image's opacity after every change, 0..1
+    float m_onAppearAlpha = 1.f;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     // True when a key, value or stepping rule acted (in that order of precedence).

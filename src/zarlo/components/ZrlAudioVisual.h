@@ -37,7 +37,7 @@ struct TweenSenderEv : BaseSenderEv {
 
 struct AudioVisualEv : BaseReceiverEv {
     TweenableData m_tween;
-    std::vector<Audio::SfxData> m_sfxs;  // played in order with the tween
+    std::vector<Audio::SfxData> m_sfxs;
     TweenSenderEv m_onDoneTweenEv;
 
     template <class V>
@@ -52,8 +52,8 @@ struct AudioVisualEv : BaseReceiverEv {
 class ZrlAudioVisual final : public ZrlComponentActive, public ISettlingComponent {
     BRISOLEN_COMPONENT(ZrlAudioVisual)
 public:
-    std::vector<AudioVisualEv> m_audioVisualEvs;  // only the first match acts
-    std::vector<std::string> m_onStartTweenIds;   // played as the room is set up, before the saved state
+    std::vector<AudioVisualEv> m_audioVisualEvs;
+    std::vector<std::string> m_onStartTweenIds;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
@@ -65,7 +65,7 @@ public:
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_audioVisualEvs", m_audioVisualEvs, "events answered with a tween and sounds; the first match acts");
-        v("m_onStartTweenIds", m_onStartTweenIds, "tweens of the owner played as the room is set up");
+        v("m_onStartTweenIds", m_onStartTweenIds, "tweens of the owner played as the room is set up, before a saved state is put back");
     }
 
 private:

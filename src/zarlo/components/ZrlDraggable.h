@@ -27,7 +27,7 @@ public:
     BaseSenderEv m_beginEv;
     bool m_hasEndEv = false;
     BaseSenderEv m_endEv;
-    Audio::SfxData m_beginDragSfx;  // an empty name plays nothing; a ZrlTouchAnswer beside it plays its own instead
+    Audio::SfxData m_beginDragSfx;
     Audio::SfxData m_endDragSfx;
     ResizeableImage m_tapArea;
     bool m_parentRemains = false;

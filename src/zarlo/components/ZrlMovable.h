@@ -34,10 +34,8 @@ private:
 class ZrlMovable final : public ZrlComponentBase, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlMovable)
 public:
-    // The path's points in order: their anchored positions are read once at start, so they
-    // should share the children's parent space (siblings of the moving element, say).
     std::vector<Platform::ElementRect*> m_pointReferences;
-    float m_speed = 0.3f;  // path speed (see CPathwayable)
+    float m_speed = 0.3f;
     bool m_shouldLoop = false;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
@@ -45,7 +43,7 @@ public:
 
     void CheckData(std::vector<DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_pointReferences", m_pointReferences, "the path's points in order, in the space of the moving children");
+        v("m_pointReferences", m_pointReferences, "the path's points in order, in the space of the moving children (siblings of the moving element, say); their places are read once at start");
         v("m_speed", m_speed, "path speed: the share of a segment walked in a second");
         v("m_shouldLoop", m_shouldLoop, "start again from the first point at the end of the path");
     }

@@ -29,7 +29,7 @@ struct NavigatorSceneEv : BaseReceiverEv {
 class ZrlNavigatorScene final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlNavigatorScene)
 public:
-    std::vector<NavigatorSceneEv> m_navSceneEvs;  // only the first match acts
+    std::vector<NavigatorSceneEv> m_navSceneEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     // True when a rule matched.

@@ -21,8 +21,6 @@ struct PuzzleableEv : BaseSenderEv {
 class ZrlPuzzleable final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlPuzzleable)
 public:
-    // The pieces: each names an object whose first make-believe component is a solve condition
-    // (a ZrlTappable with m_isPuzzleable). Other entries are reported and left out.
     std::vector<IComponent*> m_puzzleables;
     PuzzleableEv m_onSolvedEv;
 
@@ -33,7 +31,7 @@ public:
     void CheckData(std::vector<DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_puzzleables", m_puzzleables, "the pieces: objects whose first make-believe component can say it is solved (a puzzle tappable)");
+        v("m_puzzleables", m_puzzleables, "the pieces: objects whose first make-believe component can say it is solved (a ZrlTappable with m_isPuzzleable); other entries are reported and left out");
         v("m_onSolvedEv", m_onSolvedEv, "raised once, in the first frame in which every piece is solved");
     }
 

@@ -17,8 +17,8 @@ class ZrlRandomNumber final : public ZrlComponentActive, public IDataCheck, publ
 public:
     // The answer: its ids, and the range of the number appended to its event id.
     struct RandomNumberSenderEv : BaseSenderEv {
-        int m_minNumber = 0;  // inclusive
-        int m_maxNumber = 0;  // inclusive
+        int m_minNumber = 0;
+        int m_maxNumber = 0;
 
         RandomNumberSenderEv() = default;
         explicit RandomNumberSenderEv(const BaseSenderEv& other) : BaseSenderEv(other) {}
@@ -41,10 +41,10 @@ public:
         }
     };
 
-    std::vector<RandomNumberEvent> m_randomNumberEvs;  // only the first match answers
+    std::vector<RandomNumberEvent> m_randomNumberEvs;
     bool m_randomOnStart = false;
-    int m_minNumber = 0;  // inclusive, for the start event
-    int m_maxNumber = 0;  // inclusive, for the start event
+    int m_minNumber = 0;
+    int m_maxNumber = 0;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void OnStartGame() override;

@@ -12,8 +12,8 @@ namespace Brisolen::Zarlo {
 class ZrlPersister;
 
 struct RecordEv : BaseReceiverEv {
-    std::vector<std::string> m_recordIds;  // the counts to raise by 1
-    bool m_isTemporary = false;            // count in the temporary record (until the app ends)
+    std::vector<std::string> m_recordIds;
+    bool m_isTemporary = false;
     BaseSenderEv m_onRecordedEv;
 
     template <class V>
@@ -28,7 +28,7 @@ struct RecordEv : BaseReceiverEv {
 class ZrlRecorder final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlRecorder)
 public:
-    std::vector<RecordEv> m_recordEvs;  // every matching rule acts, in order
+    std::vector<RecordEv> m_recordEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     // Always false: recording is a side effect that never claims an event.

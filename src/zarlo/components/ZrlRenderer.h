@@ -22,7 +22,7 @@ public:
     Platform::ElementRect* m_parentArea = nullptr;
     bool m_hasRenderedEv = false;
     BaseSenderEv m_onRenderedEv;
-    int m_maxStamps = 150;  // stamps kept at most (at least 1); the oldest goes first
+    int m_maxStamps = 150;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void CheckData(std::vector<DataProblem>& out) const override;

@@ -52,7 +52,7 @@ class ZrlScrollable final : public ZrlComponentBase, public IUpdateableComponent
     BRISOLEN_COMPONENT(ZrlScrollable)
 public:
     UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;
-    Platform::Vector2 m_limit;  // lowest and highest anchored coordinate of the strip on that axis
+    Platform::Vector2 m_limit;
 
     ZrlScrollable();
     ~ZrlScrollable() override;

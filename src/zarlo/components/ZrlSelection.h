@@ -25,12 +25,12 @@ namespace Brisolen::Zarlo {
 class ZrlSelection final : public ZrlComponentActive, public IUpdateableComponent, public IRaisedEvents {
     BRISOLEN_COMPONENT(ZrlSelection)
 public:
-    UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;  // the scroll axis
-    Platform::Vector2 m_limit;                         // lowest and highest anchored coordinate of the strip on that axis
+    UI::SwipeAxis m_axis = UI::SwipeAxis::Horizontal;
+    Platform::Vector2 m_limit;
     Platform::Image* m_reference = nullptr;
     std::vector<Platform::Sprite*> m_sprites;
     bool m_hasSelectedEv = false;
-    BaseSenderEv m_onSelectedEv;                       // the item's number is appended to its event id
+    BaseSenderEv m_onSelectedEv;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void UpdateComponent(float dt) override;

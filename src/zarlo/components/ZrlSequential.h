@@ -18,10 +18,10 @@ struct SequentialEv : BaseReceiverEv {};
 class ZrlSequential final : public ZrlComponentActive, public IUpdateableComponent {
     BRISOLEN_COMPONENT(ZrlSequential)
 public:
-    std::vector<ZrlObject*> m_sequences;      // the steps, in order
-    std::string m_startTweenId;               // played on the step that comes in
-    std::string m_doneTweenId;                // played on the step that goes out
-    std::vector<SequentialEv> m_sequenceEvs;  // events that advance the sequence
+    std::vector<ZrlObject*> m_sequences;
+    std::string m_startTweenId;
+    std::string m_doneTweenId;
+    std::vector<SequentialEv> m_sequenceEvs;
     bool m_hasDoneEv = false;
     BaseSenderEv m_onDoneEv;
 

@@ -17,8 +17,8 @@ class ZrlStackable final : public ZrlComponentBase, public IUpdateableComponent,
     BRISOLEN_COMPONENT(ZrlStackable)
 public:
     UI::SwipeAxis m_axis = UI::SwipeAxis::Vertical;
-    int m_direction = 1;          // +1 or -1: which way the pile grows along the axis
-    float m_spacing = 0.f;        // canvas units added after each child, whatever the direction
+    int m_direction = 1;
+    float m_spacing = 0.f;
     Platform::Vector2 m_startPos;
     float m_duration = 0.1f;
 

@@ -29,8 +29,6 @@ struct StickableSenderEv : BaseSenderEv {
 
 // A stick rule.
 struct StickableEv : BaseReceiverEv {
-    // Centre the dropped object's touching area on the met area (at m_offset from its anchor
-    // point), instead of nudging the object by m_offset from where it was dropped.
     bool m_centerToParent = false;
     Platform::Vector2 m_offset{0.f, 0.f};
     float m_duration = 0.f;
@@ -39,8 +37,8 @@ struct StickableEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_centerToParent", m_centerToParent, "glide to the new parent's centre instead of keeping the drop place");
-        v("m_offset", m_offset, "canvas units");
+        v("m_centerToParent", m_centerToParent, "glide so the dropped thing's touching area sits at m_offset from the met area's anchor point, instead of gliding by m_offset from the drop place");
+        v("m_offset", m_offset, "canvas units: where the touching area lands in the met area (m_centerToParent), or how far the thing glides from its drop place");
         v("m_duration", m_duration, "seconds of the glide; 0 in centred mode glides 0.2 s");
         v("m_onStickedEv", m_onStickedEv, "raised when the glide ends");
     }

@@ -25,15 +25,15 @@ struct TextEv : BaseReceiverEv {
 class ZrlTextable final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlTextable)
 public:
-    std::vector<TextEv> m_textEvs;     // only the first match acts
-    Platform::Text* m_text = nullptr;  // the element that shows the text
+    std::vector<TextEv> m_textEvs;
+    Platform::Text* m_text = nullptr;
 
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_textEvs", m_textEvs, "events that set a text; the first match acts");
-        v("m_text", m_text, "the text element");
+        v("m_text", m_text, "the text element that shows the text");
     }
 
 private:

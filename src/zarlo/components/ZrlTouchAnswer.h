@@ -17,10 +17,10 @@ namespace Brisolen::Zarlo {
 class ZrlTouchAnswer final : public ZrlComponentActive, public IUpdateableComponent, public ISettlingComponent {
     BRISOLEN_COMPONENT(ZrlTouchAnswer)
 public:
-    Audio::SfxData m_pressSfx;    // played when the finger lands; an empty name plays nothing
-    Audio::SfxData m_releaseSfx;  // played when it lifts; an empty name plays nothing
-    float m_lift = 0.12f;         // scale added while pressed, as a share of the resting scale (0: no lift)
-    float m_liftTime = 0.08f;     // seconds to lift, and to settle back
+    Audio::SfxData m_pressSfx;
+    Audio::SfxData m_releaseSfx;
+    float m_lift = 0.12f;
+    float m_liftTime = 0.08f;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void UpdateComponent(float dt) override;

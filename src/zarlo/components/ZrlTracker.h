@@ -17,7 +17,7 @@ struct SaveObjectData;
 
 struct TrackerEv {
     std::string m_recordId;
-    int m_threshold = 0;        // the count at which the event comes
+    int m_threshold = 0;
     bool m_isRepeatable = false;
     bool m_isTemporary = false;
     BaseSenderEv m_onDoneEv;
@@ -36,7 +36,7 @@ class ZrlTracker final : public ZrlComponentActive {
     BRISOLEN_COMPONENT(ZrlTracker)
 public:
     std::vector<TrackerEv> m_trackEvs;
-    std::vector<BaseReceiverEv> m_shouldTrackEvs;  // may be empty: checks only at room start
+    std::vector<BaseReceiverEv> m_shouldTrackEvs;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     void OnStartGame() override;

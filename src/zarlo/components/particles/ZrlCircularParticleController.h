@@ -19,18 +19,18 @@ class ZrlCircularParticle;
 class ZrlCircularParticleController final : public ZrlComponentActive, public IUpdateableComponent, public IDataCheck {
     BRISOLEN_COMPONENT(ZrlCircularParticleController)
 public:
-    std::vector<Platform::Sprite*> m_sprites;     // picked at random for each particle
-    std::vector<Platform::Color> m_colors;        // optional tint per sprite index (white: none)
-    Platform::SceneObject* m_template = nullptr;  // the particle image; in the scene it becomes particle 0
+    std::vector<Platform::Sprite*> m_sprites;
+    std::vector<Platform::Color> m_colors;
+    Platform::SceneObject* m_template = nullptr;
     BaseReceiverEv m_onStartParticleEv;
     BaseReceiverEv m_onStopParticleEv;
-    Platform::ElementRect* m_area = nullptr;      // none: the controller's own; half its width is the radius
+    Platform::ElementRect* m_area = nullptr;
     int m_total = 0;
-    float m_nativeSizeRatio = 0.f;                // above 0: size = sprite's natural size x this
-    float m_speed = 0.f;                          // radians per second; 0 means 3
+    float m_nativeSizeRatio = 0.f;
+    float m_speed = 0.f;
     float m_shadowInterval = 0.f;
     int m_shadowTotal = 0;
-    float m_shadowHideSpeed = 0.f;                // trail opacity lost per second; 0 means 1
+    float m_shadowHideSpeed = 0.f;
 
     void InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) override;
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;

@@ -67,16 +67,16 @@ public:
     };
 
     ParticleType m_type = ParticleType::Confetti;
-    std::vector<Platform::Sprite*> m_sprites;       // picked at random for each particle
-    std::vector<Platform::Color> m_colors;          // optional tint per sprite index (white: none)
-    Platform::SceneObject* m_template = nullptr;    // the particle image; in the scene it becomes particle 0
+    std::vector<Platform::Sprite*> m_sprites;
+    std::vector<Platform::Color> m_colors;
+    Platform::SceneObject* m_template = nullptr;
     BaseReceiverEv m_onStartParticleEv;
-    BaseReceiverEv m_onStopParticleEv;              // looping particles finish and stop
+    BaseReceiverEv m_onStopParticleEv;
     std::vector<LimitSpriteSelectionEv> m_limitSpriteSelectionEvs;
-    Platform::ElementRect* m_area = nullptr;        // none: the controller's own element rect
+    Platform::ElementRect* m_area = nullptr;
     bool m_isLoop = false;
     int m_total = 0;
-    float m_nativeSizeRatio = 0.f;                  // above 0: size = sprite's natural size x this
+    float m_nativeSizeRatio = 0.f;
     ParticleRangeCustomization m_showDelay;
     ParticleRangeCustomization m_speedXRange;
     ParticleRangeCustomization m_speedYRange;
