@@ -16,7 +16,6 @@ namespace Brisolen::Core {
 class BrisEngine final : public Platform::Component {
     BRISOLEN_COMPONENT(BrisEngine)
 public:
-    // Templates, each carrying exactly one system component; their order is the systems' order.
     std::vector<Platform::SceneObject*> m_systemTemplates;
 
     // The one engine root, or none before the first has been created.
@@ -35,7 +34,7 @@ public:
     template <class T>
     void BroadcastGlobalEvent(const T& ev) { m_globalMessenger.BroadcastMessage(ev); }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_systemTemplates", m_systemTemplates, "prefabs of the systems made at start, in order"); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_systemTemplates", m_systemTemplates, "prefabs of the systems made at start, each with exactly one system component; their order is the systems' order"); }
     void Awake() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;

@@ -14,13 +14,12 @@ namespace Brisolen::Core {
 class SceneStarter final : public Platform::Component, public ISceneStarter {
     BRISOLEN_COMPONENT(SceneStarter)
 public:
-    // Objects that should each carry a scene controller component, in start order.
     std::vector<Platform::SceneObject*> m_sceneControllerObjs;
 
     BrisEngine* Engine() const override { return m_engine; }
     const std::vector<ISceneController*>& Controllers() const override { return m_controllers.Items(); }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_sceneControllerObjs", m_sceneControllerObjs, "the objects whose scene controllers run the room (the ZrlGameController's object)"); }
+    void VisitFields(Platform::FieldVisitor& v) override { v("m_sceneControllerObjs", m_sceneControllerObjs, "the objects whose scene controllers run the room (the ZrlGameController's object), in start order"); }
     void Start() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;

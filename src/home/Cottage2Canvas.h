@@ -15,7 +15,7 @@ namespace Tanglepod::Nestwick {
 class Cottage2CanvasSave final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(Cottage2CanvasSave)
 public:
-    Brisolen::Zarlo::BaseReceiverEv m_onSave;  // the colour events; the event id is what is saved
+    Brisolen::Zarlo::BaseReceiverEv m_onSave;
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
@@ -32,7 +32,7 @@ class Cottage2CanvasLoad final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(Cottage2CanvasLoad)
 public:
     Platform::Image* m_image = nullptr;
-    std::vector<Platform::Sprite*> m_sprites;  // red, blue, green, yellow
+    std::vector<Platform::Sprite*> m_sprites;
 
     // The sprite index for a saved colour event id ("red" is looked for first), or -1.
     static int ColorIndex(const std::string& color);

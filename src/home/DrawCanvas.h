@@ -16,9 +16,9 @@ namespace Tanglepod::Nestwick {
 class DrawCanvas : public Brisolen::Zarlo::ZrlComponentBase, public Brisolen::Zarlo::IDataCheck {
     BRISOLEN_COMPONENT(DrawCanvas)
 public:
-    Platform::ElementRect* m_canvasArea = nullptr;  // bounds the drawing (half its size each way); dots go under it
-    Platform::Image* m_reference = nullptr;         // the dot, itself the first of the stock
-    Platform::Vector2 m_size{10.f, 10.f};           // size of a placed dot
+    Platform::ElementRect* m_canvasArea = nullptr;
+    Platform::Image* m_reference = nullptr;
+    Platform::Vector2 m_size{10.f, 10.f};
     int m_maxCapacity = 0;
     bool m_isRecycleable = false;
 

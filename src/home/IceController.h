@@ -42,12 +42,12 @@ public:
     Brisolen::Zarlo::BaseReceiverEv m_onStartEv;
     Brisolen::Zarlo::BaseReceiverEv m_onStopEv;
     Platform::ElementRect* m_area = nullptr;
-    Platform::SceneObject* m_template = nullptr;   // the piece image; it becomes piece 0
-    std::vector<Platform::Sprite*> m_sprites;      // looks, picked at random per piece
-    float m_nativeSizeRatio = 0.f;                 // above 0: size = sprite's natural size x this
+    Platform::SceneObject* m_template = nullptr;
+    std::vector<Platform::Sprite*> m_sprites;
+    float m_nativeSizeRatio = 0.f;
     int m_total = 0;
-    int m_speedMin = 0;                            // units a second, included
-    int m_speedMax = 0;                            // units a second, excluded
+    int m_speedMin = 0;
+    int m_speedMax = 0;
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;

@@ -14,7 +14,7 @@ namespace Tanglepod::Nestwick {
 class MiniMakerController final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(MiniMakerController)
 public:
-    Brisolen::Zarlo::BaseReceiverEv m_onPutCombination;  // ingredient events (their ids are looked up)
+    Brisolen::Zarlo::BaseReceiverEv m_onPutCombination;
     Brisolen::Zarlo::BaseSenderEv m_done;
     std::vector<std::string> m_combinationPattern;
 
@@ -36,9 +36,9 @@ class Mixable final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(Mixable)
 public:
     struct MixContent {
-        Platform::SceneObject* m_checkParent = nullptr;  // where to look
-        Platform::Vector2 m_checkPos{0.f, 0.f};          // the required anchored position
-        std::string m_checkObjName;                      // a child's name, or a slash-separated path
+        Platform::SceneObject* m_checkParent = nullptr;
+        Platform::Vector2 m_checkPos{0.f, 0.f};
+        std::string m_checkObjName;
 
         template <class V>
         void Fields(V& v) {

@@ -17,7 +17,7 @@ namespace Tanglepod::Nestwick {
 class DraggableActivator final : public Brisolen::Zarlo::ZrlComponentActive {
     BRISOLEN_COMPONENT(DraggableActivator)
 public:
-    Brisolen::Zarlo::ZrlDraggable* m_draggable = nullptr;  // none: the one on this object
+    Brisolen::Zarlo::ZrlDraggable* m_draggable = nullptr;
 
     void OnStartGame() override;
     void VisitFields(Platform::FieldVisitor& v) override {

@@ -21,7 +21,6 @@ class LocaleMirror;
 class LocaleSceneManager final : public Platform::Component, public Core::ISceneController, public ILocaleListener {
     BRISOLEN_COMPONENT(LocaleSceneManager)
 public:
-    // The subtree searched for localised texts.
     Platform::SceneObject* m_root = nullptr;
 
     void InitSceneController(Core::ISceneStarter*) override {}

@@ -11,9 +11,7 @@ namespace Brisolen::Locale {
 class LocaleText final : public Platform::Component, public ILocaleText {
     BRISOLEN_COMPONENT(LocaleText)
 public:
-    // The element to fill; none: the text element on this component's own object.
     Platform::Text* m_text = nullptr;
-    // Id in the language tables ("menu_title").
     std::string m_textId;
 
     const std::string& LocId() const override { return m_textId; }

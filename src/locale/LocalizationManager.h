@@ -32,11 +32,8 @@ public:
     // world is torn down).
     static bool IsAlive(const LocalizationManager* manager);
 
-    // The languages to load, in load order.
     std::vector<LocaleLangData> m_languages;
-    // Resource folder of the tables.
     std::string m_path = "locale";
-    // File-name prefix of a table, followed by the language code.
     std::string m_prefix = "locale_";
 
     // Reads each listed language's table. A missing table is logged and the language skipped;

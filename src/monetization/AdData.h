@@ -29,7 +29,7 @@ struct InterstitialAdmobData {
 struct RewardAdmobData : InterstitialAdmobData {};
 
 struct InterstitialAppLovinData {
-    std::string m_unitId{};  // the SDK key
+    std::string m_unitId{};
     int m_showOrder = 0;
     bool m_shouldLoad = false;
 

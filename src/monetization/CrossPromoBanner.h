@@ -24,7 +24,7 @@ public:
     Position m_position = Position::bottom;
     std::vector<BannerIcon*> m_icons;
     float m_scaleSize = 1.f;
-    float m_offset = 0.f;              // icons' distance from the outer edge, before scaling
+    float m_offset = 0.f;
 
     bool IsVisible() const override { return Owner()->Active(); }
     void InitView(CrossPromoPersister* persister, bool hideAdText) override;

@@ -33,7 +33,7 @@ public:
     static constexpr int kMaxDigits = 2;         // the largest answer is 81
     static constexpr int kMinProduct = 20;       // the smallest answer asked
 
-    Platform::Text* m_question = nullptr;  // where the question is written
+    Platform::Text* m_question = nullptr;
     Platform::Text* m_answer = nullptr;
 
     // Asks for the link; it opens (Platform::OpenUrl) only after a right answer. False when

@@ -29,7 +29,7 @@ class PrivacyPolicyManager final : public Platform::Component,
 public:
     std::string m_privacyPolicyURL;
     std::string m_termsOfServiceURL;
-    float m_appearDelay = 1.f;                   // seconds before the prompt fades in
+    float m_appearDelay = 1.f;
     Platform::OpacityGroup* m_content = nullptr;
 
     void InitSystem() override {}

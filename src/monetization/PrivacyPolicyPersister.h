@@ -9,7 +9,7 @@
 namespace PrivacyPolicy {
 
 struct PrivacyPolicyPersisterData {
-    bool m_firstStart = true;  // not accepted yet
+    bool m_firstStart = true;
 
     template <class V>
     void Fields(V& v) { v("m_firstStart", m_firstStart, "true until the privacy prompt is accepted"); }

@@ -24,7 +24,7 @@ public:
 class PromptButton final : public Platform::Component {
     BRISOLEN_COMPONENT(PromptButton)
 public:
-    std::string m_action;  // what the handler is told ("ok", "no", "close", "accept", "7", ...)
+    std::string m_action;
 
     void Awake() override;
     void VisitFields(Platform::FieldVisitor& v) override { v("m_action", m_action, "the name the prompt is told on a tap (\"ok\", \"no\", \"close\", \"accept\", a digit, ...)"); }

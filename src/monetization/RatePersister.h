@@ -10,7 +10,7 @@
 namespace Brisolen::Zarlo {
 
 struct RatePersisterData {
-    bool m_stopRateGame = false;  // never show the prompt again
+    bool m_stopRateGame = false;
     int m_counter = 0;
 
     template <class V>

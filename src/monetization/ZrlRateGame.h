@@ -25,8 +25,8 @@ protected:
 class ZrlRateGameCounter final : public ZrlRateGameComponent {
     BRISOLEN_COMPONENT(ZrlRateGameCounter)
 public:
-    std::vector<BaseReceiverEv> m_onAddCount;  // each match counts one
-    BaseSenderEv m_onExceedMaxEv;              // raised by a count that makes the prompt due
+    std::vector<BaseReceiverEv> m_onAddCount;
+    BaseSenderEv m_onExceedMaxEv;
 
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
@@ -40,7 +40,7 @@ class ZrlShowRateGame final : public ZrlRateGameComponent {
     BRISOLEN_COMPONENT(ZrlShowRateGame)
 public:
     std::vector<BaseReceiverEv> m_shouldShowRateGame;
-    bool m_isCheckCounter = false;  // show only once the count has made the prompt due
+    bool m_isCheckCounter = false;
 
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {

@@ -11,7 +11,7 @@ namespace Tanglepod::Zarlo {
 class TgpZrlSystem;
 
 struct BannerToggleEv : Brisolen::Zarlo::BaseReceiverEv {
-    bool m_flag = false;  // true shows the banner, false hides it
+    bool m_flag = false;
 
     template <class V>
     void Fields(V& v) {
@@ -25,7 +25,7 @@ class TgpZrlBannerToggle final : public Brisolen::Zarlo::ZrlComponentActive {
 public:
     std::vector<BannerToggleEv> m_toggleEvs;
     bool m_shouldToggleOnAwake = false;
-    bool m_flag = false;  // with m_shouldToggleOnAwake: shown (true) or hidden at the start
+    bool m_flag = false;
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
@@ -47,7 +47,7 @@ class TgpZrlStopAllSfx final : public Brisolen::Zarlo::ZrlComponentActive {
 public:
     Brisolen::Zarlo::BaseReceiverEv m_onStopAllSfx;
     bool m_isFiltered = false;
-    std::vector<std::string> m_filteredSounds;  // spared clip names, with m_isFiltered
+    std::vector<std::string> m_filteredSounds;
 
     void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;

@@ -24,14 +24,14 @@ class TgpZrlMenu final : public Platform::Component, public Brisolen::Core::ISce
                          public Brisolen::Monetization::IPromptButtonHandler {
     BRISOLEN_COMPONENT(TgpZrlMenu)
 public:
-    Platform::SceneObject* m_soundOffBtn = nullptr;  // shown over the sound switch while effects are off
-    Platform::SceneObject* m_musicOffBtn = nullptr;  // shown over the music switch while music is off
+    Platform::SceneObject* m_soundOffBtn = nullptr;
+    Platform::SceneObject* m_musicOffBtn = nullptr;
     std::string m_openingSfx;
     std::string m_defaultPlayScene;
-    Platform::SceneObject* m_creditsPanel = nullptr;  // who made the game and its art; hidden at start
+    Platform::SceneObject* m_creditsPanel = nullptr;
     Platform::SceneObject* m_startOverPanel = nullptr;
-    Platform::SceneObject* m_startOverFailed = nullptr;  // on that panel: the erase could not be written; hidden at start
-    Platform::SceneObject* m_startOverDone = nullptr;    // says the erase is done, for m_doneSeconds after it; hidden at start
+    Platform::SceneObject* m_startOverFailed = nullptr;
+    Platform::SceneObject* m_startOverDone = nullptr;
     float m_doneSeconds = 3.f;
 
     void InitSceneController(Brisolen::Core::ISceneStarter*) override {}
@@ -54,8 +54,8 @@ public:
         v("m_defaultPlayScene", m_defaultPlayScene, "the scene the play button opens; empty: the one after the menu in the build list");
         v("m_creditsPanel", m_creditsPanel, "the credits panel, hidden at the start; none: the credits button does nothing");
         v("m_startOverPanel", m_startOverPanel, "says what a start over erases and asks again; hidden at start");
-        v("m_startOverFailed", m_startOverFailed, "shown on the start-over panel when the erase could not be written");
-        v("m_startOverDone", m_startOverDone, "a short confirmation shown after the erase; hidden at start; may be none");
+        v("m_startOverFailed", m_startOverFailed, "shown on the start-over panel when the erase could not be written; hidden at start");
+        v("m_startOverDone", m_startOverDone, "a short confirmation shown for m_doneSeconds after the erase; hidden at start; may be none");
         v("m_doneSeconds", m_doneSeconds, "seconds the confirmation of the erase stays");
     }
 

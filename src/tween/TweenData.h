@@ -23,7 +23,6 @@ enum class Loop : std::uint8_t {
 const Platform::EnumInfo& EnumInfoOf(Loop);
 
 struct LoopData {
-    // Extra passes after the first: 0 plays once, 2 plays three times, negative loops until stopped.
     int m_loopCount = 0;
     Loop m_loopType = Loop::Restart;
 
@@ -31,7 +30,7 @@ struct LoopData {
     explicit LoopData(int count) : m_loopCount(count) {}
     LoopData(int count, Loop loopType) : m_loopCount(count), m_loopType(loopType) {}
 
-    template <class V> void Fields(V& v) { v("m_loopCount", m_loopCount, "extra plays after the first; negative repeats for ever"); v("m_loopType", m_loopType, "how a repeat starts: Restart or back and forth"); }
+    template <class V> void Fields(V& v) { v("m_loopCount", m_loopCount, "extra plays after the first (0 plays once, 2 plays three times); negative repeats until stopped"); v("m_loopType", m_loopType, "how a repeat starts: Restart or back and forth"); }
 };
 
 // The timing and shape of one step.

@@ -20,13 +20,9 @@ namespace Brisolen::UI {
 class CScreenManager final : public Platform::Component, public Core::ISceneController {
     BRISOLEN_COMPONENT(CScreenManager)
 public:
-    // Simultaneous: a hide and a show run together; StepByStep: one after the other.
     Tween::TweenerType m_transitionType = Tween::TweenerType::Simultaneous;
-    // The scene's screens and navigators.
     std::vector<ViewComponent*> m_viewComponents;
-    // Several screens may be shown on top of each other.
     bool m_isStackable = false;
-    // Tween ids played on a screen to show and to hide it (letter case aside).
     std::string m_onShowTweenId = "onshowscreen";
     std::string m_onHideTweenId = "onhidescreen";
 
@@ -44,8 +40,8 @@ public:
         v("m_transitionType", m_transitionType, "hide and show together (Simultaneous) or one after the other");
         v("m_viewComponents", m_viewComponents, "the scene's screens and navigators");
         v("m_isStackable", m_isStackable, "screens may be shown on top of each other");
-        v("m_onShowTweenId", m_onShowTweenId, "id of the tweens that show a screen");
-        v("m_onHideTweenId", m_onHideTweenId, "id of the tweens that hide a screen");
+        v("m_onShowTweenId", m_onShowTweenId, "id of the tweens that show a screen (letter case does not count)");
+        v("m_onHideTweenId", m_onHideTweenId, "id of the tweens that hide a screen (letter case does not count)");
     }
 
 private:

@@ -12,7 +12,6 @@ namespace Brisolen::UI {
 class MenuDoor final : public Platform::Component {
     BRISOLEN_COMPONENT(MenuDoor)
 public:
-    // The scene to go into; empty: the first room, the scene after the menu in the build list.
     std::string m_sceneId;
 
     // The scene a tap or Enter loads, or empty when the build list has no room.
@@ -22,7 +21,7 @@ public:
     void Update(float dt) override;
     bool WantsUpdate() const override { return true; }
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_sceneId", m_sceneId, "the scene a tap or Enter goes into; empty: the scene after the menu in the build list");
+        v("m_sceneId", m_sceneId, "the scene a tap or Enter goes into; empty: the first room, the scene after the menu in the build list");
     }
 
 private:

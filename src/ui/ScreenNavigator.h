@@ -20,7 +20,6 @@ class ScreenNavigator final : public ViewComponent, public IViewListener {
     BRISOLEN_COMPONENT(ScreenNavigator)
 public:
     ViewNavigatorData m_data;
-    // Switched on and off with the target screen.
     std::vector<Platform::SceneObject*> m_listeners;
 
     ScreenNavigator();

@@ -6,7 +6,7 @@
 namespace Brisolen::UI {
 
 struct ViewData {
-    std::string m_viewId;     // the screen's id, matched exactly (letter case counts)
+    std::string m_viewId;
     bool m_isDefault = false;
 
     ViewData() = default;
@@ -14,7 +14,7 @@ struct ViewData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_viewId", m_viewId, "the screen's id, matched exactly");
+        v("m_viewId", m_viewId, "the screen's id, matched exactly (letter case counts)");
         v("m_isDefault", m_isDefault, "shown when the scene starts");
     }
 };

@@ -9,8 +9,8 @@ namespace Brisolen::UI {
 
 struct ViewNavigatorData {
     std::string m_viewId;
-    bool m_flag = true;    // true shows it, false hides it
-    Audio::SfxData m_sfx;  // played only after a switch that happened
+    bool m_flag = true;
+    Audio::SfxData m_sfx;
 
     ViewNavigatorData() = default;
     ViewNavigatorData(std::string id, bool flag, Audio::SfxData sfx)

@@ -24,8 +24,6 @@ public:
     float m_snapBackDuration = 0.f;
     bool m_hasSuccessDropEv = false;
     BaseSenderEv m_successDropEv;
-    // A drop on the target too glides the thing to its own starting place there, so that
-    // things sharing one target each keep a slot of their own (crayons in their box).
     bool m_ownPlaceOnTarget = false;
 
     // Also takes the origin (parent object and position) once, before saved state is applied.
@@ -45,7 +43,7 @@ public:
         v("m_hasSuccessDropEv", m_hasSuccessDropEv, "raise m_successDropEv on a drop on the target");
         v("m_successDropEv", m_successDropEv, "raised when the thing is dropped on m_dropTarget");
         v("m_ownPlaceOnTarget", m_ownPlaceOnTarget,
-          "a drop on the target also glides the thing to its own starting place, one slot per thing");
+          "a drop on the target also glides the thing to its own starting place there, so things sharing one target each keep a slot (crayons in their box)");
     }
 
 private:

@@ -38,7 +38,7 @@ const Platform::EnumInfo& EnumInfoOf(AnchorType);
 struct RuntimeColliderData {
     Platform::ElementRect* m_reference = nullptr;
     Platform::ElementRect* m_parent = nullptr;
-    std::string m_id;                              // the area's id and its scene object's name
+    std::string m_id;
     Platform::Vector2 m_sizeMultiplier{1.f, 1.f};
     AnchorType m_anchor = AnchorType::Center;
 

@@ -39,9 +39,6 @@ public:
     Platform::SceneObject* m_mainScreen = nullptr;
     Platform::ElementRect* m_objectRoot = nullptr;
     Platform::ElementRect* m_layerGroup = nullptr;
-    // The room's buttons (the way home, doors): an element under the object root, kept its
-    // last child so that every play object is drawn, and touched, below them. A drop that
-    // touches one of its children is refused: the thing glides back. May be none.
     Platform::ElementRect* m_buttonLayer = nullptr;
 
     // ISceneController
@@ -99,7 +96,7 @@ public:
         v("m_objectRoot", m_objectRoot, "where dragged objects are held (MainRoot)");
         v("m_layerGroup", m_layerGroup, "the layer controller's group, in draw order");
         v("m_buttonLayer", m_buttonLayer,
-          "the room's buttons (home, doors), kept in front of every play object; a drop on one of them glides back; may be none");
+          "the room's buttons (home, doors): an element under m_objectRoot, kept its last child so that it is drawn and touched in front of every play object; a drop on one of them glides back; may be none");
     }
 
 private:

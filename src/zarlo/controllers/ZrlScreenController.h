@@ -11,7 +11,6 @@ class ZrlScreenController final : public Platform::Component, public Core::IScen
     BRISOLEN_COMPONENT(ZrlScreenController)
 public:
     Platform::CanvasScaler* m_mainCanvasScaler = nullptr;
-    // The scaler's mode on screens wider than 2:1.
     Platform::ScreenMatchMode m_screenModeIphoneX = Platform::ScreenMatchMode::Fit;
     Platform::RectMask* m_mainMask = nullptr;
 

@@ -10,7 +10,6 @@
 namespace Brisolen::Zarlo {
 
 struct SceneData {
-    // The room id (the game controller's m_screenId); never empty.
     std::string m_sceneId;
     std::vector<std::shared_ptr<SaveObjectData>> m_saveables;
 
@@ -19,7 +18,7 @@ struct SceneData {
 
     template <class V>
     void Fields(V& v) {
-        v("m_sceneId", m_sceneId, "the room's id");
+        v("m_sceneId", m_sceneId, "the room's id (its game controller's m_screenId); never empty");
         v("m_saveables", m_saveables, "the saved records of the room's objects");
     }
 };

@@ -11,12 +11,9 @@
 namespace Brisolen::Zarlo {
 
 struct ZrlPersisterData {
-    // Language code.
     std::string m_language = "en";
-    // Sound-effect and music volumes, 0..1.
     float m_soundVolume = 1.f;
     float m_bgmVolume = 1.f;
-    // One entry per room ever saved, in order of first visit.
     std::vector<SceneData> m_sceneData;
     SaveObjectData m_records{SaveKeys::Record};
     SaveObjectData m_processedRecords{SaveKeys::ProcessedRecord};
