@@ -122,12 +122,11 @@ std::string WhyNotDrawable(const Platform::Sprite& sprite) {
         SDL_FreeSurface(s);
         return "";
     }
-    constexpr int limit = Platform::SpriteTextures::kMaxSide;
-    int w = 0, h = 0;
-    if (Platform::ProbeImageSize(bytes, w, h) && (w > limit || h > limit))
-        return std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(limit) + " a side";
-    Platform::DecodedImage image;
-    return Platform::DecodeImage(bytes, image) ? "" : "not an image that can be decoded";
+    std::string why;
+    SDL_Surface* s = Platform::DecodeRasterSurface(bytes, Platform::SpriteTextures::kMaxSide, why);
+    if (!s) return why;
+    SDL_FreeSurface(s);
+    return "";
 }
 
 // Whether a build list of the content folders names the scene (it is played as a room).

@@ -16,6 +16,7 @@
 #include "platform/Http.h"
 #include "platform/Log.h"
 #include "platform/QuitSignal.h"
+#include "platform/SaveNotice.h"
 #include "platform/sdl/SdlAudioBackend.h"
 #include "platform/sdl/SdlInit.h"
 #include "scene/SceneFile.h"
@@ -106,19 +107,28 @@ bool Game::MakeWorld(bool first) {
     m_world = std::make_unique<World>(wo);
     // One copy of the game per data folder: a second one would lose what the first saved. (A
     // world started again on the same folder, by random play's reload check, keeps the lock.)
+    // A folder that cannot be written at all (read-only, full, not a folder) is played from
+    // what it holds, and the parent is told that play will not be kept.
     std::string lockError;
-    if (first && !m_dataLock.Acquire(m_world->Data().Folder(), lockError)) {
-        std::cerr << "nestwick: " << lockError << "\n";
-        if (!m_headless)
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nestwick", "Nestwick is already open.", nullptr);
-        return false;
+    switch (first ? m_dataLock.Acquire(m_world->Data().Folder(), lockError) : DataFolderLock::Result::Held) {
+        case DataFolderLock::Result::Held: break;
+        case DataFolderLock::Result::InUse:
+            std::cerr << "nestwick: " << lockError << "\n";
+            if (!m_headless)
+                SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Nestwick", "Nestwick is already open.", nullptr);
+            return false;
+        case DataFolderLock::Result::Unusable:
+            Log::Error(lockError + "; play goes on and is not kept");
+            SaveNotice::Raise(lockError);
+            break;
     }
     Brisolen::Scene::Install(*m_world);
     m_world->Stats().AddCount("tweens alive", [] { return Brisolen::Tween::ITween::Alive(); });
     m_world->Stats().shown = m_options.stats;
     // A headless run never reaches for the studio's server: the cross promotion shows what
-    // the data folder holds.
-    if (m_headless) CrossPromo::CrossPromoManager::OverrideDescriptionUrl(std::string());
+    // the data folder holds, or fetches from --promo-url (only an address on this machine is
+    // fetched without https).
+    if (m_headless) CrossPromo::CrossPromoManager::OverrideDescriptionUrl(m_options.promoUrl);
     if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return false;
     if (m_headless) {
         // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy
@@ -179,6 +189,12 @@ void Game::Frame() {
     if (!m_input.Pump(*m_world, m_renderer.get())) {
         m_quit = true;
         return;
+    }
+    if (const auto why = SaveNotice::Take()) {
+        // Once a run: a parent learns that today's play will not be kept, and why.
+        const std::string text = std::string(SaveNotice::kText) + "\n\n" + *why;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Nestwick", text.c_str(), m_renderer->Window());
+        m_pacer.Reset();
     }
     if (m_world->InBackground()) {
         // Hidden: the game holds still, its sound paused, until the window is back.

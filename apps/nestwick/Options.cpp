@@ -39,7 +39,7 @@ const char* Usage() {
     return "usage: nestwick [--data-dir DIR] [--content DIR] [--headless] [--size WxH] [--frames N]\n"
            "                [--script FILE] [--screenshots DIR] [--scene NAME] [--no-ads] [--seed N]\n"
            "                [--lang CODE] [--monkey N [--check-reload K] [--check-saves] [--check-sizes]]\n"
-           "                [--stats] [--watch] [--help] [--version]\n"
+           "                [--promo-url URL] [--stats] [--watch] [--help] [--version]\n"
            "\n"
            "Opens a window with the menu scene: tap the house (or press Enter) to go in, Escape\n"
            "goes back to the menu. Without a display, or with --headless, runs the demo tour\n"
@@ -77,6 +77,9 @@ const char* Usage() {
            "                      save inside it (status 1 at the first that does not)\n"
            "  --check-sizes       with --monkey: the same touches, in canvas units, at 1280x720,\n"
            "                      1920x1080, 2048x1536 and 2340x1080 must save the same places\n"
+           "  --promo-url URL     headless: the cross promotion's description from this address\n"
+           "                      on this machine (http://127.0.0.1:PORT/...), for trying it\n"
+           "                      against a test server; a headless run otherwise fetches none\n"
            "  --stats             the diagnostics overlay (frames a second, update and draw\n"
            "                      times, objects, tweens, texture memory); F3 switches it\n"
            "  --watch             in a window: when the scene's file, or a prefab file it uses,\n"
@@ -113,6 +116,7 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--headless") o.headless = true;
         else if (a == "--no-ads") o.noAds = true;
         else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
+        else if (a == "--promo-url") { if (!value(o.promoUrl)) return false; }
         else if (a == "--content") {
             if (!value(v)) return false;
             if (!contentGiven) o.contentDirs.clear();
@@ -197,19 +201,8 @@ bool CheckPaths(const Options& o, std::string& error) {
         error = what + dir + " is not a folder; the game needs a folder to save in";
         return false;
     }
-    fs::create_directories(dir, ec);
-    // A probe file shows whether the folder takes writes (permissions, a read-only disk).
-    const fs::path probe = fs::path(dir) / ".nestwick-write-check";
-    bool writable = false;
-    {
-        std::ofstream out(probe, std::ios::binary | std::ios::trunc);
-        writable = out && (out << "ok") && out.flush();
-    }
-    fs::remove(probe, ec);
-    if (!writable) {
-        error = what + dir + " cannot be written; the game needs a folder to save in";
-        return false;
-    }
+    // A folder that cannot be made or written (read-only, full) is not refused here: the game
+    // plays from what it can read and says that play will not be kept.
     return true;
 }
 

@@ -11,6 +11,7 @@ namespace Nestwick::App {
 
 struct Options {
     std::string dataDir;        // empty: the default data folder (headless: a fresh temporary one)
+    std::string promoUrl;       // headless: the cross promotion's description address (else none)
     // Content folders in search order (--content may be repeated); default: the shipped one
     // (Platform::DefaultContentRoot: beside the program when installed, else the checkout's).
     std::vector<std::string> contentDirs{Platform::DefaultContentRoot()};

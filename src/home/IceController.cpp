@@ -17,8 +17,9 @@ BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::IceController)
 namespace Tanglepod::Nestwick {
 
 namespace {
-// Nearest whole number, halves to even.
-int RoundEven(float v) { return static_cast<int>(std::nearbyint(v)); }
+// Nearest whole number, halves to even, within a million canvas units either way (far off any
+// screen; a limit of -1e9 set in a scene would overflow the conversion and its negation).
+int RoundEven(float v) { return Platform::ClampToInt(std::nearbyint(v), -1'000'000, 1'000'000); }
 }  // namespace
 
 void Ice::InitIce(IceController* controller, Platform::ElementRect* area, float areaLimitX, float speed, Brisolen::Random* rand) {

@@ -64,6 +64,7 @@ void CrossPromoManager::StartSystem(Brisolen::Core::BrisEngine* engine) {
         m_persister = persisters->GetPersister<CrossPromoPersister>();
     if (!m_persister) Log::Error(Owner()->Path() + ": CrossPromoManager: no CrossPromoPersister among the persisters");
     Platform::World::Current()->Data().MakeFolder(m_folderName);
+    Platform::World::Current()->Data().RemoveTemporaryFiles(m_folderName);  // of icons a killed run was writing
     if (m_indexSceneBanner.empty()) m_indexSceneBanner.push_back(0);
     if (m_indexScenePopup.empty()) m_indexScenePopup.push_back(0);
     if (m_banner) m_banner->InitView(m_persister, m_hideAdText);

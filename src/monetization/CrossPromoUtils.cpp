@@ -1,6 +1,7 @@
 #include "monetization/CrossPromoUtils.h"
 
 #include <ctime>
+#include <string_view>
 
 #include "platform/Resources.h"
 #include "platform/Sprite.h"
@@ -31,9 +32,20 @@ bool CrossPromoUtils::IsFetchable(const std::string& url) {
     if (url.rfind("https://", 0) == 0) return url.size() > 8;
     Platform::World* w = Platform::World::Current();
     if (!w || !w->IsHeadless()) return false;
-    for (const char* local : {"http://127.0.0.1:", "http://127.0.0.1/", "http://localhost:", "http://localhost/"})
-        if (url.rfind(local, 0) == 0) return true;
-    return false;
+    // Plain http only to this machine: the host is parsed, not matched as a prefix, so that
+    // "http://127.0.0.1:@elsewhere/" (a user name before the real host) is refused.
+    constexpr std::string_view scheme = "http://";
+    if (url.rfind(scheme, 0) != 0) return false;
+    const std::string_view rest = std::string_view(url).substr(scheme.size());
+    const std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find_first_of("@\\%") != std::string_view::npos) return false;
+    const std::size_t colon = authority.find(':');
+    const std::string_view host = authority.substr(0, colon);
+    if (colon != std::string_view::npos) {
+        const std::string_view port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+    }
+    return host == "127.0.0.1" || host == "localhost";
 }
 
 }  // namespace CrossPromo

@@ -140,10 +140,10 @@ struct HitCache {
         }
         for (std::size_t i = 0; i < entries.size(); ++i) {
             const Rect& b = boxes[i];
-            const int cx0 = std::clamp(static_cast<int>(std::floor((b.x - x0) / cellW)), 0, kCells - 1);
-            const int cx1 = std::clamp(static_cast<int>(std::floor((b.xMax() - x0) / cellW)), 0, kCells - 1);
-            const int cy0 = std::clamp(static_cast<int>(std::floor((b.y - y0) / cellH)), 0, kCells - 1);
-            const int cy1 = std::clamp(static_cast<int>(std::floor((b.yMax() - y0) / cellH)), 0, kCells - 1);
+            const int cx0 = ClampToInt(std::floor((b.x - x0) / cellW), 0, kCells - 1);
+            const int cx1 = ClampToInt(std::floor((b.xMax() - x0) / cellW), 0, kCells - 1);
+            const int cy0 = ClampToInt(std::floor((b.y - y0) / cellH), 0, kCells - 1);
+            const int cy1 = ClampToInt(std::floor((b.yMax() - y0) / cellH), 0, kCells - 1);
             for (int cy = cy0; cy <= cy1; ++cy)
                 for (int cx = cx0; cx <= cx1; ++cx) cells[Cell(cx, cy)].push_back(static_cast<int>(i));
         }
@@ -151,8 +151,8 @@ struct HitCache {
 
     Graphic* Query(Vector2 p) const {
         if (cells.empty()) return nullptr;
-        const int cx = std::clamp(static_cast<int>(std::floor((p.x - x0) / cellW)), 0, kCells - 1);
-        const int cy = std::clamp(static_cast<int>(std::floor((p.y - y0) / cellH)), 0, kCells - 1);
+        const int cx = ClampToInt(std::floor((p.x - x0) / cellW), 0, kCells - 1);
+        const int cy = ClampToInt(std::floor((p.y - y0) / cellH), 0, kCells - 1);
         for (int i : cells[Cell(cx, cy)]) {
             const Entry& e = entries[static_cast<std::size_t>(i)];
             if (e.clipped && !e.clip.Contains(p)) continue;

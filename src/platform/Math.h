@@ -1,8 +1,18 @@
 #pragma once
 // Small value types of the platform: vectors, colours, rectangles and 2D affine transforms.
 #include <cmath>
+#include <limits>
 
 namespace Platform {
+
+// v rounded towards zero as an int, clamped into [lo, hi] before it is converted (NaN gives
+// lo): converting a float outside int's range is undefined, and designer data can reach any
+// value.
+constexpr int ClampToInt(double v, int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max()) {
+    if (!(v > static_cast<double>(lo))) return lo;
+    if (!(v < static_cast<double>(hi))) return hi;
+    return static_cast<int>(v);
+}
 
 struct Vector2 {
     float x = 0.f;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "platform/DataFolderLock.h"
 #include "platform/Log.h"
 #include "platform/WholeFile.h"
 #ifdef BRISOLEN_WEB
@@ -85,11 +86,17 @@ std::string PersistentData::PathOf(const std::string& name) const {
     return (fs::path(m_folder) / name).string();
 }
 
-std::optional<std::string> PersistentData::Read(const std::string& name) const {
+std::optional<std::string> PersistentData::Read(const std::string& name, std::uintmax_t maxBytes, std::string* why) const {
     const std::string path = PathOf(name);
-    if (path.empty()) return std::nullopt;
-    WholeFile read = ReadWholeFile(path);
-    if (!read.Ok()) return std::nullopt;
+    if (path.empty()) {
+        if (why) *why = "a name outside the data folder";
+        return std::nullopt;
+    }
+    WholeFile read = ReadWholeFile(path, maxBytes);
+    if (!read.Ok()) {
+        if (why) *why = read.error;
+        return std::nullopt;
+    }
     return std::move(read.bytes);
 }
 
@@ -103,10 +110,14 @@ bool PersistentData::Write(const std::string& name, const std::string& content) 
         errno = fault;
         return false;
     }
+    if (!DataFolderLock::WritesAllowed(m_folder)) {
+        errno = ESTALE;
+        return false;
+    }
     const fs::path target(path);
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
-    std::string tmp = target.string() + ".tmp-XXXXXX";
+    std::string tmp = target.string() + kTemporaryMark + "XXXXXX";
     const int fd = ::mkstemp(tmp.data());
     if (fd < 0) return false;
     bool written = WriteAll(fd, content);
@@ -140,7 +151,7 @@ bool PersistentData::Exists(const std::string& name) const {
 bool PersistentData::Delete(const std::string& name) {
     const std::string path = PathOf(name);
     std::error_code ec;
-    const bool removed = !path.empty() && fs::remove(path, ec);
+    const bool removed = !path.empty() && DataFolderLock::WritesAllowed(m_folder) && fs::remove(path, ec);
 #ifdef BRISOLEN_WEB
     if (removed) Web::Storage::MarkChanged();
 #endif
@@ -149,7 +160,7 @@ bool PersistentData::Delete(const std::string& name) {
 
 bool PersistentData::Rename(const std::string& from, const std::string& to, bool syncFolder) {
     const std::string a = PathOf(from), b = PathOf(to);
-    if (a.empty() || b.empty()) return false;
+    if (a.empty() || b.empty() || !DataFolderLock::WritesAllowed(m_folder)) return false;
     if (::rename(a.c_str(), b.c_str()) != 0) return false;
     Stepped(WriteStep::Renamed);
     if (syncFolder) SyncFolder(fs::path(b).parent_path());
@@ -178,6 +189,13 @@ std::vector<std::string> PersistentData::List(const std::string& subFolder) cons
         if (e.is_regular_file(ec)) out.push_back(e.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
+}
+
+void PersistentData::RemoveTemporaryFiles(const std::string& subFolder) {
+    const std::string mark = kTemporaryMark;
+    const std::string prefix = subFolder.empty() ? "" : subFolder + "/";
+    for (const std::string& file : List(subFolder))
+        if (file.size() > mark.size() + 6 && file.compare(file.size() - mark.size() - 6, mark.size(), mark) == 0) Delete(prefix + file);
 }
 
 long long PersistentData::Size(const std::string& name) const {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/WholeFile.h"
+
 namespace Platform {
 
 // The steps of a write or rename, in the order they happen.
@@ -30,10 +32,14 @@ public:
     // Full path of a name inside the folder, or empty when the name is refused.
     std::string PathOf(const std::string& name) const;
 
-    std::optional<std::string> Read(const std::string& name) const;
+    // The content of a regular file of at most maxBytes bytes, else none; why (when given)
+    // then says what was wrong ("No such file or directory", "not a regular file", "larger
+    // than N bytes").
+    std::optional<std::string> Read(const std::string& name, std::uintmax_t maxBytes = kNoSizeCap, std::string* why = nullptr) const;
     // Atomic: a temporary file in the same folder, written, flushed and synced, renamed over
     // the target, then the folder synced. On failure the old file is left whole and false is
-    // returned.
+    // returned. Write, Rename and Delete refuse (errno ESTALE) once the game's lock on the
+    // folder is no longer its lock file (DataFolderLock).
     bool Write(const std::string& name, const std::string& content);
     bool Exists(const std::string& name) const;
     bool Delete(const std::string& name);
@@ -44,6 +50,11 @@ public:
     bool MakeFolder(const std::string& name);
     // Plain file names in a sub-folder ("" for the folder itself), sorted.
     std::vector<std::string> List(const std::string& subFolder = "") const;
+    // Removes the temporary files that writes cut short (the process killed mid-write) left in
+    // a sub-folder ("" for the folder itself): names ending in kTemporaryMark and six
+    // characters. Only for a folder that nothing else is writing into at the time.
+    void RemoveTemporaryFiles(const std::string& subFolder = "");
+    static constexpr const char* kTemporaryMark = ".tmp-";
     // Size in bytes, or -1 when missing.
     long long Size(const std::string& name) const;
 

@@ -1,7 +1,6 @@
 #include "platform/QuitSignal.h"
 
 #include <csignal>
-#include <initializer_list>
 
 namespace Platform {
 
@@ -19,7 +18,7 @@ void QuitSignal::Install() {
     sigemptyset(&action.sa_mask);
     // Restarted system calls; the handler is reset to the default once it ran.
     action.sa_flags = static_cast<int>(SA_RESTART | SA_RESETHAND);  // an int field; the high bit is meant
-    for (int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    for (int signal : kSignals) sigaction(signal, &action, nullptr);
 }
 
 int QuitSignal::Pending() { return g_signal; }

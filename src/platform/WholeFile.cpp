@@ -34,11 +34,15 @@ struct Descriptor {
 
 WholeFile ReadWholeFile(const std::string& file, std::uintmax_t maxBytes) {
     if (file.find('\0') != std::string::npos) return Failed(WholeFile::Failure::Unreadable, std::strerror(ENOENT));
-    const Descriptor d{::open(file.c_str(), O_RDONLY | O_CLOEXEC)};
+    // Opened so that it cannot block: a FIFO would wait in open() for a writer that never
+    // comes. Only a regular file is read: a FIFO, a device (a link to /dev/zero never ends) or a
+    // socket is refused before any byte is taken.
+    const Descriptor d{::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY)};
     if (d.fd < 0) return Failed(WholeFile::Failure::Unreadable, std::strerror(errno));
     struct stat st {};
     if (::fstat(d.fd, &st) != 0) return Failed(WholeFile::Failure::Unreadable, std::strerror(errno));
     if (S_ISDIR(st.st_mode)) return Failed(WholeFile::Failure::Unreadable, std::strerror(EISDIR));
+    if (!S_ISREG(st.st_mode)) return Failed(WholeFile::Failure::Unreadable, "not a regular file");
     const std::uintmax_t size = st.st_size > 0 ? static_cast<std::uintmax_t>(st.st_size) : 0;
     if (size > maxBytes) return TooLarge(maxBytes);
 

@@ -10,7 +10,7 @@ namespace Platform {
 struct WholeFile {
     enum class Failure {
         None,        // bytes hold the whole file
-        Unreadable,  // missing, a folder, no permission, a read error: error gives the system's reason
+        Unreadable,  // missing, a folder or other non-regular file, no permission, a read error: error gives the reason
         TooLarge,    // more than the cap; nothing was kept
     };
     std::string bytes;
@@ -22,9 +22,10 @@ struct WholeFile {
 
 inline constexpr std::uintmax_t kNoSizeCap = std::numeric_limits<std::uintmax_t>::max();
 
-// The bytes of file. A file of more than maxBytes bytes is refused: unread when its size says
-// so up front, and dropped as soon as the read passes the cap when it grows while read (or
-// reports no size, as the files of /proc do).
+// The bytes of file, which must be a regular file (a FIFO, a device or a socket is refused,
+// and opening never blocks). A file of more than maxBytes bytes is refused: unread when its
+// size says so up front, and dropped as soon as the read passes the cap when it grows while
+// read (or reports no size, as the files of /proc do).
 WholeFile ReadWholeFile(const std::string& file, std::uintmax_t maxBytes = kNoSizeCap);
 
 }  // namespace Platform

@@ -1,6 +1,8 @@
 #include "scene/RectKeys.h"
 
+#include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "scene/JsonReadVisitor.h"
 #include "scene/JsonWriteVisitor.h"
@@ -85,7 +87,33 @@ std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::
     if (auto it = entry.find(RotationKey); it != entry.end()) {
         if (!ReadFloat(*it, rotation.z)) problems.emplace_back(RotationKey, "expected a number (degrees), found " + DescribeJson(*it));
     }
+    ClampToRanges(problems);
     return problems;
+}
+
+void RectKeys::ClampToRanges(std::vector<std::pair<std::string, std::string>>& problems) {
+    // One problem per key, naming the range and what it is in.
+    const auto clamp = [&problems](const char* key, std::initializer_list<float*> values, float limit, const char* unit) {
+        bool outside = false;
+        for (float* v : values) {
+            if (*v >= -limit && *v <= limit) continue;
+            outside = true;
+            *v = *v > 0.f ? limit : -limit;  // NaN too goes to an end
+        }
+        if (outside) {
+            char range[96];
+            std::snprintf(range, sizeof range, "outside %g..%g (%s); the nearest value inside is used", static_cast<double>(-limit),
+                          static_cast<double>(limit), unit);
+            problems.emplace_back(key, range);
+        }
+    };
+    clamp("anchorMin", {&anchorMin.x, &anchorMin.y}, MaxFraction, "fractions of the parent's size");
+    clamp("anchorMax", {&anchorMax.x, &anchorMax.y}, MaxFraction, "fractions of the parent's size");
+    clamp("pivot", {&pivot.x, &pivot.y}, MaxFraction, "fractions of the own size");
+    clamp("pos", {&pos.x, &pos.y}, MaxUnits, "canvas units");
+    clamp("size", {&size.x, &size.y}, MaxUnits, "canvas units");
+    clamp(ScaleKey, {&scale.x, &scale.y, &scale.z}, MaxScale, "times");
+    clamp(RotationKey, {&rotation.z}, MaxDegrees, "degrees");
 }
 
 nlohmann::ordered_json RectKeys::Write() const {

@@ -40,8 +40,19 @@ struct RectKeys {
 
     // Every key a "rect" entry may give, in file order.
     static std::vector<std::string> Keys();
-    // Takes the keys a "rect" entry gives; each problem as (key, what was wrong).
+    // The range of every value, beyond what any room needs: larger values would overflow
+    // the integer conversions of drawing, touch and placement code.
+    static constexpr float MaxFraction = 10.f;     // anchors and pivot, either sign
+    static constexpr float MaxUnits = 100000.f;    // pos and size, canvas units, either sign
+    static constexpr float MaxScale = 1000.f;      // each axis, either sign
+    static constexpr float MaxDegrees = 36000.f;   // rotation, either sign
+
+    // Takes the keys a "rect" entry gives; each problem as (key, what was wrong). A value
+    // outside its range is a problem and is taken as the nearest one inside.
     std::vector<std::pair<std::string, std::string>> Read(const nlohmann::json& entry);
+    // Brings every value into its range, noting each key that was outside.
+    void ClampToRanges(std::vector<std::pair<std::string, std::string>>& problems);
+
     // The keys that differ from a new rect's, in file order ({} when none do).
     nlohmann::ordered_json Write() const;
 };

@@ -4,6 +4,10 @@
 // nothing outside the data folder and loses no save.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -12,8 +16,11 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "locale/LocalizationManager.h"
 #include "monetization/CrossPromoManager.h"
@@ -68,6 +75,13 @@ std::string PngClaiming(std::uint32_t w, std::uint32_t h) {
     }
     png.replace(29, 4, Be32(~crc));
     return png;
+}
+std::string Le16(std::uint32_t v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
+// A 35-byte GIF whose header names a screen of screenW x screenH and whose one frame is
+// frameW x frameH (two colours, a code stream of clear, one pixel, end).
+std::string GifLying(std::uint32_t screenW, std::uint32_t screenH, std::uint32_t frameW, std::uint32_t frameH) {
+    return "GIF89a" + Le16(screenW) + Le16(screenH) + std::string("\x80\x00\x00\x00\x00\x00\xff\xff\xff", 9) + "," +
+           Le16(0) + Le16(0) + Le16(frameW) + Le16(frameH) + std::string("\x00\x02\x02\x44\x01\x00;", 7);
 }
 // A JSON string: quotes, backslashes and control bytes escaped, other bytes as they are.
 std::string Quoted(const std::string& s) {
@@ -262,20 +276,7 @@ void AddSaveFileRows(std::vector<Row>& rows) {
         "5",
         "{\"m_language\":\"en\"} trailing",
         "{\"m_language\":\"\xff\"}",
-        R"({"m_language":null})",
-        R"({"m_sceneData":null})",
-        R"({"m_sceneData":[null]})",
-        R"({"m_records":null})",
-        R"({"m_sceneData":[{"m_sceneId":"k","m_saveables":[{"id":"a","kv":[{"k":null,"v":"1"}]}]}]})",
-        R"({"m_language":5})",
-        R"({"m_soundVolume":"loud"})",
-        R"({"m_soundVolume":true})",
-        R"({"m_records":[]})",
-        R"({"m_records":{"id":"rec","kv":[{"k":"x","v":120}]}})",
-        R"({"m_sceneData":{"m_sceneId":"k"}})",
         R"({"m_soundVolume":1e400})",
-        R"({"m_soundVolume":-1e39})",
-        R"({"m_bgmVolume":123456789012345678901234567890123456789012})",
         "{\"m_deep\":" + std::string(65, '[') + std::string(65, ']') + "}",
         std::string(100000, '['),
         "{\"m_language\":\"" + std::string(200000, 'a'),
@@ -307,6 +308,147 @@ void AddSaveFileRows(std::vector<Row>& rows) {
                         "cannot be read ("});
 }
 
+// Opens a FIFO for writing on a thread of its own and closes it at once: a reader that blocks
+// in open() is let go with an empty file, one that does not block never meets it. The
+// destructor lets a writer that is still waiting go (through a handle that follows the FIFO
+// when it is renamed).
+class FifoWriter {
+public:
+    explicit FifoWriter(const fs::path& fifo) : m_handle(::open(fifo.c_str(), O_PATH | O_CLOEXEC)) {
+        m_thread = std::thread([fifo] {
+            const int fd = ::open(fifo.c_str(), O_WRONLY | O_CLOEXEC);
+            if (fd >= 0) ::close(fd);
+        });
+    }
+    ~FifoWriter() {
+        const std::string again = "/proc/self/fd/" + std::to_string(m_handle);
+        const int fd = ::open(again.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        m_thread.join();
+        if (fd >= 0) ::close(fd);
+        ::close(m_handle);
+    }
+
+private:
+    int m_handle;
+    std::thread m_thread;
+};
+
+// Save files that are not regular files beside a good backup: none is read (a FIFO would
+// block in open(), a device never ends), each is set aside, and the backup is played.
+void AddSpecialFileRows(std::vector<Row>& rows) {
+    using namespace Brisolen::Zarlo;
+    using Brisolen::Serialization::JsonDataSerializer;
+    using Brisolen::Serialization::RecordRef;
+    ZrlPersisterData good;
+    good.m_language = "de";
+    const std::string goodText = JsonDataSerializer::ToText(RecordRef(good));
+    const auto play = [goodText](Home& h) {
+        JsonDataSerializer serializer;
+        ZrlPersister persister;
+        persister.Init(serializer);
+        EXPECT_EQ(persister.Data().m_language, "de") << "the backup is played";
+        serializer.Flush();
+        h.keptSave = goodText;
+    };
+    rows.push_back({"a play-state file that is a FIFO",
+                    [play, goodText](Home& h) {
+                        ASSERT_TRUE(h.World().Data().Write("zrldata.txt.bak", goodText));
+                        ASSERT_EQ(::mkfifo((h.Data() / "zrldata.txt").c_str(), 0600), 0);
+                        FifoWriter writer(h.Data() / "zrldata.txt");
+                        play(h);
+                    },
+                    "zrldata.txt cannot be read (not a regular file)"});
+    rows.push_back({"a play-state file that is a link to /dev/zero",
+                    [play, goodText](Home& h) {
+                        ASSERT_TRUE(h.World().Data().Write("zrldata.txt.bak", goodText));
+                        fs::create_symlink("/dev/zero", h.Data() / "zrldata.txt");
+                        play(h);
+                    },
+                    "zrldata.txt cannot be read (not a regular file)"});
+}
+
+// Play-state files that are JSON but hold values the record cannot take: only the setting or
+// the room with the bad value is set aside (one line each), the rest is played, not the backup,
+// and the file as it was is kept aside.
+void AddSalvageRows(std::vector<Row>& rows) {
+    using namespace Brisolen::Zarlo;
+    using Brisolen::Serialization::JsonDataSerializer;
+    using Brisolen::Serialization::RecordRef;
+    using Json = nlohmann::ordered_json;
+    auto text = [](const ZrlPersisterData& d) { return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d))); };
+    ZrlPersisterData good;
+    good.m_language = "de";
+    good.m_soundVolume = 0.5f;
+    for (const char* room : {"kitchen", "garden"}) {
+        good.m_sceneData.emplace_back(room);
+        auto rec = std::make_shared<SaveObjectData>(std::string(room) + "-cup");
+        rec->AddPair(KVData("x", 10));
+        good.m_sceneData.back().m_saveables.push_back(rec);
+    }
+    const Json goodJson = Json::parse(text(good));
+    ZrlPersisterData backup;
+    backup.m_language = "fr";
+    struct Case {
+        std::string what;
+        std::string file;
+        std::string played;  // the play state's text after the start
+        std::string line;
+        std::size_t lines = 1;
+    };
+    std::vector<Case> cases;
+    // Alone in the file, each of these bad members leaves a new play state.
+    for (const char* bad : {R"({"m_language":null})", R"({"m_sceneData":null})", R"({"m_sceneData":[null]})",
+                                   R"({"m_records":null})", R"({"m_language":5})", R"({"m_soundVolume":"loud"})",
+                                   R"({"m_soundVolume":true})", R"({"m_records":[]})", R"({"m_records":{"id":"rec","kv":[{"k":"x","v":120}]}})",
+                                   R"({"m_sceneData":{"m_sceneId":"k"}})", R"({"m_soundVolume":-1e39})",
+                                   R"({"m_bgmVolume":123456789012345678901234567890123456789012})"})
+        cases.push_back({bad, bad, text(ZrlPersisterData{}), Json::parse(bad).begin().key()});
+    // Beside good members and rooms, which are kept.
+    const auto with = [&](const std::function<void(Json&)>& change) {
+        Json j = goodJson;
+        change(j);
+        return j.dump();
+    };
+    ZrlPersisterData loud = good;
+    loud.m_soundVolume = 1.f;
+    cases.push_back({"a sound volume of 1e39", with([](Json& j) { j["m_soundVolume"] = 1e39; }), text(loud), "m_soundVolume: "});
+    ZrlPersisterData noKitchen = good;
+    noKitchen.m_sceneData.erase(noKitchen.m_sceneData.begin());
+    cases.push_back({"a room with a key that is not a string",
+                     with([](Json& j) { j["m_sceneData"][0]["m_saveables"][0]["kv"][0]["k"] = nullptr; }), text(noKitchen),
+                     "m_sceneData[0] (\"kitchen\"): "});
+    ZrlPersisterData neither = noKitchen;
+    neither.m_bgmVolume = 1.f;
+    neither.m_sceneData.clear();
+    cases.push_back({"two bad rooms and a bad setting",
+                     with([](Json& j) {
+                         j["m_bgmVolume"] = "half";
+                         j["m_sceneData"][0]["m_saveables"] = 7;
+                         j["m_sceneData"][1]["m_sceneId"] = false;
+                     }),
+                     text(neither), "m_bgmVolume: ", 3});
+    for (const Case& c : cases)
+        rows.push_back({"a play-state file with a value it cannot take: " + c.what.substr(0, 60),
+                        [c, backupText = text(backup)](Home& h) {
+                            PersistentData& data = h.World().Data();
+                            ASSERT_TRUE(data.Write("zrldata.txt.bak", backupText));
+                            ASSERT_TRUE(data.Write("zrldata.txt", c.file));
+                            JsonDataSerializer serializer;
+                            ZrlPersister persister;
+                            persister.Init(serializer);
+                            EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(persister.Data()))), c.played);
+                            serializer.Flush();
+                            std::vector<std::string> aside;
+                            for (const std::string& f : data.List())
+                                if (f.starts_with("zrldata.txt.corrupt-")) aside.push_back(f);
+                            ASSERT_EQ(aside.size(), 1u);
+                            EXPECT_EQ(data.Read(aside[0]).value_or("<missing>"), c.file) << "the file as it was is kept";
+                            EXPECT_EQ(h.Log().Count("; set aside, the rest is played"), c.lines);
+                            h.keptSave = c.file;  // not yet rewritten: the next save writes what is played
+                        },
+                        c.line});
+}
+
 // What the cross promotion's description names comes from outside: image names that climb
 // out or hide a NUL, other schemes, images too large or cut short, a vast description. None
 // is shown, and nothing is written outside the promotion's own files.
@@ -322,6 +464,7 @@ void AddCrossPromoRows(std::vector<Row>& rows) {
         {"300 characters", "/img/" + std::string(300, 'x') + ".png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
         {"a file address", "file:///etc/passwd", "/img/x", Testing::PromoPng(4, 4), "only https addresses are fetched"},
         {"an image too large", "/img/big.png", "/img/big.png", Testing::PromoPng(2000, 2000), "over the limit of 1024"},
+        {"a GIF whose frame is larger than its screen", "/img/liar.png", "/img/liar.png", GifLying(16, 16, 2000, 2), "could not be decoded"},
         {"an image cut short", "/img/cut.png", "/img/cut.png", Testing::PromoPng(8, 8).substr(0, 40), "could not be decoded"},
     };
     for (const Case& c : cases)
@@ -488,6 +631,18 @@ std::vector<Row> Rows() {
                         EXPECT_EQ(h.textureBytes, 0u) << "refused before it is decoded";
                     },
                     "(20000 x 20000 pixels, more than 4096 a side)"});
+    // A GIF's header names its screen, not its frames: a GIF named as a PNG is not decoded
+    // at all, whatever it claims.
+    rows.push_back({"a GIF named .png, its frame taller than the limit",
+                    [](Home& h) {
+                        const std::string gif = GifLying(16, 16, 2, 5000);
+                        ASSERT_EQ(gif.size(), 35u);
+                        Write(h.Content() / "sprites/liar.png", gif);
+                        h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/liar\"}]}"));
+                        h.Draw();
+                        EXPECT_EQ(h.textureBytes, 0u);
+                    },
+                    "liar.png (not a PNG or JPEG image)"});
     rows.push_back({"an SVG claiming a huge size",
                     [](Home& h) {
                         Write(h.Content() / "sprites/vast.svg",
@@ -556,6 +711,8 @@ std::vector<Row> Rows() {
                     },
                     "larger than 16777216 bytes"});
     AddSaveFileRows(rows);
+    AddSalvageRows(rows);
+    AddSpecialFileRows(rows);
     AddCrossPromoRows(rows);
     return rows;
 }

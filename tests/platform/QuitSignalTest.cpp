@@ -6,9 +6,10 @@
 
 using Platform::QuitSignal;
 
-// The process is still there after the signal, which is only noted for the main loop.
-TEST(QuitSignal, TerminateAndInterruptAreNotedNotObeyed) {
-    for (int signal : {SIGTERM, SIGINT}) {
+// The process is still there after the signal, which is only noted for the main loop (a hang-up
+// too: a closed terminal saves like a terminate).
+TEST(QuitSignal, TerminateInterruptAndHangUpAreNotedNotObeyed) {
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
         QuitSignal::Install();
         QuitSignal::Clear();
         EXPECT_EQ(QuitSignal::Pending(), 0);
@@ -18,4 +19,5 @@ TEST(QuitSignal, TerminateAndInterruptAreNotedNotObeyed) {
     }
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
 }

@@ -71,6 +71,54 @@ TEST(RectKeys, ReadForms) {
     }
 }
 
+// Values beyond any room's need are errors and are taken at the nearest end of their range,
+// so no drawing or touch code meets them; the ends themselves are fine.
+TEST(RectKeys, ValuesOutsideTheirRangesAreProblemsAndClamped) {
+    struct Case {
+        const char* json;
+        const char* problem;
+        RectKeys expected;
+    };
+    RectKeys wideAnchor;
+    wideAnchor.anchorMax = {-10, 1};
+    RectKeys far;
+    far.pos = {100000, -100000};
+    far.size = {100000, 5};
+    RectKeys ends;
+    ends.anchorMin = {-10, 10};
+    ends.pivot = {10, -10};
+    ends.scale = {1000, -1000, 1};
+    ends.rotation = {0, 0, -36000};
+    RectKeys vast;
+    vast.scale = {1000, 1000, 1};
+    vast.rotation = {0, 0, 36000};
+    const Case cases[] = {
+        {R"({"anchorMax": [-1e9, 1]})", "anchorMax: outside -10..10 (fractions of the parent's size); the nearest value inside is used", wideAnchor},
+        {R"({"pos": [1e30, -1e30], "size": [100001, 5]})",
+         "pos: outside -100000..100000 (canvas units); the nearest value inside is used;"
+         "size: outside -100000..100000 (canvas units); the nearest value inside is used",
+         far},
+        {R"({"scale": 1e30, "rotation": 1e12})",
+         "scale: outside -1000..1000 (times); the nearest value inside is used;"
+         "rotation: outside -36000..36000 (degrees); the nearest value inside is used",
+         vast},
+        {R"({"anchorMin": [-10, 10], "pivot": [10, -10], "scale": [1000, -1000], "rotation": -36000})", "", ends},
+    };
+    for (const Case& c : cases) {
+        RectKeys k;
+        std::string problems;
+        for (auto& [key, problem] : k.Read(Json::parse(c.json))) problems += (problems.empty() ? "" : ";") + key + ": " + problem;
+        EXPECT_EQ(problems, c.problem) << c.json;
+        EXPECT_EQ(k.anchorMin, c.expected.anchorMin) << c.json;
+        EXPECT_EQ(k.anchorMax, c.expected.anchorMax) << c.json;
+        EXPECT_EQ(k.pivot, c.expected.pivot) << c.json;
+        EXPECT_EQ(k.pos, c.expected.pos) << c.json;
+        EXPECT_EQ(k.size, c.expected.size) << c.json;
+        EXPECT_EQ(k.scale, c.expected.scale) << c.json;
+        EXPECT_EQ(k.rotation, c.expected.rotation) << c.json;
+    }
+}
+
 TEST(RectKeys, WriteGivesOnlyWhatDiffersAndReadsBack) {
     EXPECT_EQ(RectKeys{}.Write().dump(), "{}");
     struct Case {

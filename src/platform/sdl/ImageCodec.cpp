@@ -18,10 +18,16 @@ std::uint32_t Be(const std::string& b, std::size_t at, int n) {
     return v;
 }
 
-std::uint32_t Le(const std::string& b, std::size_t at, int n) {
-    std::uint32_t v = 0;
-    for (int i = n - 1; i >= 0; --i) v = v << 8 | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-    return v;
+}  // namespace
+
+namespace {
+
+enum class Raster { None, Png, Jpeg };
+
+Raster KindOf(const std::string& b) {
+    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && b.compare(12, 4, "IHDR") == 0) return Raster::Png;
+    if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) return Raster::Jpeg;
+    return Raster::None;
 }
 
 }  // namespace
@@ -33,41 +39,60 @@ bool ProbeImageSize(const std::string& b, int& width, int& height) {
         height = static_cast<int>(h);
         return true;
     };
-    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && b.compare(12, 4, "IHDR") == 0)
-        return done(Be(b, 16, 4), Be(b, 20, 4));
-    if (b.size() >= 10 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0))
-        return done(Le(b, 6, 2), Le(b, 8, 2));
-    if (b.size() >= 26 && b.compare(0, 2, "BM") == 0) {
-        const std::int32_t h = static_cast<std::int32_t>(Le(b, 22, 4));  // negative: rows from the top
-        return done(Le(b, 18, 4), static_cast<std::uint32_t>(h < 0 ? -static_cast<std::int64_t>(h) : h));
-    }
-    if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) {
-        // JPEG: walk the marker segments to the first start-of-frame.
-        std::size_t at = 2;
-        while (at + 9 < b.size()) {
-            if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
-            const unsigned marker = static_cast<unsigned char>(b[at + 1]);
-            if (marker == 0xFF) { ++at; continue; }
-            const std::size_t length = Be(b, at + 2, 2);
-            const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
-            if (sof) return done(Be(b, at + 7, 2), Be(b, at + 5, 2));
-            if (length < 2) return false;
-            at += 2 + length;
+    switch (KindOf(b)) {
+        case Raster::Png:
+            // IHDR is the first chunk, and the decoder allocates what it says.
+            return done(Be(b, 16, 4), Be(b, 20, 4));
+        case Raster::Jpeg: {
+            // The first start-of-frame before the scan: the decoder refuses a second one.
+            std::size_t at = 2;
+            while (at + 9 < b.size()) {
+                if (static_cast<unsigned char>(b[at]) != 0xFF) return false;
+                const unsigned marker = static_cast<unsigned char>(b[at + 1]);
+                if (marker == 0xFF) {
+                    ++at;
+                    continue;
+                }
+                if (marker == 0xDA) return false;  // a scan before any frame
+                const std::size_t length = Be(b, at + 2, 2);
+                const bool sof = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+                if (sof) return done(Be(b, at + 7, 2), Be(b, at + 5, 2));
+                if (length < 2) return false;
+                at += 2 + length;
+            }
+            return false;
         }
+        case Raster::None: break;
     }
     return false;
 }
 
-bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide) {
-    out = {};
-    if (bytes.empty()) return false;
-    if (maxSide > 0) {
-        int w = 0, h = 0;
-        if (!ProbeImageSize(bytes, w, h) || w > maxSide || h > maxSide) return false;
+SDL_Surface* DecodeRasterSurface(const std::string& bytes, int maxSide, std::string& why) {
+    int w = 0, h = 0;
+    if (!ProbeImageSize(bytes, w, h)) {
+        why = "not a PNG or JPEG image";
+        return nullptr;
+    }
+    if (maxSide > 0 && (w > maxSide || h > maxSide)) {
+        why = std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(maxSide) + " a side";
+        return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) return false;
-    SDL_Surface* loaded = IMG_Load_RW(rw, 1);
+    // The decoder of the format probed, never SDL_image's guess from the bytes.
+    SDL_Surface* s = !rw ? nullptr : KindOf(bytes) == Raster::Png ? IMG_LoadPNG_RW(rw) : IMG_LoadJPG_RW(rw);
+    if (rw) SDL_RWclose(rw);
+    if (s && (s->w != w || s->h != h)) {
+        SDL_FreeSurface(s);  // never expected: the header is what the decoders read
+        s = nullptr;
+    }
+    if (!s) why = IMG_GetError();
+    return s;
+}
+
+bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide) {
+    out = {};
+    std::string why;
+    SDL_Surface* loaded = bytes.size() > 0x7fffffffu ? nullptr : DecodeRasterSurface(bytes, maxSide, why);
     if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes r, g, b, a
     SDL_FreeSurface(loaded);

@@ -85,22 +85,15 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     if (e.failed) return nullptr;
     if (!sprite.isSvg) {
         if (e.sizes.empty()) {
-            const std::string bytes = ReadWholeFile(sprite.filePath).bytes;
+            const WholeFile file = ReadWholeFile(sprite.filePath);
             // Refused before decoding: a small file may claim gigabytes of pixels.
-            int claimedW = 0, claimedH = 0;
-            if (ProbeImageSize(bytes, claimedW, claimedH) && (claimedW > kMaxSide || claimedH > kMaxSide)) {
-                e.failed = true;
-                Log::Error("sprite could not be read: " + sprite.filePath + " (" + std::to_string(claimedW) + " x " +
-                           std::to_string(claimedH) + " pixels, more than " + std::to_string(kMaxSide) + " a side)");
-                return nullptr;
-            }
-            SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+            std::string why = file.Ok() ? "" : file.error;
+            SDL_Surface* decoded = file.Ok() ? DecodeRasterSurface(file.bytes, kMaxSide, why) : nullptr;
             SourcePixels pixels;
-            SDL_Texture* t = rw ? Make(e, IMG_Load_RW(rw, 1), pixels)
-                                : nullptr;
+            SDL_Texture* t = Make(e, decoded, pixels);
             if (!t) {
                 e.failed = true;
-                Log::Error("sprite could not be read: " + sprite.filePath + " (" + (rw ? IMG_GetError() : "no such file") + ")");
+                Log::Error("sprite could not be read: " + sprite.filePath + " (" + (decoded ? SDL_GetError() : why) + ")");
                 return nullptr;
             }
             int w = 0, h = 0;

@@ -35,21 +35,22 @@ DurableFile::DurableFile(const std::string& path)
     : m_folder(FolderOf(path)),
       m_name(std::filesystem::path(path).filename().string()) {}
 
-bool DurableFile::Write(const std::string& text) {
+bool DurableFile::Write(const std::string& text, std::string* failure) {
+    const auto fail = [failure](const std::string& line) {
+        if (failure) *failure = line;
+        else Platform::Log::Error(line);
+        return false;
+    };
     errno = 0;
     if (!m_folder.Write(NewName(), text)) {
         const std::string why = errno ? std::strerror(errno) : "unknown reason";
-        Platform::Log::Error("could not write " + m_folder.PathOf(m_name) + " (" + why + "); the previous file is kept");
-        return false;
+        return fail("could not write " + m_folder.PathOf(m_name) + " (" + why + "); the previous file is kept");
     }
     // The folder is synced once, after the second rename: a crash before that keeps the old
     // file, or the old file as the backup with the new one complete beside it, or the new one.
     if (m_folder.Exists(m_name) && !m_folder.Rename(m_name, BackupName(), false))
         Platform::Log::Error("could not keep the previous " + m_name + " as " + BackupName());
-    if (!m_folder.Rename(NewName(), m_name)) {
-        Platform::Log::Error("could not put the new " + m_name + " in place");
-        return false;
-    }
+    if (!m_folder.Rename(NewName(), m_name)) return fail("could not put the new " + m_name + " in place");
     return true;
 }
 
@@ -94,18 +95,30 @@ void DurableFile::Delete() {
 }
 
 std::string DurableFile::TryRead(const std::string& name, const Reader& reader, std::string& text) const {
-    const long long size = m_folder.Size(name);
-    if (size > MaxBytes) return "larger than " + std::to_string(MaxBytes) + " bytes";
-    auto content = m_folder.Read(name);
-    if (!content) return "cannot be opened";
+    // Capped as it is read: a size asked for first says nothing of a device or a FIFO.
+    std::string why;
+    auto content = m_folder.Read(name, static_cast<std::uintmax_t>(MaxBytes), &why);
+    if (!content) return why;
     text = std::move(*content);
     return reader(text);
 }
 
-bool DurableFile::MoveAside(const std::string& name, const std::string& reason) {
+std::string DurableFile::AsideName(const std::string& name) const {
     const std::string base = name + ".corrupt-" + UtcStamp();
     std::string aside = base;
     for (int n = 1; m_folder.Exists(aside); ++n) aside = base + "-" + std::to_string(n);
+    return aside;
+}
+
+std::string DurableFile::KeepAside(const std::string& text) {
+    const std::string aside = AsideName(m_name);
+    if (!m_folder.Write(aside, text)) return "";
+    PruneAside();
+    return aside;
+}
+
+bool DurableFile::MoveAside(const std::string& name, const std::string& reason) {
+    const std::string aside = AsideName(name);
     if (m_folder.Rename(name, aside)) {
         Platform::Log::Error(m_folder.PathOf(name) + " cannot be read (" + reason + "); moved aside to " + aside);
         PruneAside();

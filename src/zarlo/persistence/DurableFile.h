@@ -34,12 +34,16 @@ public:
     // path: a full path; the file lies in its parent folder.
     explicit DurableFile(const std::string& path);
 
-    // False (and logged) when the new text could not be put in place.
-    bool Write(const std::string& text);
+    // False when the new text could not be put in place: the line saying why is logged, or,
+    // when failure is given, left there for the caller to log (or not).
+    bool Write(const std::string& text, std::string* failure = nullptr);
     // False when neither the file nor its backup reads; the reader has then been called with
     // every candidate that was tried.
     bool Read(const Reader& reader);
     bool Exists() const;
+    // Writes a copy of text beside the file as a damaged one ("<name>.corrupt-<UTC time>",
+    // counted among the MaxKeptAside); returns its name, or "" when it could not be written.
+    std::string KeepAside(const std::string& text);
     // Removes the file, its backup and any half-written new file.
     void Delete();
 
@@ -52,6 +56,8 @@ private:
     std::string TryRead(const std::string& name, const Reader& reader, std::string& text) const;
     // False when the file could not be renamed (it is then left where it is).
     bool MoveAside(const std::string& name, const std::string& reason);
+    // A free name "<name>.corrupt-<UTC time>[-n]" for a file set aside.
+    std::string AsideName(const std::string& name) const;
     void RemoveLeftovers();
     void PruneAside();
 

@@ -159,13 +159,25 @@ TEST_F(ZrlPersisterTest, FlushForgetsRoomsAndRecordsButKeepsSettingsAndTheCurren
 }
 
 TEST_F(ZrlPersisterTest, ADamagedFileWithoutBackupStartsFromTheDefaults) {
-    world.World().Data().Write("zrldata.txt", R"({"m_language":"de","m_soundVolume":"x"})");
+    world.World().Data().Write("zrldata.txt", R"({"m_language":"de",)");
     auto p = Start();
     EXPECT_EQ(p->Language(), "en");
     EXPECT_EQ(File(), kDefaultFile);
     EXPECT_EQ(CorruptFiles().size(), 1u);
-    EXPECT_TRUE(world.Log().Contains("m_soundVolume: expected a number"));
+    EXPECT_TRUE(world.Log().Contains("expected a member's name"));
     EXPECT_TRUE(world.Log().Contains("zrl data doesnt exist, create new"));
+}
+
+// One value the record cannot take sets aside that setting only, without a backup too.
+TEST_F(ZrlPersisterTest, ABadSettingIsSetAsideAndTheRestKept) {
+    world.World().Data().Write("zrldata.txt", R"({"m_language":"de","m_soundVolume":"x","m_sceneData":[{"m_sceneId":"k"}]})");
+    auto p = Start();
+    EXPECT_EQ(p->Language(), "de");
+    EXPECT_EQ(p->SoundVolume(), 1.f);
+    EXPECT_EQ(p->Data().m_sceneData.size(), 1u);
+    EXPECT_EQ(CorruptFiles().size(), 1u);
+    EXPECT_TRUE(world.Log().Contains("zrldata.txt: m_soundVolume: expected a number; set aside, the rest is played"));
+    EXPECT_FALSE(world.Log().Contains("doesnt exist"));
 }
 
 TEST_F(ZrlPersisterTest, MissingAndUnknownMembers) {
