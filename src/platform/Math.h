@@ -13,6 +13,9 @@ constexpr int ClampToInt(double v, int lo = std::numeric_limits<int>::min(), int
     if (!(v < static_cast<double>(hi))) return hi;
     return static_cast<int>(v);
 }
+constexpr int ClampToInt(float v, int lo = std::numeric_limits<int>::min(), int hi = std::numeric_limits<int>::max()) {
+    return ClampToInt(static_cast<double>(v), lo, hi);
+}
 
 struct Vector2 {
     float x = 0.f;

@@ -173,9 +173,9 @@ Platform::Sprite g_iceSprite = [] {
 }();
 
 struct SnowTest : GadgetTest {
-    void OpenSnow(int total) {
-        Open([total](SceneObject* main) {
-            SceneObject* sky = Testing::AddRoomObject(main, "Sky", {0.f, 0.f}, {400.f, 300.f});
+    void OpenSnow(int total, Platform::Vector2 area = {400.f, 300.f}) {
+        Open([total, area](SceneObject* main) {
+            SceneObject* sky = Testing::AddRoomObject(main, "Sky", {0.f, 0.f}, area);
             SceneObject* flake = Testing::AddRoomObject(main, "Flake", {500.f, 0.f}, {5.f, 5.f});
             sky->GetComponent<Brisolen::Zarlo::ZrlObject>()->m_isSaveable = true;
             auto* c = sky->AddComponent<IceController>();
@@ -227,6 +227,18 @@ TEST_F(SnowTest, PiecesStartAboveTheAreaAndComeBackAboveAfterReachingTheLowerEdg
     EXPECT_TRUE(cameBack);
     EXPECT_LE(lowest, -150.f);
     EXPECT_GT(first->GetRect()->AnchoredPosition().y, 100.f);
+}
+
+// An area wider than an int counts (a stretched rect in a scene can be): pieces are placed
+// within a million units either way, with no overflowing conversion.
+TEST_F(SnowTest, AnAreaWiderThanAnIntPlacesPiecesWithinAMillionUnits) {
+    OpenSnow(3, {5e9f, 300.f});
+    ASSERT_EQ(Snow()->Pieces().size(), 3u);
+    for (int a = 0; a < 3; ++a) {
+        const Platform::Vector2 p = t.Find("Sky/ice" + std::to_string(a))->GetRect()->AnchoredPosition();
+        EXPECT_GE(p.x, -1e6f);
+        EXPECT_LT(p.x, 1e6f);
+    }
 }
 
 TEST_F(SnowTest, ASnowfallLeftRunningRunsAgainOnTheNextVisitAndAStoppedOneStaysOff) {

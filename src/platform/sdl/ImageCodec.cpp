@@ -68,6 +68,10 @@ bool ProbeImageSize(const std::string& b, int& width, int& height) {
 }
 
 SDL_Surface* DecodeRasterSurface(const std::string& bytes, int maxSide, std::string& why) {
+    if (bytes.size() > 0x7fffffffu) {  // SDL's memory reader takes an int size
+        why = "a file of more than 2 GiB";
+        return nullptr;
+    }
     int w = 0, h = 0;
     if (!ProbeImageSize(bytes, w, h)) {
         why = "not a PNG or JPEG image";
@@ -92,7 +96,7 @@ SDL_Surface* DecodeRasterSurface(const std::string& bytes, int maxSide, std::str
 bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide) {
     out = {};
     std::string why;
-    SDL_Surface* loaded = bytes.size() > 0x7fffffffu ? nullptr : DecodeRasterSurface(bytes, maxSide, why);
+    SDL_Surface* loaded = DecodeRasterSurface(bytes, maxSide, why);
     if (!loaded) return false;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes r, g, b, a
     SDL_FreeSurface(loaded);
