@@ -61,7 +61,7 @@ ToolWorld::ToolWorld(const std::vector<std::string>& contentDirs, int width, int
     wo.headless = true;
     // The tool checks and draws scenes; it never downloads (a cross promotion it plays would
     // otherwise report the network's state as a scene error).
-    Platform::Http::SetOffline(true);
+    wo.offline = true;
     m_world = std::make_unique<Platform::World>(wo);
     Scene::Install(*m_world);
 }

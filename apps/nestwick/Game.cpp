@@ -11,7 +11,6 @@
 #include "core/BrisEngine.h"
 #include "locale/LocaleCode.h"
 #include "locale/LocalizationManager.h"
-#include "monetization/CrossPromoManager.h"
 #include "platform/FrameLoop.h"
 #include "platform/Http.h"
 #include "platform/Log.h"
@@ -104,6 +103,13 @@ bool Game::MakeWorld(bool first) {
     wo.screenWidth = m_options.width;
     wo.screenHeight = m_options.height;
     wo.headless = m_headless;
+    wo.seed = m_options.seed;  // each world's draws start afresh from it
+    wo.adsOff = m_options.noAds;
+    wo.offline = m_options.monkey >= 0;  // random play repeats from its seed: nothing from the network
+    // A headless run never reaches for the studio's server: the cross promotion shows what
+    // the data folder holds, or fetches from --promo-url (only an address on this machine is
+    // fetched without https).
+    if (m_headless) wo.promoUrl = m_options.promoUrl;
     m_world = std::make_unique<World>(wo);
     // One copy of the game per data folder: a second one would lose what the first saved. (A
     // world started again on the same folder, by random play's reload check, keeps the lock.)
@@ -125,10 +131,6 @@ bool Game::MakeWorld(bool first) {
     Brisolen::Scene::Install(*m_world);
     m_world->Stats().AddCount("tweens alive", [] { return Brisolen::Tween::ITween::Alive(); });
     m_world->Stats().shown = m_options.stats;
-    // A headless run never reaches for the studio's server: the cross promotion shows what
-    // the data folder holds, or fetches from --promo-url (only an address on this machine is
-    // fetched without https).
-    if (m_headless) CrossPromo::CrossPromoManager::OverrideDescriptionUrl(m_options.promoUrl);
     if (!m_world->Scenes().LoadBuildList(m_options.contentDirs)) return false;
     if (m_headless) {
         // Headless runs are silent, unless an audio driver is named (SDL_AUDIODRIVER=dummy

@@ -12,7 +12,6 @@
 #include "Monkey.h"
 #include "RoomSnapshot.h"
 #include "TempFolder.h"
-#include "generic/MathExtensions.h"
 #include "platform/Canvas.h"
 #include "platform/ElementRect.h"
 #include "platform/ScriptRunner.h"
@@ -176,7 +175,6 @@ bool Game::CheckSizes() {
         m_options.width = size.width;
         m_options.height = size.height;
         m_options.dataDir.clear();
-        Brisolen::MathExtensions::SeedRandom(*m_options.seed);  // the game's own draws alike too
         const std::string start = !own.scene.empty() ? own.scene : std::string();
         if (!MakeWorld(false) || !StartScene(!start.empty() ? start : m_world->Scenes().BuildList().front())) return false;
         m_world->SetScreenSize(size.width, size.height);

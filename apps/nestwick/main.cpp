@@ -5,11 +5,6 @@
 
 #include "Game.h"
 #include "Options.h"
-#include "generic/MathExtensions.h"
-#include "platform/Http.h"
-#include "studio/TgpZrlSystem.h"
-
-using namespace Platform;
 
 int main(int argc, char** argv) {
     Nestwick::App::Options options;
@@ -33,11 +28,8 @@ int main(int argc, char** argv) {
     if (options.monkey >= 0) {
         // Random play repeats from its seed: no ads, nothing from the network.
         options.noAds = true;
-        Http::SetOffline(true);
         if (!options.seed) options.seed = std::random_device{}() * 0x100000000ull + std::random_device{}();
     }
-    Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(options.noAds);
-    if (options.seed) Brisolen::MathExtensions::SeedRandom(*options.seed);
     // On the heap and owned by no guard: in the browser page the frame loop goes on using the
     // game after the stack under it was unwound (which runs the destructors on it).
     auto* game = new Nestwick::App::Game(options);

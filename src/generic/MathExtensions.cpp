@@ -1,63 +1,25 @@
 #include "generic/MathExtensions.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <unordered_set>
+
+#include "platform/RandomSeeds.h"
+#include "platform/World.h"
 
 namespace Brisolen {
 
 namespace {
 
-std::uint64_t Mix(std::uint64_t z) {
-    z += 0x9E3779B97F4A7C15ull;
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
-
-// 128 bits from the system's entropy source, hashed to 64: read once per process.
-std::uint64_t EntropySeed() {
-    std::random_device device;
-    const std::uint64_t hi = (static_cast<std::uint64_t>(device()) << 32) | device();
-    const std::uint64_t lo = (static_cast<std::uint64_t>(device()) << 32) | device();
-    return Mix(hi ^ Mix(lo));
-}
-
-// The process-wide base seed and the number of seeds handed out since it was set.
-struct SeedSource {
-    std::atomic<std::uint64_t> base{EntropySeed()};
-    std::atomic<std::uint64_t> count{0};
-};
-
-SeedSource& Source() {
-    static SeedSource source;
-    return source;
-}
-
-// The next seed of the process: unique within it (a counter mixed into the base) and, with a
-// base from entropy, unpredictable from outside.
+// The seeds of the current world; without one (a program that makes none), the process's own.
 std::uint64_t FreshUniqueSeed() {
-    SeedSource& s = Source();
-    const std::uint64_t n = s.count.fetch_add(1, std::memory_order_relaxed);
-    return Mix(s.base.load(std::memory_order_relaxed) ^ Mix(n));
+    if (Platform::World* world = Platform::World::Current()) return world->Seeds().Next();
+    static Platform::RandomSeeds process;
+    return process.Next();
 }
-
-}  // namespace
-
-void MathExtensions::SeedRandom(std::uint64_t seed) {
-    SeedSource& s = Source();
-    s.base.store(Mix(seed), std::memory_order_relaxed);
-    s.count.store(0, std::memory_order_relaxed);
-}
-
-void MathExtensions::SeedRandomFromEntropy() { SeedRandom(EntropySeed()); }
-
-namespace {
 
 template <class T>
 T NearestOf(T candidate, const std::vector<T>& points) {

@@ -14,14 +14,10 @@ namespace Brisolen {
 class MathExtensions {
 public:
     // A new generator with a fresh seed; every call returns an independently seeded generator.
-    // The seeds derive in order from one process-wide base: 128 bits read once from the system
-    // entropy source, or the number given to SeedRandom (then the same number gives the same
-    // draws in the same order, for repeatable runs).
+    // The seeds derive in order from the current world's (Platform::RandomSeeds): from its
+    // options' seed when it has one (the same seed gives the same draws in the same order,
+    // for repeatable runs), else from the system's entropy source.
     static Random GetRandom();
-    // Sets the base and starts its sequence of seeds from the beginning.
-    static void SeedRandom(std::uint64_t seed);
-    // A new base from the entropy source (unpredictable draws again after SeedRandom).
-    static void SeedRandomFromEntropy();
 
     // Three-way comparison where a not-a-number float is below every number (and equal to itself).
     template <class T>

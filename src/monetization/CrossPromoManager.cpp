@@ -54,11 +54,21 @@ void CrossPromoManager::InitSystem() {
     m_isSystemAdsOn = true;
 }
 
+long CrossPromoManager::TimeoutMs() {
+    const Platform::World* world = Platform::World::Current();
+    return world && world->Options().promoTimeoutMs ? *world->Options().promoTimeoutMs : kTimeoutMs;
+}
+
 void CrossPromoManager::StartSystem(Brisolen::Core::BrisEngine* engine) {
     if (!m_isActive) return;
     m_system = engine->GetSystem<Brisolen::Zarlo::ZrlSystem>();
     const bool amazon = m_system && m_system->IsAmazon;
-    m_jsonURL = s_urlOverride ? *s_urlOverride : amazon ? m_jsonUrlAmazon : m_jsonUrlAndroid;
+    // The world's address in place of the designer's (tests, headless runs); an empty one is
+    // never fetched, so such a run downloads nothing.
+    const Platform::World* world = Platform::World::Current();
+    m_jsonURL = world && world->Options().promoUrl ? *world->Options().promoUrl
+                : amazon                           ? m_jsonUrlAmazon
+                                                   : m_jsonUrlAndroid;
     m_hideAdText = amazon;
     if (auto* persisters = engine->GetSystem<Brisolen::Serialization::GamePersisters>())
         m_persister = persisters->GetPersister<CrossPromoPersister>();

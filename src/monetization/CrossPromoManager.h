@@ -60,13 +60,8 @@ public:
     void ShowPopup(int delay) { ShowPopup(delay, false); }
     void ShowPopup(int delay, bool isAnyScene);
     void SetAdsStatus(bool adStatus) { m_isSystemAdsOn = adStatus; }
-    // Set before the engine starts (tests, headless runs): the description address used in
-    // place of the designer's, whatever the store; an empty one is never fetched, so a run
-    // without the studio's server downloads nothing. None: the designer's addresses.
-    static void OverrideDescriptionUrl(std::optional<std::string> url) { s_urlOverride = std::move(url); }
-    // Tests only: the time limit of each request in place of kTimeoutMs (none: kTimeoutMs).
-    static void OverrideTimeoutMs(std::optional<long> ms) { s_timeoutOverrideMs = ms; }
-    static long TimeoutMs() { return s_timeoutOverrideMs.value_or(kTimeoutMs); }
+    // The time limit of each request: the world's promoTimeoutMs, else kTimeoutMs.
+    static long TimeoutMs();
     bool IsDownloading() const { return m_isDownloading; }
 
     void VisitFields(Platform::FieldVisitor& v) override;
@@ -86,8 +81,6 @@ private:
     bool m_isSystemAdsOn = false;
     bool m_hideAdText = false;
     std::set<std::string> m_refusedNames;  // image addresses already reported as unusable
-    static inline std::optional<std::string> s_urlOverride;
-    static inline std::optional<long> s_timeoutOverrideMs;
 };
 
 }  // namespace CrossPromo

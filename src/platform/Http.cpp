@@ -41,8 +41,6 @@ MultiState& State() {
     return state;
 }
 
-bool s_offline = false;  // Http::SetOffline
-
 }  // namespace
 
 // Friend access for the curl callbacks, which see only the request.
@@ -74,7 +72,7 @@ struct HttpCallbacks {
         req->m_url = url;
         req->m_kind = kind;
         req->m_options = o;
-        if (s_offline) {
+        if (Http::Offline()) {
             req->m_done = true;
             req->m_error = "downloads are off in this run";
             return req;
@@ -177,8 +175,6 @@ void Http::Advance() {
 
 std::size_t Http::Running() { return State().transfers.size(); }
 
-void Http::SetOffline(bool offline) { s_offline = offline; }
-bool Http::Offline() { return s_offline; }
 
 bool HttpRequest::Done() {
     if (m_done) return true;

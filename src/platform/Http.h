@@ -74,9 +74,8 @@ public:
     static void Advance();
     // Number of transfers still running.
     static std::size_t Running();
-    // Off: every later request fails at once, without touching the network (random play,
-    // whose runs must repeat exactly).
-    static void SetOffline(bool offline);
+    // Every request fails at once, without touching the network: the current world's options
+    // say so (random play, whose runs must repeat exactly; the scene tool).
     static bool Offline();
 };
 

@@ -1,7 +1,14 @@
 // What the desktop's and the browser's web requests share: the judgement of a response.
 #include "platform/Http.h"
 
+#include "platform/World.h"
+
 namespace Platform {
+
+bool Http::Offline() {
+    const World* world = World::Current();
+    return world && world->Options().offline;
+}
 
 void HttpRequest::CheckResponse() {
     if (m_error.empty() && (m_status < 200 || m_status >= 300)) {

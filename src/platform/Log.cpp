@@ -8,7 +8,8 @@ namespace Platform {
 namespace {
 std::mutex g_mutex;
 std::vector<LogCapture*> g_captures;
-bool g_echo = true;
+bool g_echo = true;                // Log::SetEcho
+std::optional<bool> g_worldEcho;   // Log::SetWorldEcho
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -19,9 +20,14 @@ void Log::SetEcho(bool on) {
     g_echo = on;
 }
 
+void Log::SetWorldEcho(std::optional<bool> on) {
+    std::lock_guard lock(g_mutex);
+    g_worldEcho = on;
+}
+
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(g_mutex);
-    if (g_echo) {
+    if (g_worldEcho.value_or(g_echo)) {
         std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(text.size()), text.data());
     }
     for (LogCapture* c : g_captures) {

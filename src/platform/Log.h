@@ -2,6 +2,7 @@
 // The engine's log: info and error lines to standard error. Tests capture them.
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,11 @@ public:
     static void Info(std::string_view text);
     static void Error(std::string_view text);
     static void Write(LogLevel level, std::string_view text);
-    // Whether lines also go to standard error (on by default).
+    // Whether lines also go to standard error (on by default): the program's setting, for when
+    // the current world does not say (WorldOptions::echoLog).
     static void SetEcho(bool on);
+    // The current world's echoLog (the world sets it as it becomes current and ends).
+    static void SetWorldEcho(std::optional<bool> on);
 };
 
 // Collects every line logged while it lives (nested captures each see every line).

@@ -24,6 +24,7 @@ enum InputKind { kDown, kMove, kUp };
 World::World(WorldOptions options)
     : m_options(std::move(options)),
       m_previous(g_current),
+      m_seeds(m_options.seed),
       m_resources(ContentRootsOf(m_options)),
       m_data(m_options.dataFolder),
       m_audio(std::make_unique<NullAudioBackend>()),
@@ -31,6 +32,7 @@ World::World(WorldOptions options)
       m_screenH(m_options.screenHeight) {
     if (m_previous) m_previous->m_next = this;
     g_current = this;
+    Log::SetWorldEcho(m_options.echoLog);
     BumpGeometryVersion();
 }
 
@@ -49,6 +51,7 @@ World::~World() {
     if (m_previous) m_previous->m_next = m_next;
     if (m_next) m_next->m_previous = m_previous;
     g_current = after;
+    Log::SetWorldEcho(after ? after->m_options.echoLog : std::nullopt);
     BumpGeometryVersion();
 }
 

@@ -10,7 +10,9 @@
 //   3. resumable routines, one step each;
 //   4. deferred work: destroys, then a requested scene load;
 //   5. draw (when a renderer is attached).
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,7 @@
 #include "platform/InstallPaths.h"
 #include "platform/PersistentData.h"
 #include "platform/PointerEvents.h"
+#include "platform/RandomSeeds.h"
 #include "platform/Resources.h"
 #include "platform/Routine.h"
 #include "platform/SceneManager.h"
@@ -44,6 +47,20 @@ struct WorldOptions {
     int screenWidth = 1280;
     int screenHeight = 720;
     bool headless = true;
+
+    // Settings of one run, read from its world (never from the process), so that two worlds
+    // never share them.
+    // Random draws follow from it in order (repeatable runs); none: unpredictable.
+    std::optional<std::uint64_t> seed{};
+    // Whether log lines also go to standard error while this world is current; none: as the
+    // program set it (Log::SetEcho, on by default).
+    std::optional<bool> echoLog{};
+    bool offline = false;  // web requests fail at once: nothing comes from the network
+    bool adsOff = false;   // ads stay off whatever the play state says (--no-ads)
+    // The cross-promotion description's address in place of the designer's, whatever the
+    // store; an empty one is never fetched. None: the designer's addresses.
+    std::optional<std::string> promoUrl{};
+    std::optional<long> promoTimeoutMs{};  // each cross-promotion request's time limit; none: the usual
 };
 
 class World {
@@ -69,6 +86,9 @@ public:
     // Frame times and counts for the diagnostics overlay; F3 switches it on and off.
     Diagnostics& Stats() { return m_stats; }
     bool IsHeadless() const { return m_options.headless; }
+    const WorldOptions& Options() const { return m_options; }
+    // The seeds of the generators drawn in this world (MathExtensions::GetRandom).
+    RandomSeeds& Seeds() { return m_seeds; }
 
     int ScreenWidth() const { return m_screenW; }
     int ScreenHeight() const { return m_screenH; }
@@ -129,6 +149,7 @@ private:
     // newer one does.
     World* m_previous = nullptr;
     World* m_next = nullptr;
+    RandomSeeds m_seeds;
     Resources m_resources;
     PersistentData m_data;
     SceneManager m_scenes;

@@ -1,5 +1,7 @@
 #include "studio/TgpZrlSystem.h"
 
+#include "platform/World.h"
+
 #include <algorithm>
 #include <exception>
 
@@ -34,6 +36,11 @@ namespace Tanglepod::Zarlo {
 
 namespace Ads = Brisolen::Monetization;
 using Platform::Log;
+
+bool TgpZrlSystem::ShouldShowAds() const {
+    const Platform::World* world = Platform::World::Current();
+    return m_adsOn && !(world && world->Options().adsOff);
+}
 
 void TgpZrlSystem::VisitFields(Platform::FieldVisitor& v) {
     ZrlSystem::VisitFields(v);

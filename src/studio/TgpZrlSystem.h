@@ -54,13 +54,11 @@ public:
     bool m_hideBannerInMenu = false;  // a banner that becomes ready in the menu stays hidden
     bool m_hideBanner = false;        // the banner is never loaded, shown or hidden
 
-    // Set before the engine starts (the game's --no-ads): ads stay off whatever the data says.
-    static void ForceAdsOff(bool off) { s_forceAdsOff = off; }
-
     void StartSystem(Brisolen::Core::BrisEngine* gameEngine) override;
     void OnChangeScene(int index) override;
 
-    bool ShouldShowAds() const { return m_adsOn && !s_forceAdsOff; }
+    // The play state's switch, unless the world's options keep ads off (--no-ads).
+    bool ShouldShowAds() const;
     void ShowBanner(bool flag);
     bool IsSoundOn() const;
     void SetSoundOn(bool on);
@@ -93,7 +91,6 @@ private:
     int m_currentScene = 0;
     std::string m_currentBGM;
     std::size_t m_roomsNotErased = 0;  // rooms of a start over whose files could not be written
-    static inline bool s_forceAdsOff = false;
 };
 
 }  // namespace Tanglepod::Zarlo

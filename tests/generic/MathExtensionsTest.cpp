@@ -1,5 +1,7 @@
 #include "generic/MathExtensions.h"
 
+#include "support/TestWorld.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -67,9 +69,9 @@ TEST(MathExtensions, GeneratorsAreSeededAfresh) {
 }
 
 TEST(MathExtensions, ASeedRepeatsTheSequenceOfGenerators) {
-    // Every generator after SeedRandom(n) follows from n in order; another n, other draws.
+    // Every generator of a world seeded with n follows from n in order; another n, other draws.
     auto draws = [](std::uint64_t seed) {
-        MathExtensions::SeedRandom(seed);
+        Testing::TestWorld world{{.seed = seed}};
         std::vector<int> out;
         for (int g = 0; g < 3; ++g) {
             auto r = MathExtensions::GetRandom();
@@ -82,7 +84,26 @@ TEST(MathExtensions, ASeedRepeatsTheSequenceOfGenerators) {
     EXPECT_NE(draws(6), first);
     // Generators within one seeded sequence differ from each other.
     EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 4), std::vector<int>(first.begin() + 4, first.begin() + 8));
-    MathExtensions::SeedRandomFromEntropy();
+}
+
+TEST(MathExtensions, TwoWorldsDrawFromTheirOwnSeeds) {
+    // A newer world does not move an older one's sequence on, and the older one's draws after
+    // the newer one ends go on where they were.
+    auto draw = [] { return MathExtensions::GetRandom().Next(0, 1 << 30); };
+    std::vector<int> alone;
+    {
+        Testing::TestWorld world{{.seed = 9}};
+        for (int i = 0; i < 3; ++i) alone.push_back(draw());
+    }
+    Testing::TestWorld older{{.seed = 9}};
+    std::vector<int> shared{draw()};
+    {
+        Testing::TestWorld newer{{.seed = 10}};
+        draw();
+    }
+    shared.push_back(draw());
+    shared.push_back(draw());
+    EXPECT_EQ(shared, alone);
 }
 
 TEST(MathExtensions, RandomValuesStayInHalfOpenRanges) {

@@ -157,8 +157,6 @@ struct HomeWorld {
 
 class HomeRooms : public ::testing::TestWithParam<RoomRow> {
 protected:
-    void SetUp() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(true); }
-    void TearDown() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(false); }
 };
 
 TEST_P(HomeRooms, ScriptEndsInThePromisedStateAndTheRoomKeepsIt) {
@@ -189,8 +187,6 @@ TEST_P(HomeRooms, ScriptEndsInThePromisedStateAndTheRoomKeepsIt) {
 // a door and played again from the new file, so what the child did there is still there.
 class HomeRoomWatched : public ::testing::Test {
 protected:
-    void SetUp() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(true); }
-    void TearDown() override { Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(false); }
 };
 
 TEST_F(HomeRoomWatched, ARoomPlayedAgainFromAnEditedFileKeepsThePlay) {

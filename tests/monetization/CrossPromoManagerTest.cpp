@@ -78,9 +78,8 @@ TEST_F(Promo, AFirstLaunchWithoutTheServerShowsNothingAndEverySceneChangeTriesAg
 }
 
 TEST_F(Promo, ARunWithoutDownloadsShowsWhatIsKeptAndReportsNoFailedService) {
-    Platform::Http::SetOffline(true);
+    promo.offline = true;
     Start();
-    Platform::Http::SetOffline(false);
     EXPECT_EQ(t->Log().Count("cross promo : Json Load Failed"), 0u);
     EXPECT_EQ(t->Log().Count("cross promo : downloads are off in this run"), 1u);
     EXPECT_EQ(Stored(), R"({"banners":[],"popups":[]})");
@@ -177,14 +176,13 @@ TEST_F(Promo, AServerThatNeverAnswersEndsInTheTimeLimitWhileFramesGoOn) {
     Testing::LoopbackServer::Answer never{.body = "{}"};
     never.held = true;  // answered only when the test ends: the time limit alone ends the request
     server.Serve("/promo.json", never);
-    CrossPromoManager::OverrideTimeoutMs(150);
+    promo.timeoutMs = 150;
     Start();
     EXPECT_TRUE(t->Log().Contains("timed out"));
     EXPECT_EQ(Shown(), 0);
     EXPECT_TRUE(fs::is_empty(fs::path(data) / "crosspromo"));
     Change("one");  // the game plays on, and the next scene change tries again
     EXPECT_GE(server.Hits(), 2);
-    CrossPromoManager::OverrideTimeoutMs(std::nullopt);
 }
 
 TEST_F(Promo, OnlyHttpsAndLoopbackAddressesAreFetched) {

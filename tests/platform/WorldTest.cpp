@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Http.h"
+#include "platform/Log.h"
 #include "support/TestWorld.h"
 
 using namespace Platform;
@@ -18,8 +20,7 @@ public:
 struct WorldChain : ::testing::Test {
     Testing::TempFolder data{"nestwick-world-chain"};
     World* const before = World::Current();
-    std::unique_ptr<World> Make() {
-        WorldOptions o;
+    std::unique_ptr<World> Make(WorldOptions o = {}) {
         o.contentRoot = data.Path();
         o.dataFolder = data.Path();
         return std::make_unique<World>(o);
@@ -62,6 +63,24 @@ TEST_F(WorldChain, AnOlderWorldsObjectsEndInTheirOwnWorld) {
     older.reset();
     EXPECT_EQ(seen, olderRaw);
     EXPECT_EQ(World::Current(), newer.get());
+}
+
+// The run's settings belong to the world they were given to: an older world's are its own
+// again once a newer one with others has ended.
+TEST_F(WorldChain, EachWorldKeepsItsOwnRunSettings) {
+    WorldOptions settings;
+    settings.echoLog = false;
+    settings.offline = true;
+    auto offline = Make(settings);
+    auto online = Make();
+    // Nothing listens at this port's address: an online request fails otherwise than offline.
+    auto asked = Http::GetText("http://127.0.0.1:9/none");
+    EXPECT_FALSE(asked->Done() && asked->Error() == "downloads are off in this run");
+    online.reset();
+    auto refused = Http::GetText("http://127.0.0.1:9/none");
+    EXPECT_TRUE(refused->Done());
+    EXPECT_EQ(refused->Error(), "downloads are off in this run");
+    EXPECT_FALSE(World::Current()->Options().echoLog.value_or(true));
 }
 
 }  // namespace

@@ -36,7 +36,9 @@ void PromoWorld::Start(bool ads) {
                                                            .dataFolder = m_data,
                                                            .seed = 5,
                                                            .firstLaunch = true,
-                                                           .promoUrl = m_server.Url("/promo.json")});
+                                                           .promoUrl = m_server.Url("/promo.json"),
+                                                           .promoTimeoutMs = timeoutMs,
+                                                           .offline = offline});
     Brisolen::Scene::Install(m_world->World());
     // The shipped prefab, asking for its description at every scene change.
     std::string prefab = Platform::ReadWholeFile(BRISOLEN_SOURCE_DIR "/content/prefabs/prompts/cross_promo.prefab.json").bytes;

@@ -3,6 +3,7 @@
 // shipped cross promotion, its description served from a loopback server: two scenes, "zero"
 // (build index 0) and "one", and a download at every scene change.
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "monetization/CrossPromoManager.h"
@@ -35,6 +36,11 @@ public:
     TestWorld& World() { return *m_world; }
     CrossPromo::CrossPromoManager* Manager() const { return m_manager; }
     const std::string& Data() const { return m_data; }
+
+    // From the next Start on: each request's time limit (none: the usual), and whether
+    // requests are refused.
+    std::optional<long> timeoutMs;
+    bool offline = false;
 
 private:
     LoopbackServer& m_server;

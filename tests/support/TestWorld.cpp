@@ -5,12 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "generic/MathExtensions.h"
-#include "monetization/CrossPromoManager.h"
 #include "monetization/PrivacyPolicyPersister.h"
 #include "monetization/RatePersister.h"
 #include "platform/Canvas.h"
-#include "studio/TgpZrlSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -28,8 +25,6 @@ TempFolder::~TempFolder() {
 }
 
 TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
-    Platform::Log::SetEcho(m_options.echoLog);
-    if (m_options.seed) Brisolen::MathExtensions::SeedRandom(*m_options.seed);
     m_dataDir = m_options.dataFolder;
     if (m_dataDir.empty()) {
         m_dataDir = MakeTempFolder("nestwick-data");
@@ -38,8 +33,6 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     WriteIfMissing(Brisolen::Zarlo::RatePersister::kFileName, R"({"m_stopRateGame":true,"m_counter":0})",
                    !m_options.firstLaunch && !m_options.ratePrompt);
     WriteIfMissing(PrivacyPolicy::PrivacyPolicyPersister::filename, R"({"m_firstStart":false})", !m_options.firstLaunch);
-    Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(!m_options.adsOn);
-    CrossPromo::CrossPromoManager::OverrideDescriptionUrl(m_options.promoUrl);
     m_contentRoot = m_options.contentRoot;
     if (m_contentRoot.empty()) {
         m_contentRoot = MakeTempFolder("nestwick-content");
@@ -52,6 +45,12 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     wo.screenWidth = m_options.screenWidth;
     wo.screenHeight = m_options.screenHeight;
     wo.headless = true;
+    wo.seed = m_options.seed;
+    wo.echoLog = m_options.echoLog;
+    wo.adsOff = !m_options.adsOn;
+    wo.promoUrl = m_options.promoUrl;
+    wo.promoTimeoutMs = m_options.promoTimeoutMs;
+    wo.offline = m_options.offline;
     m_world = std::make_unique<Platform::World>(wo);
 }
 
@@ -60,10 +59,6 @@ TestWorld::~TestWorld() {
     std::error_code ec;
     if (m_ownsData) fs::remove_all(m_dataDir, ec);
     if (m_ownsContent) fs::remove_all(m_contentRoot, ec);
-    Platform::Log::SetEcho(true);
-    Tanglepod::Zarlo::TgpZrlSystem::ForceAdsOff(false);
-    CrossPromo::CrossPromoManager::OverrideDescriptionUrl(std::nullopt);
-    if (m_options.seed) Brisolen::MathExtensions::SeedRandomFromEntropy();
 }
 
 void TestWorld::WriteIfMissing(const std::string& dataFile, const std::string& text, bool wanted) {

@@ -21,8 +21,7 @@ struct TestWorldOptions {
     int screenHeight = 720;
     float dt = 1.f / 60.f;
     bool echoLog = false;      // also print log lines to standard error
-    // Set: every fresh random seed of the run derives from it in order (repeatable draws);
-    // the world's end gives the process an unpredictable base again.
+    // Set: every fresh random seed of the world derives from it in order (repeatable draws).
     std::optional<std::uint64_t> seed{};
     // The player the world starts as. By default a returning one: a data folder without them
     // gets "privacypolicy.txt" (accepted) and "ratedata.txt" (the rate prompt answered "no"),
@@ -34,6 +33,8 @@ struct TestWorldOptions {
     // The cross-promotion description address in place of the designer's (empty: nothing is
     // downloaded, so no server is needed); none: the designer's address.
     std::optional<std::string> promoUrl = std::string();
+    std::optional<long> promoTimeoutMs{};  // each cross-promotion request's time limit; none: the usual
+    bool offline = false;                  // web requests fail at once
 };
 
 class TestWorld {

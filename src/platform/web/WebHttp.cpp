@@ -88,8 +88,6 @@ FetchState& State() {
     return state;
 }
 
-bool s_offline = false;  // Http::SetOffline
-
 }  // namespace
 
 struct HttpCallbacks {
@@ -98,7 +96,7 @@ struct HttpCallbacks {
         req->m_url = url;
         req->m_kind = kind;
         req->m_options = o;
-        if (s_offline) {
+        if (Http::Offline()) {
             req->m_done = true;
             req->m_error = "downloads are off in this run";
             return req;
@@ -142,9 +140,6 @@ void Http::Advance() {
 }
 
 std::size_t Http::Running() { return State().running.size(); }
-
-void Http::SetOffline(bool offline) { s_offline = offline; }
-bool Http::Offline() { return s_offline; }
 
 bool HttpRequest::Done() { return m_done; }
 
