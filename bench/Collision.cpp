@@ -35,10 +35,12 @@ SceneObject* AddChildRect(SceneObject* parent, const std::string& name, Vector2 
 // when `meeting`, but no trigger matches, so every task stays and is tested in full each frame.
 void BuildRoom(SceneObject* main, int stands, int cups, bool meeting) {
     for (int i = 0; i < stands; ++i) {
-        SceneObject* s = AddChildRect(main, "stand" + std::to_string(i), {0.f, -60.f * static_cast<float>(i)}, {200.f, 50.f});
+        SceneObject* s =
+            AddChildRect(main, "stand" + std::to_string(i), {0.f, -60.f * static_cast<float>(i)}, {200.f, 50.f});
         auto* c = s->AddComponent<ZrlCollider>();
-        c->m_colliders = {ColliderData("a_rather_long_area_name_left", AddChildRect(s, "L", {-50.f, 0.f}, {90.f, 40.f})->GetRect()),
-                          ColliderData("a_rather_long_area_name_right", AddChildRect(s, "R", {50.f, 0.f}, {90.f, 40.f})->GetRect())};
+        c->m_colliders = {
+            ColliderData("a_rather_long_area_name_left", AddChildRect(s, "L", {-50.f, 0.f}, {90.f, 40.f})->GetRect()),
+            ColliderData("a_rather_long_area_name_right", AddChildRect(s, "R", {50.f, 0.f}, {90.f, 40.f})->GetRect())};
         CollisionData never("nothing_is_called_like_this_at_all", "neither_is_this_one");
         never.m_senderEv = BaseSenderEv("stand", "ev_never");
         c->m_collisionTriggers = {never};
@@ -47,7 +49,8 @@ void BuildRoom(SceneObject* main, int stands, int cups, bool meeting) {
     for (int i = 0; i < cups; ++i) {
         SceneObject* cup = AddChildRect(main, "cup" + std::to_string(i), {0.f, meeting ? 0.f : 300.f}, {40.f, 40.f});
         auto* c = cup->AddComponent<ZrlCollider>();
-        c->m_colliders = {ColliderData("the_cup_area_with_a_long_id", AddChildRect(cup, "A", {0.f, 0.f}, {40.f, 40.f})->GetRect())};
+        c->m_colliders = {
+            ColliderData("the_cup_area_with_a_long_id", AddChildRect(cup, "A", {0.f, 0.f}, {40.f, 40.f})->GetRect())};
         cup->AddComponent<ZrlObject>();
     }
 }
@@ -63,7 +66,8 @@ void BM_CollisionFrame(benchmark::State& state) {
         return;
     }
     ZrlGameController* gc = world.Controller();
-    for (int i = 0; i < cups; ++i) gc->ProcessComponentInteraction(world.Find("cup" + std::to_string(i))->GetComponent<ZrlObject>());
+    for (int i = 0; i < cups; ++i)
+        gc->ProcessComponentInteraction(world.Find("cup" + std::to_string(i))->GetComponent<ZrlObject>());
     auto* collision = gc->GetComponentController<ZrlCollisionController>();
     collision->UpdateController(1.f / 60.f);  // first frame: any one-off growth
     const long long before = BenchSupport::AllocationCount();

@@ -43,8 +43,8 @@ void BM_Draw2000Images(benchmark::State& state) {
         return;
     }
     Platform::SceneObject* canvas = t.MakeCanvas({1920.f, 1080.f});
-    const char* sprites[] = {"sprites/showcase/sun", "sprites/showcase/house", "sprites/showcase/cup", "sprites/showcase/star",
-                             "sprites/showcase/stripes"};
+    const char* sprites[] = {"sprites/showcase/sun", "sprites/showcase/house", "sprites/showcase/cup",
+                             "sprites/showcase/star", "sprites/showcase/stripes"};
     for (int i = 0; i < 2000; ++i) {
         const float x = static_cast<float>((i * 97) % 1900) - 950.f;
         const float y = static_cast<float>((i * 53) % 1060) - 530.f;
@@ -66,15 +66,19 @@ void BM_Draw2000Images(benchmark::State& state) {
         const std::size_t made = renderer->Copies() ? renderer->Copies()->MadeCount() : 0;
         const auto start = std::chrono::steady_clock::now();
         renderer->Render(t.World());
-        slowestWarmUpMs = std::max(slowestWarmUpMs, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        slowestWarmUpMs =
+            std::max(slowestWarmUpMs,
+                     std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
         still = renderer->Copies() && renderer->Copies()->MadeCount() != made ? 0 : still + 1;
     }
     for (auto _ : state) renderer->Render(t.World());
-    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["drawn"] = renderer->LastDrawCount();
     state.counters["warm_up_frame_ms"] = slowestWarmUpMs;  // the slowest frame making textures or renditions
-    state.counters["warm_up_frames"] = warmUpFrames;        // frames until no more renditions were made
-    state.counters["renditions_MiB"] = renderer->Copies() ? static_cast<double>(renderer->Copies()->Bytes()) / (1 << 20) : 0.0;
+    state.counters["warm_up_frames"] = warmUpFrames;       // frames until no more renditions were made
+    state.counters["renditions_MiB"] =
+        renderer->Copies() ? static_cast<double>(renderer->Copies()->Bytes()) / (1 << 20) : 0.0;
 }
 BENCHMARK(BM_Draw2000Images)->ArgName("rotated")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -108,8 +112,8 @@ void BM_StartupProcess(benchmark::State& state) {
         return;
     }
     const std::string data = Testing::MakeTempFolder("bench-startup");
-    std::vector<std::string> args = {game, "--headless", "--frames", "1", "--scene", "showcase", "--content", kExamples,
-                                     "--content", kContent, "--data-dir", data};
+    std::vector<std::string> args = {game,        "--headless", "--frames",  "1",      "--scene",    "showcase",
+                                     "--content", kExamples,    "--content", kContent, "--data-dir", data};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);

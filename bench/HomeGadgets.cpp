@@ -16,8 +16,8 @@
 #include "platform/Sprite.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/objects/Events.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlObject.h"
 
 #include "AllocationCount.h"
@@ -62,7 +62,8 @@ void BM_SnowfallFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["pieces"] = static_cast<double>(snow->Pieces().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
     if (!snow->IsAnimated()) state.SkipWithError("the snowfall stopped while measured");
 }
 
@@ -101,7 +102,8 @@ void BM_PaintFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["dots"] = static_cast<double>(canvas->Dots().size());
-    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "support/RoomWorld.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/particles/ZrlParticle.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 #include "AllocationCount.h"
 
@@ -75,7 +75,8 @@ void BM_ParticleFrame(benchmark::State& state) {
         ++frames;
     }
     state.counters["particles"] = kControllers * kParticles;
-    state.counters["allocs_per_frame"] = static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(BenchSupport::AllocationCount() - before) / static_cast<double>(frames);
     for (ZrlParticleController* c : controllers)
         if (!c->IsAnimated()) state.SkipWithError("a controller stopped while measured");
 }

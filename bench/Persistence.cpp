@@ -9,8 +9,8 @@
 
 #include <filesystem>
 
-#include "platform/Log.h"
 #include <nlohmann/json.hpp>
+#include "platform/Log.h"
 
 #include "scene/JsonRecord.h"
 #include "zarlo/persistence/JsonDataSerializer.h"
@@ -129,7 +129,9 @@ void ReadEach(benchmark::State& state, Read read) {
 }
 
 void BM_FromText(benchmark::State& state) {
-    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) { return JsonDataSerializer::FromText(text, RecordRef(d)).empty(); });
+    ReadEach(state, [](const std::string& text, ZrlPersisterData& d) {
+        return JsonDataSerializer::FromText(text, RecordRef(d)).empty();
+    });
 }
 BENCHMARK(BM_FromText)->Unit(benchmark::kMillisecond);
 

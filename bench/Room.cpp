@@ -3,8 +3,8 @@
 
 #include "platform/ElementRect.h"
 #include "support/RoomWorld.h"
-#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/objects/ZrlObject.h"
 
 using namespace Brisolen::Zarlo;

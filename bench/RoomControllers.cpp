@@ -12,13 +12,13 @@
 #include "platform/Graphic.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/controllers/ZrlGameController.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlCanvas.h"
 #include "zarlo/components/ZrlDrawer.h"
 #include "zarlo/components/ZrlGravityable.h"
 #include "zarlo/components/ZrlGroundable.h"
 #include "zarlo/components/ZrlLayerable.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 #include "AllocationCount.h"
 
@@ -35,8 +35,9 @@ void BuildFallRoom(SceneObject* main) {
     SceneObject* floor = Testing::AddRoomObject(main, "Floor", {0.f, -330.f}, {1280.f, 40.f});
     floor->AddComponent<ZrlGroundable>()->m_groundArea = floor->GetRect();
     for (int i = 0; i < 100; ++i) {
-        SceneObject* toy = Testing::AddRoomObject(main, "toy" + std::to_string(i), {-550.f + 120.f * static_cast<float>(i % 10), 300.f - 10.f * static_cast<float>(i / 10)},
-                                                  {40.f, 40.f});
+        SceneObject* toy = Testing::AddRoomObject(
+            main, "toy" + std::to_string(i),
+            {-550.f + 120.f * static_cast<float>(i % 10), 300.f - 10.f * static_cast<float>(i / 10)}, {40.f, 40.f});
         toy->AddComponent<ZrlGravityable>();
         toy->AddComponent<ZrlLayerable>()->m_layerableArea = toy->GetRect();
     }
@@ -82,14 +83,17 @@ void BM_FallingFrame(benchmark::State& state) {
         counted += BenchSupport::AllocationCount() - before;
         for (ZrlGravityable* g : gravity) falling += g->ShouldFall() ? 1 : 0;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
-    state.counters["falling_per_frame"] = benchmark::Counter(static_cast<double>(falling) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
+    state.counters["falling_per_frame"] =
+        benchmark::Counter(static_cast<double>(falling) / static_cast<double>(state.iterations()));
 }
 
 // Three sheets overlapping in the middle of the screen, 500 dots each, and a crayon.
 void BuildPaintRoom(SceneObject* main) {
     for (int i = 0; i < 3; ++i) {
-        SceneObject* paper = Testing::AddRoomObject(main, "Paper" + std::to_string(i), {-100.f + 100.f * static_cast<float>(i), 0.f}, {500.f, 400.f});
+        SceneObject* paper = Testing::AddRoomObject(main, "Paper" + std::to_string(i),
+                                                    {-100.f + 100.f * static_cast<float>(i), 0.f}, {500.f, 400.f});
         SceneObject* dot = Testing::AddPlainElement(paper, "Dot", {0.f, 0.f}, {8.f, 8.f});
         dot->AddComponent<Platform::Image>()->SetCatchesTouches(false);
         auto* canvas = paper->AddComponent<ZrlCanvas>();
@@ -133,7 +137,8 @@ void BM_PaintingFrame(benchmark::State& state) {
         gc->UpdateSceneController(kDt);
         counted += BenchSupport::AllocationCount() - before;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(counted) / static_cast<double>(state.iterations()));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ std::string RoomSceneText() {
         const std::string panel = "Panel" + std::to_string(p);
         s += (p ? "," : "");
         s += R"({"name": ")" + panel + R"(", "rect": {"pos": [)" + std::to_string(-560 + col * 160) + ", " +
-             std::to_string(288 - row * 144) + R"(], "size": [150, 136]}, "components": [{"type": "Image", "color": "#E0D0C0"})";
+             std::to_string(288 - row * 144) +
+             R"(], "size": [150, 136]}, "components": [{"type": "Image", "color": "#E0D0C0"})";
         if (p % 4 == 0) s += R"(, {"type": "RectMask"})";
         if (p % 7 == 0) s += R"(, {"type": "OpacityGroup", "alpha": 0.8})";
         s += R"(], "children": [)";
@@ -62,8 +63,8 @@ std::string RoomSceneText() {
             s += i % 5 == 0 ? R"({"type": "Text", "text": "cup", "fontSize": 12, "alignment": "MiddleCenter"})"
                             : R"({"type": "Image", "color": [0.2, 0.4, 0.6, 1], "catchesTouches": true})";
             s += R"(, {"type": "BenchLink", "m_isUsingBorder": true, "m_id": "item_)" + std::to_string(p) + "_" +
-                 std::to_string(i) + R"(", "m_border": "@..", "m_partner": "@../)" + next + R"(", "m_image": "@/Canvas/)" +
-                 panel + R"("}]})";
+                 std::to_string(i) + R"(", "m_border": "@..", "m_partner": "@../)" + next +
+                 R"(", "m_image": "@/Canvas/)" + panel + R"("}]})";
         }
         s += "]}";
     }
@@ -147,8 +148,9 @@ void BM_HitTest10000Points(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["hits"] = static_cast<double>(hits);
-    state.counters["per_point"] = benchmark::Counter(static_cast<double>(room.points.size()),
-                                                     benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_point"] =
+        benchmark::Counter(static_cast<double>(room.points.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_HitTest10000Points)->Unit(benchmark::kMicrosecond);
 

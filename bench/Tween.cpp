@@ -1,12 +1,12 @@
 // Tween engine throughput: 64,000 float tweens for one frame, side by side with tweeny on the
 // same workload (and 1,000 of them, which stay in cache: the arithmetic without the memory
 // traffic). Ours lie in a tween arena, as a chainer keeps the tweens it builds, and tweeny's
-// in one vector; each writes one float per tween. 10,000 mixed tweens on 10,000 elements, advanced directly and played by id
-// through one chainer per element; and every kind of tween over its whole life (steps
-// changing, random durations drawn, loops restarting, finishing), whose frames must allocate
-// nothing. Heap allocations during the timed loops are counted (AllocationCount.h) and
-// reported per tween update; 0 is the goal.
+// in one vector; each writes one float per tween. 10,000 mixed tweens on 10,000 elements, advanced directly and played
+// by id through one chainer per element; and every kind of tween over its whole life (steps changing, random durations
+// drawn, loops restarting, finishing), whose frames must allocate nothing. Heap allocations during the timed loops are
+// counted (AllocationCount.h) and reported per tween update; 0 is the goal.
 #include <cstdint>  // before tweeny, whose headers use the fixed-width integers without it
+
 #include <tweeny/tweeny.h>
 
 #include <benchmark/benchmark.h>
@@ -50,7 +50,8 @@ constexpr float kDt = 0.016f;
 void Report(benchmark::State& state, int tweensPerIteration, std::size_t allocations) {
     const double updates = static_cast<double>(state.iterations()) * tweensPerIteration;
     state.SetItemsProcessed(static_cast<int64_t>(updates));
-    state.counters["ns_per_tween"] = benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_tween"] =
+        benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["allocs_per_update"] = static_cast<double>(allocations) / updates;
 }
 
@@ -91,7 +92,11 @@ void BM_FloatTweens_Brisolen(benchmark::State& state) {
     Report(state, count, static_cast<std::size_t>(BenchSupport::AllocationCount()) - before);
     if (!tweens.front()->IsPlaying()) state.SkipWithError("a tween finished while measured");
 }
-BENCHMARK(BM_FloatTweens_Brisolen)->Arg(kFloatTweens)->Arg(1000)->Iterations(kIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FloatTweens_Brisolen)
+    ->Arg(kFloatTweens)
+    ->Arg(1000)
+    ->Iterations(kIterations)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FloatTweens_Tweeny(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
@@ -147,11 +152,26 @@ struct MixedScene : BenchWorld {
             const std::string id = "tw_" + std::to_string(i % 5);
             const TweenData tween(Easing::OutQuad, TimeData(1.f));
             switch (i % 5) {
-                case 0: tweens.push_back(std::make_unique<CTweenMove>(id, TargetType::Image, go, std::vector{MoveData({50, 20}, tween)}, loop)); break;
-                case 1: tweens.push_back(std::make_unique<CTweenScale>(id, TargetType::Image, go, std::vector{ScaleData({2, 2}, tween)}, loop)); break;
-                case 2: tweens.push_back(std::make_unique<CTweenRotation>(id, TargetType::Image, go, std::vector{RotationData(90.f, tween)}, loop)); break;
-                case 3: tweens.push_back(std::make_unique<CTweenFade>(id, TargetType::Image, go, std::vector{FadeData(0.f, tween)}, loop, false)); break;
-                default: tweens.push_back(std::make_unique<CTweenColor>(id, TargetType::Image, go, std::vector{ColorData({1, 0, 0, 1}, tween)}, loop)); break;
+                case 0:
+                    tweens.push_back(std::make_unique<CTweenMove>(id, TargetType::Image, go,
+                                                                  std::vector{MoveData({50, 20}, tween)}, loop));
+                    break;
+                case 1:
+                    tweens.push_back(std::make_unique<CTweenScale>(id, TargetType::Image, go,
+                                                                   std::vector{ScaleData({2, 2}, tween)}, loop));
+                    break;
+                case 2:
+                    tweens.push_back(std::make_unique<CTweenRotation>(id, TargetType::Image, go,
+                                                                      std::vector{RotationData(90.f, tween)}, loop));
+                    break;
+                case 3:
+                    tweens.push_back(std::make_unique<CTweenFade>(id, TargetType::Image, go,
+                                                                  std::vector{FadeData(0.f, tween)}, loop, false));
+                    break;
+                default:
+                    tweens.push_back(std::make_unique<CTweenColor>(id, TargetType::Image, go,
+                                                                   std::vector{ColorData({1, 0, 0, 1}, tween)}, loop));
+                    break;
             }
         }
     }
@@ -215,14 +235,27 @@ void BM_AllocationsOverWholeLives(benchmark::State& state) {
         Platform::SceneObject* group = element("Group");
         Platform::SceneObject* text = scene.world->CreateObject("Text" + n, canvas);
         text->AddComponent<Platform::Text>();
-        tweens.push_back(std::make_unique<CTweenMove>("m", TargetType::Image, image, std::vector{MoveData({50, 20}, first), MoveData({-10, 5}, second)}, loop));
-        tweens.push_back(std::make_unique<CTweenScale>("s", TargetType::ElementRect, rect, std::vector{ScaleData({2, 2}, first), ScaleData({-1, -1}, second)}, loop));
-        tweens.push_back(std::make_unique<CTweenRotation>("r", TargetType::ElementRect, rect, std::vector{RotationData(90.f, first), RotationData(45.f, second)}, loop));
-        tweens.push_back(std::make_unique<CTweenFade>("f", TargetType::Image, image, std::vector{FadeData(0.2f, first), FadeData(0.5f, second)}, loop, true));
-        tweens.push_back(std::make_unique<CTweenFade>("g", TargetType::OpacityGroup, group, std::vector{FadeData(0.f, first), FadeData(1.f, second)}, loop, false));
-        tweens.push_back(std::make_unique<CTweenColor>("c", TargetType::Image, image, std::vector{ColorData({1, 0, 0, 1}, first), ColorData({0, 0.5f, 0, 0}, second)}, loop));
-        tweens.push_back(std::make_unique<CTweenColor>("t", TargetType::Text, text, std::vector{ColorData({0, 0, 1, 1}, first)}, loop));
-        tweens.push_back(std::make_unique<CTweenNumber>("n", TargetType::Text, text, NumberData(0.f, 250.f, Easing::OutQuad, TimeData(RangeData(0.3f, 0.6f), RangeData(0.f, 0.1f))), loop));
+        tweens.push_back(std::make_unique<CTweenMove>(
+            "m", TargetType::Image, image, std::vector{MoveData({50, 20}, first), MoveData({-10, 5}, second)}, loop));
+        tweens.push_back(
+            std::make_unique<CTweenScale>("s", TargetType::ElementRect, rect,
+                                          std::vector{ScaleData({2, 2}, first), ScaleData({-1, -1}, second)}, loop));
+        tweens.push_back(
+            std::make_unique<CTweenRotation>("r", TargetType::ElementRect, rect,
+                                             std::vector{RotationData(90.f, first), RotationData(45.f, second)}, loop));
+        tweens.push_back(std::make_unique<CTweenFade>(
+            "f", TargetType::Image, image, std::vector{FadeData(0.2f, first), FadeData(0.5f, second)}, loop, true));
+        tweens.push_back(std::make_unique<CTweenFade>("g", TargetType::OpacityGroup, group,
+                                                      std::vector{FadeData(0.f, first), FadeData(1.f, second)}, loop,
+                                                      false));
+        tweens.push_back(std::make_unique<CTweenColor>(
+            "c", TargetType::Image, image,
+            std::vector{ColorData({1, 0, 0, 1}, first), ColorData({0, 0.5f, 0, 0}, second)}, loop));
+        tweens.push_back(std::make_unique<CTweenColor>("t", TargetType::Text, text,
+                                                       std::vector{ColorData({0, 0, 1, 1}, first)}, loop));
+        tweens.push_back(std::make_unique<CTweenNumber>(
+            "n", TargetType::Text, text,
+            NumberData(0.f, 250.f, Easing::OutQuad, TimeData(RangeData(0.3f, 0.6f), RangeData(0.f, 0.1f))), loop));
         auto* anim = element("Anim")->AddComponent<TweenSpriteAnim>();
         for (auto& frame : frames) {
             SpriteAnimData clip;

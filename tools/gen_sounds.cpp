@@ -94,27 +94,34 @@ void MixInto(Buffer& into, const Buffer& from, std::size_t at, double gain = 1.0
 // --- sound effects -------------------------------------------------------------------------
 
 Buffer Tap() {  // a soft wooden-ish knock: low sine blip with a quick fall
-    return Sweep(0.14, [](double t) { return 660.0 - 900.0 * t; }, [](double t) { return Pluck(t, 0.004, 0.035); });
+    return Sweep(
+        0.14, [](double t) { return 660.0 - 900.0 * t; }, [](double t) { return Pluck(t, 0.004, 0.035); });
 }
 
 Buffer Pop() {  // a bubble: pitch jumps upward while it fades
-    return Sweep(0.16, [](double t) { return 320.0 + 5200.0 * t; }, [](double t) { return Pluck(t, 0.003, 0.04); });
+    return Sweep(
+        0.16, [](double t) { return 320.0 + 5200.0 * t; }, [](double t) { return Pluck(t, 0.003, 0.04); });
 }
 
 Buffer Click() {  // tiny bright tick of a triangle tone
-    return Sweep(0.05, [](double) { return 1760.0; }, [](double t) { return Pluck(t, 0.001, 0.008); }, true);
+    return Sweep(
+        0.05, [](double) { return 1760.0; }, [](double t) { return Pluck(t, 0.001, 0.008); }, true);
 }
 
 Buffer Drop() {  // something lands: a falling tone with a soft low thump under it
-    Buffer b = Sweep(0.34, [](double t) { return 720.0 * std::exp(-5.0 * t) + 110.0; },
-                     [](double t) { return Pluck(t, 0.006, 0.09); });
-    MixInto(b, Sweep(0.2, [](double t) { return 95.0 - 120.0 * t; }, [](double t) { return Pluck(t - 0.05, 0.004, 0.05); }),
+    Buffer b = Sweep(
+        0.34, [](double t) { return 720.0 * std::exp(-5.0 * t) + 110.0; },
+        [](double t) { return Pluck(t, 0.006, 0.09); });
+    MixInto(b,
+            Sweep(
+                0.2, [](double t) { return 95.0 - 120.0 * t; }, [](double t) { return Pluck(t - 0.05, 0.004, 0.05); }),
             0, 0.8);
     return b;
 }
 
 // Filtered noise shaped by amp(t); `corner` (Hz) sets how dark it sounds, and may move with t.
-Buffer NoiseBurst(double seconds, const std::function<double(double)>& corner, const std::function<double(double)>& amp) {
+Buffer NoiseBurst(double seconds, const std::function<double(double)>& corner,
+                  const std::function<double(double)>& amp) {
     Buffer b(Samples(seconds));
     Noise noise;
     double low = 0.0, low2 = 0.0;
@@ -129,7 +136,8 @@ Buffer NoiseBurst(double seconds, const std::function<double(double)>& corner, c
 }
 
 Buffer Whoosh() {  // air moving past: noise through a low-pass whose corner sweeps up and down
-    return NoiseBurst(0.5, [](double t) { return 300.0 + 2200.0 * Bell(t, 0.5); }, [](double t) { return Bell(t, 0.5); });
+    return NoiseBurst(
+        0.5, [](double t) { return 300.0 + 2200.0 * Bell(t, 0.5); }, [](double t) { return Bell(t, 0.5); });
 }
 
 Buffer Chime(const std::vector<int>& notes, double spacing, double ring) {  // music-box pings
@@ -138,8 +146,11 @@ Buffer Chime(const std::vector<int>& notes, double spacing, double ring) {  // m
     for (std::size_t k = 0; k < notes.size(); ++k) {
         const double f = Hz(notes[k]);
         const double start = spacing * static_cast<double>(k);
-        Buffer ping = Sweep(seconds - start, [f](double) { return f; }, [ring](double t) { return Pluck(t, 0.003, ring / 4.0); });
-        Buffer over = Sweep(seconds - start, [f](double) { return 2.0 * f; }, [ring](double t) { return Pluck(t, 0.002, ring / 10.0); });
+        Buffer ping = Sweep(
+            seconds - start, [f](double) { return f; }, [ring](double t) { return Pluck(t, 0.003, ring / 4.0); });
+        Buffer over = Sweep(
+            seconds - start, [f](double) { return 2.0 * f; },
+            [ring](double t) { return Pluck(t, 0.002, ring / 10.0); });
         MixInto(b, ping, Samples(start));
         MixInto(b, over, Samples(start), 0.25);
     }
@@ -147,18 +158,21 @@ Buffer Chime(const std::vector<int>& notes, double spacing, double ring) {  // m
 }
 
 Buffer Sparkle() { return Chime({84, 88, 91, 96}, 0.07, 0.6); }  // C6 E6 G6 C7, quick
-Buffer Ding() { return Chime({79, 84}, 0.12, 0.9); }              // G5 then C6: "well done"
+Buffer Ding() { return Chime({79, 84}, 0.12, 0.9); }             // G5 then C6: "well done"
 
 Buffer Boing() {  // a spring: a low tone wobbling in pitch as it settles
-    return Sweep(0.5, [](double t) { return 220.0 + 90.0 * std::exp(-6.0 * t) * std::sin(kTwoPi * 11.0 * t); },
-                 [](double t) { return Pluck(t, 0.005, 0.16); }, true);
+    return Sweep(
+        0.5, [](double t) { return 220.0 + 90.0 * std::exp(-6.0 * t) * std::sin(kTwoPi * 11.0 * t); },
+        [](double t) { return Pluck(t, 0.005, 0.16); }, true);
 }
 
 Buffer Gulp() {  // something swallowed: two quick bubbles falling in pitch, the second lower
     Buffer b(Samples(0.32));
     for (int k = 0; k < 2; ++k) {
         const double top = k == 0 ? 520.0 : 380.0;
-        MixInto(b, Sweep(0.14, [top](double t) { return top - 1900.0 * t; }, [](double t) { return Pluck(t, 0.004, 0.04); }),
+        MixInto(b,
+                Sweep(
+                    0.14, [top](double t) { return top - 1900.0 * t; }, [](double t) { return Pluck(t, 0.004, 0.04); }),
                 Samples(0.13 * k));
     }
     return b;
@@ -183,21 +197,26 @@ Buffer Voice(double seconds, const std::function<double(double)>& freq, const st
 }
 
 Buffer Moo() {  // a long low call that rises a little and sinks
-    return Voice(0.9, [](double t) { return 120.0 + 40.0 * Bell(t, 0.9); },
-                 [](double t) { return std::min(1.0, t / 0.12) * Bell(t, 1.1) * 1.2; }, 0.8, 4.0, 0.015);
+    return Voice(
+        0.9, [](double t) { return 120.0 + 40.0 * Bell(t, 0.9); },
+        [](double t) { return std::min(1.0, t / 0.12) * Bell(t, 1.1) * 1.2; }, 0.8, 4.0, 0.015);
 }
 
 Buffer Oink() {  // two short nasal grunts
     Buffer b(Samples(0.42));
     for (int k = 0; k < 2; ++k)
-        MixInto(b, Voice(0.16, [](double t) { return 260.0 - 300.0 * t; }, [](double t) { return Bell(t, 0.16); }, 1.4, 30.0, 0.08),
+        MixInto(b,
+                Voice(
+                    0.16, [](double t) { return 260.0 - 300.0 * t; }, [](double t) { return Bell(t, 0.16); }, 1.4, 30.0,
+                    0.08),
                 Samples(0.2 * k));
     return b;
 }
 
 Buffer Baa() {  // a bleat: a trembling mid tone
-    return Voice(0.6, [](double t) { return 420.0 - 60.0 * t; }, [](double t) { return Bell(t, 0.6) * (0.7 + 0.3 * std::sin(kTwoPi * 9.0 * t)); },
-                 0.9, 9.0, 0.04);
+    return Voice(
+        0.6, [](double t) { return 420.0 - 60.0 * t; },
+        [](double t) { return Bell(t, 0.6) * (0.7 + 0.3 * std::sin(kTwoPi * 9.0 * t)); }, 0.9, 9.0, 0.04);
 }
 
 Buffer Cluck() {  // three quick high clucks, the last one longer
@@ -205,15 +224,19 @@ Buffer Cluck() {  // three quick high clucks, the last one longer
     const double lengths[3] = {0.06, 0.06, 0.14};
     for (int k = 0; k < 3; ++k) {
         const double len = lengths[k];
-        MixInto(b, Voice(len, [len](double t) { return 900.0 - 1800.0 * t / len * 0.3; }, [len](double t) { return Bell(t, len); }, 1.0, 0.0, 0.0),
+        MixInto(b,
+                Voice(
+                    len, [len](double t) { return 900.0 - 1800.0 * t / len * 0.3; },
+                    [len](double t) { return Bell(t, len); }, 1.0, 0.0, 0.0),
                 Samples(0.12 * k));
     }
     return b;
 }
 
 Buffer Neigh() {  // a whinny: up quickly, then down with a fast tremble
-    return Voice(0.8, [](double t) { return t < 0.15 ? 500.0 + 3000.0 * t : 950.0 - 500.0 * (t - 0.15); },
-                 [](double t) { return Bell(t, 0.8); }, 0.7, 14.0, 0.06);
+    return Voice(
+        0.8, [](double t) { return t < 0.15 ? 500.0 + 3000.0 * t : 950.0 - 500.0 * (t - 0.15); },
+        [](double t) { return Bell(t, 0.8); }, 0.7, 14.0, 0.06);
 }
 
 // A plucked string (a delay line with a soft low-pass), `seconds` long.
@@ -244,16 +267,22 @@ Buffer Piano() {  // three rising notes with a hammer-like attack
     const int notes[3] = {60, 64, 67};
     for (int k = 0; k < 3; ++k) {
         const double f = Hz(notes[k]);
-        MixInto(b, Voice(1.0 - 0.15 * k, [f](double) { return f; }, [](double t) { return Pluck(t, 0.004, 0.3); }, 0.5, 0.0, 0.0),
+        MixInto(b,
+                Voice(
+                    1.0 - 0.15 * k, [f](double) { return f; }, [](double t) { return Pluck(t, 0.004, 0.3); }, 0.5, 0.0,
+                    0.0),
                 Samples(0.15 * k));
     }
     return b;
 }
 
 Buffer Drum() {  // a round drum: a falling low tone with a short burst of noise
-    Buffer b = Sweep(0.45, [](double t) { return 55.0 + 90.0 * std::exp(-18.0 * t); }, [](double t) { return Pluck(t, 0.002, 0.12); });
+    Buffer b = Sweep(
+        0.45, [](double t) { return 55.0 + 90.0 * std::exp(-18.0 * t); },
+        [](double t) { return Pluck(t, 0.002, 0.12); });
     Noise noise;
-    for (std::size_t i = 0; i < b.size(); ++i) b[i] += 0.3 * noise.Next() * Pluck(static_cast<double>(i) / kRate, 0.001, 0.02);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b[i] += 0.3 * noise.Next() * Pluck(static_cast<double>(i) / kRate, 0.001, 0.02);
     return b;
 }
 
@@ -263,8 +292,12 @@ Buffer Horn() {  // a little fanfare: two short notes and a long one
     const int notes[3] = {67, 67, 72};
     for (int k = 0; k < 3; ++k) {
         const double f = Hz(notes[k]), len = lengths[k];
-        MixInto(b, Voice(len, [f](double) { return f; }, [len](double t) { return std::min(1.0, t / 0.02) * Bell(t + len * 0.1, len * 1.2); }, 1.2, 5.0, 0.01),
-                Samples(starts[k]));
+        MixInto(
+            b,
+            Voice(
+                len, [f](double) { return f; },
+                [len](double t) { return std::min(1.0, t / 0.02) * Bell(t + len * 0.1, len * 1.2); }, 1.2, 5.0, 0.01),
+            Samples(starts[k]));
     }
     return b;
 }
@@ -272,20 +305,25 @@ Buffer Horn() {  // a little fanfare: two short notes and a long one
 // --- sounds of the garden, the art cottage, the pumpkin house and the snowy yard ----------------
 
 Buffer Splash() {  // water poured out: a bright noise gush with a few falling droplet blips in it
-    Buffer b = NoiseBurst(0.6, [](double t) { return 2600.0 - 1800.0 * t; }, [](double t) { return Pluck(t, 0.02, 0.18); });
+    Buffer b = NoiseBurst(
+        0.6, [](double t) { return 2600.0 - 1800.0 * t; }, [](double t) { return Pluck(t, 0.02, 0.18); });
     const double at[] = {0.05, 0.14, 0.22, 0.31};
     for (double s : at)
-        MixInto(b, Sweep(0.08, [](double t) { return 1400.0 - 6000.0 * t; }, [](double t) { return Pluck(t, 0.002, 0.02); }),
+        MixInto(b,
+                Sweep(
+                    0.08, [](double t) { return 1400.0 - 6000.0 * t; }, [](double t) { return Pluck(t, 0.002, 0.02); }),
                 Samples(s), 0.5);
     return b;
 }
 
 Buffer Squish() {  // a soft wet smear of paint: dark noise swelling and fading
-    return NoiseBurst(0.25, [](double t) { return 500.0 + 1600.0 * Bell(t, 0.25); }, [](double t) { return Bell(t, 0.25); });
+    return NoiseBurst(
+        0.25, [](double t) { return 500.0 + 1600.0 * Bell(t, 0.25); }, [](double t) { return Bell(t, 0.25); });
 }
 
 Buffer Stamp() {  // a rubber stamp pressed down: a dull thud and a tiny click
-    Buffer b = Sweep(0.18, [](double t) { return 180.0 - 300.0 * t; }, [](double t) { return Pluck(t, 0.003, 0.04); });
+    Buffer b = Sweep(
+        0.18, [](double t) { return 180.0 - 300.0 * t; }, [](double t) { return Pluck(t, 0.003, 0.04); });
     MixInto(b, Click(), 0, 0.3);
     return b;
 }
@@ -293,17 +331,25 @@ Buffer Stamp() {  // a rubber stamp pressed down: a dull thud and a tiny click
 Buffer Munch() {  // the compost heap swallows: three quick low crunches
     Buffer b(Samples(0.45));
     for (int k = 0; k < 3; ++k)
-        MixInto(b, NoiseBurst(0.1, [](double) { return 900.0; }, [](double t) { return Pluck(t, 0.004, 0.025); }), Samples(0.13 * k));
-    MixInto(b, Sweep(0.4, [](double t) { return 160.0 - 150.0 * t; }, [](double t) { return Pluck(t, 0.01, 0.12); }), 0, 0.6);
+        MixInto(b,
+                NoiseBurst(
+                    0.1, [](double) { return 900.0; }, [](double t) { return Pluck(t, 0.004, 0.025); }),
+                Samples(0.13 * k));
+    MixInto(b,
+            Sweep(
+                0.4, [](double t) { return 160.0 - 150.0 * t; }, [](double t) { return Pluck(t, 0.01, 0.12); }),
+            0, 0.6);
     return b;
 }
 
 Buffer Crunch() {  // boots in snow: a short soft crunch
-    return NoiseBurst(0.22, [](double t) { return 1800.0 - 4000.0 * t; }, [](double t) { return Pluck(t, 0.01, 0.05); });
+    return NoiseBurst(
+        0.22, [](double t) { return 1800.0 - 4000.0 * t; }, [](double t) { return Pluck(t, 0.01, 0.05); });
 }
 
 Buffer PowerUp() {  // lights coming on: a rising hum that opens into a chord
-    Buffer b = Sweep(0.7, [](double t) { return 110.0 + 330.0 * t; }, [](double t) { return Bell(t, 0.7); }, true);
+    Buffer b = Sweep(
+        0.7, [](double t) { return 110.0 + 330.0 * t; }, [](double t) { return Bell(t, 0.7); }, true);
     MixInto(b, Chime({72, 76, 79, 84}, 0.09, 0.7), Samples(0.45), 0.8);
     return b;
 }
@@ -374,18 +420,15 @@ Buffer MenuLoop() {
     const double beats = 16.0;
     Buffer loop(Samples(beats * 60.0 / bpm));
     const std::vector<Note> melody = {
-        {0, 1, 72}, {1, 1, 76}, {2, 1.5, 79}, {3.5, 0.5, 76},
-        {4, 1, 76}, {5, 1, 72}, {6, 2, 69},
-        {8, 1, 69}, {9, 1, 72}, {10, 1.5, 77}, {11.5, 0.5, 76},
-        {12, 1, 74}, {13, 1, 71}, {14, 2, 67},
+        {0, 1, 72}, {1, 1, 76}, {2, 1.5, 79},  {3.5, 0.5, 76},  {4, 1, 76},  {5, 1, 72},  {6, 2, 69},
+        {8, 1, 69}, {9, 1, 72}, {10, 1.5, 77}, {11.5, 0.5, 76}, {12, 1, 74}, {13, 1, 71}, {14, 2, 67},
     };
     const std::vector<Note> box = {
-        {0.5, 0.5, 84}, {2.5, 0.5, 88}, {4.5, 0.5, 84}, {6.5, 0.5, 81},
+        {0.5, 0.5, 84}, {2.5, 0.5, 88},  {4.5, 0.5, 84},  {6.5, 0.5, 81},
         {8.5, 0.5, 81}, {10.5, 0.5, 89}, {12.5, 0.5, 86}, {14.5, 0.5, 83},
     };
     const std::vector<Note> bass = {
-        {0, 2, 48}, {2, 2, 55}, {4, 2, 45}, {6, 2, 52},
-        {8, 2, 41}, {10, 2, 48}, {12, 2, 43}, {14, 2, 50},
+        {0, 2, 48}, {2, 2, 55}, {4, 2, 45}, {6, 2, 52}, {8, 2, 41}, {10, 2, 48}, {12, 2, 43}, {14, 2, 50},
     };
     RenderVoice(loop, bpm, melody, 0.5, Lead);
     RenderVoice(loop, bpm, box, 0.12, MusicBox);
@@ -400,14 +443,13 @@ Buffer GameLoop() {
     const double beats = 32.0;
     Buffer loop(Samples(beats * 60.0 / bpm));
     const std::vector<Note> melody = {
-        {0, 0.5, 67}, {0.5, 0.5, 71}, {1, 1, 74}, {2, 0.5, 71}, {2.5, 0.5, 74}, {3, 1, 79},
-        {4, 0.5, 76}, {4.5, 0.5, 74}, {5, 1, 71}, {6, 2, 67},
-        {8, 0.5, 72}, {8.5, 0.5, 76}, {9, 1, 79}, {10, 0.5, 76}, {10.5, 0.5, 72}, {11, 1, 76},
-        {12, 1, 74}, {13, 0.5, 72}, {13.5, 0.5, 71}, {14, 2, 69},
-        {16, 0.5, 67}, {16.5, 0.5, 71}, {17, 1, 74}, {18, 0.5, 71}, {18.5, 0.5, 74}, {19, 1, 79},
-        {20, 0.5, 81}, {20.5, 0.5, 79}, {21, 1, 76}, {22, 2, 71},
-        {24, 0.5, 72}, {24.5, 0.5, 71}, {25, 1, 69}, {26, 0.5, 72}, {26.5, 0.5, 71}, {27, 1, 69},
-        {28, 1, 66}, {29, 1, 69}, {30, 2, 67},
+        {0, 0.5, 67},    {0.5, 0.5, 71},  {1, 1, 74},      {2, 0.5, 71},    {2.5, 0.5, 74},  {3, 1, 79},
+        {4, 0.5, 76},    {4.5, 0.5, 74},  {5, 1, 71},      {6, 2, 67},      {8, 0.5, 72},    {8.5, 0.5, 76},
+        {9, 1, 79},      {10, 0.5, 76},   {10.5, 0.5, 72}, {11, 1, 76},     {12, 1, 74},     {13, 0.5, 72},
+        {13.5, 0.5, 71}, {14, 2, 69},     {16, 0.5, 67},   {16.5, 0.5, 71}, {17, 1, 74},     {18, 0.5, 71},
+        {18.5, 0.5, 74}, {19, 1, 79},     {20, 0.5, 81},   {20.5, 0.5, 79}, {21, 1, 76},     {22, 2, 71},
+        {24, 0.5, 72},   {24.5, 0.5, 71}, {25, 1, 69},     {26, 0.5, 72},   {26.5, 0.5, 71}, {27, 1, 69},
+        {28, 1, 66},     {29, 1, 69},     {30, 2, 67},
     };
     std::vector<Note> bass;
     const int roots[8] = {43, 40, 36, 38, 43, 40, 36, 38};
@@ -470,19 +512,36 @@ int main(int argc, char** argv) {
     struct Item {
         const char* name;
         Buffer (*make)();
-        double peak;     // loudness of the loudest sample, 0..1
-        bool isLoop;     // loops keep their ends as they are (they join seamlessly)
+        double peak;  // loudness of the loudest sample, 0..1
+        bool isLoop;  // loops keep their ends as they are (they join seamlessly)
     };
     const Item items[] = {
-        {"tap", Tap, 0.55, false},       {"pop", Pop, 0.5, false},         {"click", Click, 0.4, false},
-        {"drop", Drop, 0.55, false},     {"whoosh", Whoosh, 0.45, false},  {"sparkle", Sparkle, 0.45, false},
-        {"ding", Ding, 0.45, false},     {"boing", Boing, 0.5, false},     {"gulp", Gulp, 0.5, false},
-        {"moo", Moo, 0.5, false},        {"oink", Oink, 0.5, false},       {"baa", Baa, 0.45, false},
-        {"cluck", Cluck, 0.45, false},   {"neigh", Neigh, 0.45, false},    {"strum", Strum, 0.5, false},
-        {"piano", Piano, 0.5, false},    {"drum", Drum, 0.6, false},       {"horn", Horn, 0.45, false},
-        {"splash", Splash, 0.45, false}, {"squish", Squish, 0.4, false},  {"stamp", Stamp, 0.5, false},
-        {"munch", Munch, 0.5, false},    {"crunch", Crunch, 0.4, false},  {"power_up", PowerUp, 0.45, false},
-        {"background_menu", MenuLoop, 0.5, true}, {"background", GameLoop, 0.5, true},
+        {"tap", Tap, 0.55, false},
+        {"pop", Pop, 0.5, false},
+        {"click", Click, 0.4, false},
+        {"drop", Drop, 0.55, false},
+        {"whoosh", Whoosh, 0.45, false},
+        {"sparkle", Sparkle, 0.45, false},
+        {"ding", Ding, 0.45, false},
+        {"boing", Boing, 0.5, false},
+        {"gulp", Gulp, 0.5, false},
+        {"moo", Moo, 0.5, false},
+        {"oink", Oink, 0.5, false},
+        {"baa", Baa, 0.45, false},
+        {"cluck", Cluck, 0.45, false},
+        {"neigh", Neigh, 0.45, false},
+        {"strum", Strum, 0.5, false},
+        {"piano", Piano, 0.5, false},
+        {"drum", Drum, 0.6, false},
+        {"horn", Horn, 0.45, false},
+        {"splash", Splash, 0.45, false},
+        {"squish", Squish, 0.4, false},
+        {"stamp", Stamp, 0.5, false},
+        {"munch", Munch, 0.5, false},
+        {"crunch", Crunch, 0.4, false},
+        {"power_up", PowerUp, 0.45, false},
+        {"background_menu", MenuLoop, 0.5, true},
+        {"background", GameLoop, 0.5, true},
     };
     for (const Item& it : items) {
         Buffer b = it.make();

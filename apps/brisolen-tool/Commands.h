@@ -8,8 +8,8 @@ namespace Brisolen::Tool {
 struct ValidateOptions {
     // Content folders in search order; empty: found from each file (see ContentDirsFor).
     std::vector<std::string> contentDirs{};
-    bool strict = false;     // warnings count as errors
-    std::string scene{};     // scripts: the scene they start in; empty: the build list's first
+    bool strict = false;  // warnings count as errors
+    std::string scene{};  // scripts: the scene they start in; empty: the build list's first
 };
 
 // Reads every scene, prefab and build list file (folders: every such file below them), prints

@@ -5,8 +5,8 @@
 
 #include "Commands.h"
 #include "ToolWorld.h"
-#include "platform/InstallPaths.h"
 #include "platform/DesignerError.h"
+#include "platform/InstallPaths.h"
 #include "platform/Log.h"
 #include "platform/WholeFile.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -21,7 +21,8 @@ int Render(const std::string& scene, const RenderOptions& options) {
     const bool isFile = fs::is_regular_file(scene, ec);
     const std::vector<std::string> contentDirs =
         isFile ? ContentDirsFor(scene, options.contentDirs)
-               : (options.contentDirs.empty() ? std::vector<std::string>{Platform::DefaultContentRoot()} : options.contentDirs);
+               : (options.contentDirs.empty() ? std::vector<std::string>{Platform::DefaultContentRoot()}
+                                              : options.contentDirs);
     ToolWorld tool(contentDirs, options.width, options.height);
     Platform::World& world = tool.World();
     for (const std::string& dir : contentDirs)
@@ -43,12 +44,14 @@ int Render(const std::string& scene, const RenderOptions& options) {
                 name.resize(name.size() - std::strlen(tail));
                 break;
             }
-        world.Scenes().SetSceneBuilder([file = scene, body = std::move(text.bytes)](const std::string&, Platform::ObjectList& into) {
-            return Scene::ReadScene(file, body, into);
-        });
+        world.Scenes().SetSceneBuilder(
+            [file = scene, body = std::move(text.bytes)](const std::string&, Platform::ObjectList& into) {
+                return Scene::ReadScene(file, body, into);
+            });
     }
 
-    std::unique_ptr<Platform::SdlRenderer> renderer = Platform::SdlRenderer::CreateHeadless(options.width, options.height);
+    std::unique_ptr<Platform::SdlRenderer> renderer =
+        Platform::SdlRenderer::CreateHeadless(options.width, options.height);
     if (!renderer) return 1;
     // A picture drawn without what the scene names (a missing sprite, a bad field) is not the
     // scene: it is still written, but the command fails.

@@ -3,9 +3,9 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
-#include <atomic>
 #include <filesystem>
 #include <system_error>
 
@@ -50,8 +50,8 @@ ToolWorld::ToolWorld(const std::vector<std::string>& contentDirs, int width, int
         return true;
     }();
     (void)cleaned;
-    m_dataDir = (fs::temp_directory_path(ec) /
-                 (kPrefix + std::to_string(getpid()) + "-" + std::to_string(counter++))).string();
+    m_dataDir =
+        (fs::temp_directory_path(ec) / (kPrefix + std::to_string(getpid()) + "-" + std::to_string(counter++))).string();
     Platform::WorldOptions wo;
     wo.contentRoot = contentDirs.front();
     wo.moreContentRoots.assign(contentDirs.begin() + 1, contentDirs.end());

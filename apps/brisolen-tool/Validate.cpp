@@ -14,10 +14,12 @@
 #include "Commands.h"
 #include "ToolWorld.h"
 #include "core/BrisEngine.h"
-#include "locale/LocaleLint.h"
 #include "generic/StringExt.h"
+#include "locale/LocaleLint.h"
+#include "platform/DesignerError.h"
 #include "platform/InstallPaths.h"
 #include "platform/Log.h"
+#include "platform/Resources.h"
 #include "platform/Sprite.h"
 #include "platform/WholeFile.h"
 #include "platform/World.h"
@@ -25,8 +27,6 @@
 #include "platform/sdl/SdlInit.h"
 #include "platform/sdl/SpriteTextures.h"
 #include "scene/SceneFile.h"
-#include "platform/DesignerError.h"
-#include "platform/Resources.h"
 #include "zarlo/checks/RoomChecks.h"
 #include "zarlo/checks/RoomLint.h"
 #include "zarlo/controllers/ZrlGameController.h"
@@ -56,7 +56,8 @@ std::vector<std::string> Expand(const std::string& path, std::vector<std::string
     std::error_code ec;
     if (!fs::is_directory(path, ec)) return {path};
     std::vector<std::string> files;
-    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(path, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string f = it->path().string();
         const std::string name = it->path().filename().string();
@@ -94,7 +95,8 @@ bool ReadText(const std::string& file, std::string& text) {
 std::string PrefabPathOfFile(const std::string& file, const std::string& contentDir) {
     std::error_code ec;
     const fs::path rel = fs::relative(fs::absolute(file, ec), fs::absolute(contentDir, ec), ec);
-    std::string p = (!ec && !rel.empty() && *rel.begin() != "..") ? rel.generic_string() : fs::path(file).filename().string();
+    std::string p =
+        (!ec && !rel.empty() && *rel.begin() != "..") ? rel.generic_string() : fs::path(file).filename().string();
     if (EndsWith(p, ".prefab.json")) p.resize(p.size() - std::string(".prefab.json").size());
     return p;
 }
@@ -103,9 +105,8 @@ std::string PrefabPathOfFile(const std::string& file, const std::string& content
 // wrong when they wake and start (a tween without steps, a drag border that is not set, ...) is
 // logged and reported with the file's own errors.
 void PlayFirstFrame(Platform::World& world, const std::string& file, const std::string& text) {
-    world.Scenes().SetSceneBuilder([&file, &text](const std::string&, Platform::ObjectList& into) {
-        return Scene::ReadScene(file, text, into);
-    });
+    world.Scenes().SetSceneBuilder(
+        [&file, &text](const std::string&, Platform::ObjectList& into) { return Scene::ReadScene(file, text, into); });
     if (world.LoadSceneNow(fs::path(file).stem().stem().string())) world.Step(1.f / 60.f);
 }
 
@@ -210,15 +211,17 @@ void DropKnockOns(const std::vector<Scene::SceneError>& errors, std::vector<Plat
         if (f.isError && f.where.empty()) doubledIds.insert(f.objectPath);
     std::erase_if(playErrors, [&](const Platform::DesignerError& e) {
         if (e.component == "ZrlObject" && doubledIds.count(e.objectPath)) return true;
-        return std::any_of(wrongPlaces.begin(), wrongPlaces.end(), [&e](const std::string& w) { return w == PlaceOf(e); });
+        return std::any_of(wrongPlaces.begin(), wrongPlaces.end(),
+                           [&e](const std::string& w) { return w == PlaceOf(e); });
     });
     std::erase_if(findings, [&](const Zarlo::RoomLintFinding& f) {
         const std::string place = f.objectPath + ": " + f.where;
-        if (!f.where.empty() && std::any_of(wrongPlaces.begin(), wrongPlaces.end(), [&place](const std::string& w) { return Holds(place, w); }))
+        if (!f.where.empty() && std::any_of(wrongPlaces.begin(), wrongPlaces.end(),
+                                            [&place](const std::string& w) { return Holds(place, w); }))
             return true;
         const bool doubledId = f.isError && f.where.empty();
-        if (!doubledId &&
-            std::any_of(leftOutObjects.begin(), leftOutObjects.end(), [&f](const std::string& o) { return AtOrBelow(f.objectPath, o); }))
+        if (!doubledId && std::any_of(leftOutObjects.begin(), leftOutObjects.end(),
+                                      [&f](const std::string& o) { return AtOrBelow(f.objectPath, o); }))
             return true;
         const std::optional<std::string> ev = ReachabilityEvent(f);
         return ev && leftOutStrings.count(StringExt::FoldCase(*ev)) > 0;
@@ -269,12 +272,14 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
             };
             for (auto& f : Zarlo::CheckRoom(sceneRoots, checks)) findings.push_back(std::move(f));
             for (const auto& root : objects.Objects())
-                for (const Zarlo::ZrlGameController* room : root->GetComponentsInDescendants<Zarlo::ZrlGameController>(true)) {
+                for (const Zarlo::ZrlGameController* room :
+                     root->GetComponentsInDescendants<Zarlo::ZrlGameController>(true)) {
                     if (room->m_screenId.empty()) continue;
-                    auto [seen, fresh] =
-                        tally.roomIds.emplace(StringExt::FoldCase(room->m_screenId), std::make_pair(room->m_screenId, file));
+                    auto [seen, fresh] = tally.roomIds.emplace(StringExt::FoldCase(room->m_screenId),
+                                                               std::make_pair(room->m_screenId, file));
                     if (!fresh)
-                        tally.Error(file + ": room id \"" + room->m_screenId + "\" is already used by " + seen->second.second +
+                        tally.Error(file + ": room id \"" + room->m_screenId + "\" is already used by " +
+                                    seen->second.second +
                                     (seen->second.first != room->m_screenId
                                          ? " (as \"" + seen->second.first + "\": letter case does not count)"
                                          : ""));
@@ -296,7 +301,8 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
             Core::BrisEngine* engine = Core::BrisEngine::Instance();
             std::vector<Platform::SceneObject*> roots;
             for (const auto& r : objects.Objects()) roots.push_back(r.get());
-            for (auto& f : Locale::LintLocaleTexts(roots, engine ? engine->GetSystem<Locale::LocalizationManager>() : nullptr))
+            for (auto& f :
+                 Locale::LintLocaleTexts(roots, engine ? engine->GetSystem<Locale::LocalizationManager>() : nullptr))
                 findings.push_back(std::move(f));
         }
     } else if (kind == FileKind::Prefab) {
@@ -323,7 +329,8 @@ void ValidateFile(const std::string& file, const ValidateOptions& options, Tally
         std::vector<Platform::DesignerError> kept = playErrors;
         DropKnockOns(errors, kept, findings);
         for (const Platform::DesignerError& e : playErrors)
-            if (std::none_of(kept.begin(), kept.end(), [&e](const Platform::DesignerError& k) { return k.Message() == e.Message(); }))
+            if (std::none_of(kept.begin(), kept.end(),
+                             [&e](const Platform::DesignerError& k) { return k.Message() == e.Message(); }))
                 reported.insert(e.Message());
     }
     // Data a component leaves out is reported again when the room plays; its finding warns of it.
@@ -363,8 +370,9 @@ int Validate(const std::vector<std::string>& paths, const ValidateOptions& optio
             ++files;
         }
     }
-    std::cout << files << (files == 1 ? " file, " : " files, ") << tally.errors << (tally.errors == 1 ? " error, " : " errors, ")
-              << tally.warnings << (tally.warnings == 1 ? " warning\n" : " warnings\n");
+    std::cout << files << (files == 1 ? " file, " : " files, ") << tally.errors
+              << (tally.errors == 1 ? " error, " : " errors, ") << tally.warnings
+              << (tally.warnings == 1 ? " warning\n" : " warnings\n");
     return tally.errors > 0 ? 1 : 0;
 }
 

@@ -34,17 +34,19 @@ int ValidateScripts(const std::vector<std::string>& scripts, const ValidateOptio
         ToolWorld tool(ContentDirsFor(file, options.contentDirs), 1280, 720);
         Platform::World& world = tool.World();
         Platform::SceneManager& scenes = world.Scenes();
-        const bool listed = scenes.LoadBuildList(ContentDirsFor(file, options.contentDirs)) && !scenes.BuildList().empty();
+        const bool listed =
+            scenes.LoadBuildList(ContentDirsFor(file, options.contentDirs)) && !scenes.BuildList().empty();
         const std::string start = !options.scene.empty() ? options.scene : listed ? scenes.BuildList().front() : "";
         if (start.empty() || !world.LoadSceneNow(start)) {
-            error(file + ": the scene to start in" + (start.empty() ? "" : " \"" + start + "\"") + " could not be loaded");
+            error(file + ": the scene to start in" + (start.empty() ? "" : " \"" + start + "\"") +
+                  " could not be loaded");
             continue;
         }
         Platform::ScriptRunner::Hooks hooks;
         hooks.step = [&world] { world.Step(1.f / 60.f); };
-        hooks.screenshot = [](const std::string&) { return true; };  // nothing is drawn here
+        hooks.screenshot = [](const std::string&) { return true; };          // nothing is drawn here
         hooks.lang = [](const std::string&, std::string&) { return true; };  // names do not depend on it
-        hooks.size = [&world](int w, int h, std::string&) {  // laid out again for it, nothing drawn
+        hooks.size = [&world](int w, int h, std::string&) {                  // laid out again for it, nothing drawn
             world.SetScreenSize(w, h);
             return true;
         };

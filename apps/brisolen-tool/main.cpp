@@ -123,7 +123,8 @@ int main(int argc, char** argv) {
 
     if (command == "validate") {
         if (operands.empty())
-            return Fail(scripts ? "validate --script needs at least one script" : "validate needs at least one file or folder");
+            return Fail(scripts ? "validate --script needs at least one script"
+                                : "validate needs at least one file or folder");
         if (scripts) return Brisolen::Tool::ValidateScripts(operands, {contentDirs, strict, scene});
         return Brisolen::Tool::Validate(operands, {contentDirs, strict});
     }

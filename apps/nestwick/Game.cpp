@@ -55,9 +55,9 @@ int Game::Run() {
     if (!MakeWorld(true)) return 1;
     QuitSignal::Install();  // after SDL has put in its own handlers
 
-    const std::string scene = !m_options.scene.empty()                  ? m_options.scene
+    const std::string scene = !m_options.scene.empty()                 ? m_options.scene
                               : !m_world->Scenes().BuildList().empty() ? m_world->Scenes().BuildList().front()
-                                                                        : std::string();
+                                                                       : std::string();
     if (scene.empty()) {
         std::cerr << "nestwick: the start scene could not be loaded\n";
         return 1;
@@ -81,7 +81,8 @@ int Game::Run() {
     if (m_quit) {
         // Saved as leaving the room would save it.
         m_world->NotifyApplication(AppEvent::Quit);
-        if (const int signal = QuitSignal::Pending()) Log::Info("ended by signal " + std::to_string(signal) + "; saved");
+        if (const int signal = QuitSignal::Pending())
+            Log::Info("ended by signal " + std::to_string(signal) + "; saved");
     }
     if (!m_shotFolder.empty()) m_report.PrintScreenshots(m_shotFolder);
     if (m_headless && m_options.monkey < 0) m_report.PrintHeadlessEnd(*m_world);
@@ -212,7 +213,8 @@ void Game::Frame() {
 
 std::string Game::ScreenshotFolder() {
     if (m_shotFolder.empty()) {
-        const std::string dir = m_options.screenshots.empty() ? MakeTempFolder("nestwick-screenshots-") : m_options.screenshots;
+        const std::string dir =
+            m_options.screenshots.empty() ? MakeTempFolder("nestwick-screenshots-") : m_options.screenshots;
         std::error_code ec;
         const fs::path abs = fs::absolute(dir, ec);
         m_shotFolder = ec ? dir : abs.lexically_normal().string();

@@ -26,7 +26,9 @@ constexpr int kMaxRestFrames = 10;
 }  // namespace
 
 Monkey::Monkey(Platform::World& world, std::uint64_t seed, Hooks hooks)
-    : m_world(&world), m_hooks(std::move(hooks)), m_state(seed ^ 0x6d6f6e6b6579ull) {}  // apart from the game's own draws
+    : m_world(&world),
+      m_hooks(std::move(hooks)),
+      m_state(seed ^ 0x6d6f6e6b6579ull) {}  // apart from the game's own draws
 
 std::uint64_t Monkey::Next() {
     std::uint64_t z = (m_state += 0x9E3779B97F4A7C15ull);
@@ -35,16 +37,15 @@ std::uint64_t Monkey::Next() {
     return z ^ (z >> 31);
 }
 
-int Monkey::Between(int lo, int hi) {
-    return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1));
-}
+int Monkey::Between(int lo, int hi) { return lo + static_cast<int>(Next() % static_cast<std::uint64_t>(hi - lo + 1)); }
 
 float Monkey::Fraction() { return static_cast<float>(Next() >> 40) / static_cast<float>(1ull << 24); }
 
 Vector2 Monkey::RandomPoint() {
     if (m_hooks.toScreen)
         return m_hooks.toScreen({(Fraction() * 2.f - 1.f) * kCanvasBoxX, (Fraction() * 2.f - 1.f) * kCanvasBoxY});
-    return {Fraction() * static_cast<float>(m_world->ScreenWidth()), Fraction() * static_cast<float>(m_world->ScreenHeight())};
+    return {Fraction() * static_cast<float>(m_world->ScreenWidth()),
+            Fraction() * static_cast<float>(m_world->ScreenHeight())};
 }
 
 std::pair<Vector2, Vector2> Monkey::RandomStroke() {
@@ -60,7 +61,8 @@ std::pair<Vector2, Vector2> Monkey::RandomStroke() {
     }
     // Any direction, from a nudge to half the screen's diagonal; the finger stays on the screen.
     const Vector2 from = RandomPoint();
-    const float reach = 0.5f * std::hypot(static_cast<float>(m_world->ScreenWidth()), static_cast<float>(m_world->ScreenHeight()));
+    const float reach =
+        0.5f * std::hypot(static_cast<float>(m_world->ScreenWidth()), static_cast<float>(m_world->ScreenHeight()));
     Vector2 to = from + way * (4.f + Fraction() * reach);
     to.x = std::clamp(to.x, 0.f, static_cast<float>(m_world->ScreenWidth() - 1));
     to.y = std::clamp(to.y, 0.f, static_cast<float>(m_world->ScreenHeight() - 1));
@@ -152,7 +154,8 @@ std::string HashHex(const std::string& bytes) {
 std::vector<std::string> SaveFileHashes(const std::string& folder) {
     std::vector<std::string> names;
     std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
         if (!it->is_regular_file(ec)) continue;
         const std::string name = fs::relative(it->path(), folder, ec).generic_string();
         if (name == ".lock" || name == ".nestwick-write-check") continue;

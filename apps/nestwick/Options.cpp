@@ -115,26 +115,34 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         else if (a == "--version") o.version = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--no-ads") o.noAds = true;
-        else if (a == "--data-dir") { if (!value(o.dataDir)) return false; }
-        else if (a == "--promo-url") { if (!value(o.promoUrl)) return false; }
-        else if (a == "--content") {
+        else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return false;
+        } else if (a == "--promo-url") {
+            if (!value(o.promoUrl)) return false;
+        } else if (a == "--content") {
             if (!value(v)) return false;
             if (!contentGiven) o.contentDirs.clear();
             contentGiven = true;
             o.contentDirs.push_back(Platform::ResolveShippedPath(v));
-        }
-        else if (a == "--script") {
+        } else if (a == "--script") {
             if (!value(v)) return false;
             o.script = Platform::ResolveShippedPath(v);
-        }
-        else if (a == "--screenshots") { if (!value(o.screenshots)) return false; }
-        else if (a == "--scene") { if (!value(o.scene)) return false; }
-        else if (a == "--size") {
+        } else if (a == "--screenshots") {
+            if (!value(o.screenshots)) return false;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return false;
+        } else if (a == "--size") {
             if (!value(v)) return false;
-            if (!Platform::ParseScreenSize(v, o.width, o.height)) { error = "--size wants WxH (16 to 8192 each), not " + v; return false; }
+            if (!Platform::ParseScreenSize(v, o.width, o.height)) {
+                error = "--size wants WxH (16 to 8192 each), not " + v;
+                return false;
+            }
         } else if (a == "--frames") {
             if (!value(v)) return false;
-            if (!ParseInt(v.c_str(), 0, 100000000, o.frames)) { error = "--frames wants a whole number, not " + v; return false; }
+            if (!ParseInt(v.c_str(), 0, 100000000, o.frames)) {
+                error = "--frames wants a whole number, not " + v;
+                return false;
+            }
         } else if (a == "--lang") {
             if (!value(o.lang)) return false;
             if (!Brisolen::Locale::ParseLocaleCode(o.lang)) {
@@ -169,7 +177,10 @@ bool ParseOptions(int argc, char** argv, Options& o, std::string& error) {
         } else if (a == "--seed") {
             if (!value(v)) return false;
             std::uint64_t seed = 0;
-            if (!ParseSeed(v, seed)) { error = "--seed wants a whole number from 0 to 18446744073709551615, not " + v; return false; }
+            if (!ParseSeed(v, seed)) {
+                error = "--seed wants a whole number from 0 to 18446744073709551615, not " + v;
+                return false;
+            }
             o.seed = seed;
         } else {
             error = "unknown option: " + a;

@@ -60,7 +60,8 @@ SavedPlaces ReadSavedPlaces(const std::string& file) {
     for (const auto& room : doc["m_sceneData"])
         for (const auto& obj : room.value("m_saveables", nlohmann::json::array())) {
             auto& pairs = out[room.value("m_sceneId", "") + "/" + obj.value("id", "")];
-            for (const auto& kv : obj.value("kv", nlohmann::json::array())) pairs[kv.value("k", "")] = kv.value("v", "");
+            for (const auto& kv : obj.value("kv", nlohmann::json::array()))
+                pairs[kv.value("k", "")] = kv.value("v", "");
         }
     return out;
 }
@@ -95,7 +96,8 @@ bool Game::PlayChecked(long long touches, bool inCanvasUnits) {
     Monkey* playing = nullptr;
     bool found = false;
     hooks.afterTouch = [this, &playing, &found](long long t) {
-        if (!m_options.screenshots.empty() && t % kMonkeyShotEvery == 0) Screenshot("monkey-" + std::to_string(t) + ".png");
+        if (!m_options.screenshots.empty() && t % kMonkeyShotEvery == 0)
+            Screenshot("monkey-" + std::to_string(t) + ".png");
         if (m_options.checkReload > 0 && t % m_options.checkReload == 0) {
             if (!CheckReload(t)) {
                 found = true;
@@ -122,10 +124,11 @@ bool Game::PlayChecked(long long touches, bool inCanvasUnits) {
             const std::string now = m_world->Scenes().ActiveSceneName();
             const int saves = room ? room->SaveCount() - savesBefore : -1;
             if (now == sceneBefore && saves == 1 && !m_world->Scenes().HasPendingLoad()) return true;
-            std::cout << "save check: seed " << *m_options.seed << ", S key " << keys << ", room " << sceneBefore << ": "
+            std::cout << "save check: seed " << *m_options.seed << ", S key " << keys << ", room " << sceneBefore
+                      << ": "
                       << (now != sceneBefore ? "the save left for " + now
-                                             : saves != 1 ? std::to_string(saves) + " saves"
-                                                          : std::string("the save asked for another scene"))
+                          : saves != 1       ? std::to_string(saves) + " saves"
+                                             : std::string("the save asked for another scene"))
                       << "\n";
             found = true;
             return false;
@@ -135,9 +138,9 @@ bool Game::PlayChecked(long long touches, bool inCanvasUnits) {
     playing = &monkey;
     monkey.Play(touches);
     const auto& c = monkey.Played();
-    std::cout << "monkey: " << touches << " touches with seed " << *m_options.seed << " (" << c.taps << " taps, " << c.presses
-              << " presses, " << c.drags << " drags, " << c.keys << " S keys, " << c.doors << " doors; " << c.frames
-              << " frames), ending in " << m_world->Scenes().ActiveSceneName() << "\n";
+    std::cout << "monkey: " << touches << " touches with seed " << *m_options.seed << " (" << c.taps << " taps, "
+              << c.presses << " presses, " << c.drags << " drags, " << c.keys << " S keys, " << c.doors << " doors; "
+              << c.frames << " frames), ending in " << m_world->Scenes().ActiveSceneName() << "\n";
     return !found;
 }
 
@@ -176,12 +179,14 @@ bool Game::CheckSizes() {
         m_options.height = size.height;
         m_options.dataDir.clear();
         const std::string start = !own.scene.empty() ? own.scene : std::string();
-        if (!MakeWorld(false) || !StartScene(!start.empty() ? start : m_world->Scenes().BuildList().front())) return false;
+        if (!MakeWorld(false) || !StartScene(!start.empty() ? start : m_world->Scenes().BuildList().front()))
+            return false;
         m_world->SetScreenSize(size.width, size.height);
         ok = PlayChecked(m_options.monkey, true) && ok;
         m_world->NotifyApplication(AppEvent::Quit);
         m_world.reset();
-        saved.emplace_back(std::to_string(size.width) + "x" + std::to_string(size.height), ReadSavedPlaces(folder + "/zrldata.txt"));
+        saved.emplace_back(std::to_string(size.width) + "x" + std::to_string(size.height),
+                           ReadSavedPlaces(folder + "/zrldata.txt"));
         std::error_code ec;
         std::filesystem::remove_all(folder, ec);
     }
@@ -195,10 +200,12 @@ bool Game::CheckSizes() {
         for (const auto& [object, pairs] : first) {
             const auto it = other.find(object);
             for (const auto& [key, value] : pairs) {
-                const std::string there = it == other.end() ? "(not saved)" : it->second.count(key) ? it->second.at(key) : "(none)";
+                const std::string there = it == other.end()       ? "(not saved)"
+                                          : it->second.count(key) ? it->second.at(key)
+                                                                  : "(none)";
                 if (SameSaved(key, value, there)) continue;
-                std::cout << "size check: seed " << *m_options.seed << ", " << object << ", " << key << ": " << value << " at "
-                          << firstSize << ", " << there << " at " << size << "\n";
+                std::cout << "size check: seed " << *m_options.seed << ", " << object << ", " << key << ": " << value
+                          << " at " << firstSize << ", " << there << " at " << size << "\n";
                 ok = false;
                 break;
             }
@@ -214,7 +221,8 @@ std::vector<Vector2> Game::DoorPoints() {
     std::vector<Vector2> out;
     for (const auto& root : m_world->Scenes().ActiveScene().Objects()) {
         std::vector<SceneObject*> doors;
-        for (Platform::Component* c : root->GetComponentsInDescendants<Brisolen::Zarlo::ZrlNavigatorScene>()) doors.push_back(c->Owner());
+        for (Platform::Component* c : root->GetComponentsInDescendants<Brisolen::Zarlo::ZrlNavigatorScene>())
+            doors.push_back(c->Owner());
         for (auto* c : root->GetComponentsInDescendants<Brisolen::UI::MenuDoor>()) doors.push_back(c->Owner());
         for (SceneObject* door : doors) {
             if (!door->ActiveInHierarchy() || !door->GetRect()) continue;

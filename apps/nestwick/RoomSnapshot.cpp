@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/BrisEngine.h"
+#include "home/IceController.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
@@ -14,7 +15,6 @@
 #include "zarlo/components/particles/ZrlCircularParticle.h"
 #include "zarlo/components/particles/ZrlParticle.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
-#include "home/IceController.h"
 #include "zarlo/objects/ZrlObject.h"
 
 namespace Nestwick::App {
@@ -59,8 +59,8 @@ const Brisolen::Zarlo::ZrlObject* OwningObject(const SceneObject* obj) {
 }
 
 bool IsParticle(const SceneObject* obj) {
-    return obj->GetComponent<Brisolen::Zarlo::ZrlParticle>() || obj->GetComponent<Brisolen::Zarlo::ZrlCircularParticle>() ||
-           obj->GetComponent<Tanglepod::Nestwick::Ice>();
+    return obj->GetComponent<Brisolen::Zarlo::ZrlParticle>() ||
+           obj->GetComponent<Brisolen::Zarlo::ZrlCircularParticle>() || obj->GetComponent<Tanglepod::Nestwick::Ice>();
 }
 
 // A name for obj that does not change when the child moves a make-believe object elsewhere:
@@ -129,13 +129,15 @@ struct Walk {
             s.numbers.emplace_back("colour.b", c.b);
             s.numbers.emplace_back("colour.a", c.a);
         }
-        if (const auto* group = obj->GetComponent<Platform::OpacityGroup>(); group && !moving) s.numbers.emplace_back("alpha", group->alpha);
+        if (const auto* group = obj->GetComponent<Platform::OpacityGroup>(); group && !moving)
+            s.numbers.emplace_back("alpha", group->alpha);
         if (const auto* img = obj->GetComponent<Platform::Image>(); img && !moving)
             s.fields.emplace_back("sprite", img->GetSprite() ? img->GetSprite()->name : std::string());
         if (const auto* text = obj->GetComponent<Platform::Text>()) s.fields.emplace_back("text", text->GetText());
         std::string loops;
         for (const auto& c : obj->Components()) {
-            if (const auto* tween = dynamic_cast<const Brisolen::Tween::ITween*>(c.get()); tween && tween->IsPlaying() && tween->LoopsForever())
+            if (const auto* tween = dynamic_cast<const Brisolen::Tween::ITween*>(c.get());
+                tween && tween->IsPlaying() && tween->LoopsForever())
                 loops += (loops.empty() ? "" : ",") + tween->TweenId();
             if (const auto* fx = dynamic_cast<const Brisolen::Zarlo::ZrlParticleController*>(c.get());
                 fx && fx->IsAnimated() && fx->IsLooping())
@@ -195,7 +197,8 @@ std::optional<SnapshotDifference> FirstDifference(const RoomSnapshot& before, co
         for (const auto& [name, value] : o.fields) {
             if (unseen && name != "active") continue;
             for (const auto& [otherName, otherValue] : a.fields)
-                if (name == otherName && value != otherValue) return SnapshotDifference{o.path, name, value, otherValue};
+                if (name == otherName && value != otherValue)
+                    return SnapshotDifference{o.path, name, value, otherValue};
         }
         if (unseen) continue;
         for (const auto& [name, value] : o.numbers)

@@ -19,7 +19,7 @@ namespace Nestwick::App {
 
 struct SeenObject {
     std::string path;
-    bool visible = true;  // shown, and every ancestor too
+    bool visible = true;           // shown, and every ancestor too
     const void* parent = nullptr;  // the parent scene object while taking the snapshot
     int siblingIndex = 0;          // its place among all of its parent's children
     // Each field as text, in a fixed order; a field left out (by the table) is absent.

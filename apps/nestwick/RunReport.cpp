@@ -28,7 +28,8 @@ void PrintMusic(World& world) {
 }  // namespace
 
 void RunReport::NoteVisited(const std::string& name) {
-    if (!name.empty() && std::find(m_visited.begin(), m_visited.end(), name) == m_visited.end()) m_visited.push_back(name);
+    if (!name.empty() && std::find(m_visited.begin(), m_visited.end(), name) == m_visited.end())
+        m_visited.push_back(name);
 }
 
 void RunReport::PrintScreenshots(const std::string& folder) const {

@@ -14,7 +14,8 @@ std::string MakeTempFolder(const std::string& prefix) {
     std::error_code ec;
     std::string pattern = (fs::temp_directory_path(ec) / (prefix + "XXXXXX")).string();
     if (ec || !::mkdtemp(pattern.data())) {
-        std::cerr << "nestwick: no temporary folder could be made: " << (ec ? ec.message() : std::strerror(errno)) << "\n";
+        std::cerr << "nestwick: no temporary folder could be made: " << (ec ? ec.message() : std::strerror(errno))
+                  << "\n";
         return {};
     }
     return pattern;

@@ -30,7 +30,9 @@ struct BgmLevelsData {
     std::vector<BgmLevelData> m_bgmLevels;
 
     template <class V>
-    void Fields(V& v) { v("m_bgmLevels", m_bgmLevels, "the tracks of the playlist, in order"); }
+    void Fields(V& v) {
+        v("m_bgmLevels", m_bgmLevels, "the tracks of the playlist, in order");
+    }
 };
 
 }  // namespace Brisolen::Audio

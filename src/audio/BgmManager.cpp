@@ -11,10 +11,13 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Audio::BgmManager)
 
 void BgmManager::InitAudioManager() {
     m_audioClips = LoadClipTable(m_path, *this);
-    if (!m_sourceSound) Platform::ReportDesignerError(*this, "m_sourceSound", "is not set", "point it at the object with the music's CSound");
+    if (!m_sourceSound)
+        Platform::ReportDesignerError(*this, "m_sourceSound", "is not set",
+                                      "point it at the object with the music's CSound");
     for (std::size_t i = 0; i < m_bgms.size(); ++i)
         if (m_bgms[i].m_bgmLevels.empty())
-            Platform::ReportDesignerError(*this, "m_bgms[" + std::to_string(i) + "]", "has no track", "add a track to m_bgmLevels");
+            Platform::ReportDesignerError(*this, "m_bgms[" + std::to_string(i) + "]", "has no track",
+                                          "add a track to m_bgmLevels");
 }
 
 void BgmManager::SetVolume(float volume) {
@@ -62,8 +65,8 @@ void BgmManager::StartTrack(const BgmLevelData& bgmData) {
     // A track that does not fade in plays at the music volume, also after the fade-out of the
     // track it replaces has left the player silent.
     if (!fade) m_sourceSound->SetVolume(m_sourceSound->MaxVolume());
-    m_sourceSound->PlaySound(FindClip(m_audioClips, bgmData.m_name), bgmData.m_loopCount, fade, 0.f, bgmData.m_fadeSpeed,
-                             nullptr);
+    m_sourceSound->PlaySound(FindClip(m_audioClips, bgmData.m_name), bgmData.m_loopCount, fade, 0.f,
+                             bgmData.m_fadeSpeed, nullptr);
 }
 
 bool BgmManager::FadesIn(const BgmLevelData& bgmData) {

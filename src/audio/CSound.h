@@ -53,7 +53,9 @@ public:
     AudioFadeType FadeState() const { return m_fadeState; }
     float MaxVolume() const { return m_maxVolume; }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_audioSource", m_audioSource, "the platform player, usually on the same object"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_audioSource", m_audioSource, "the platform player, usually on the same object");
+    }
 
 private:
     void ReplaySound();
@@ -61,9 +63,9 @@ private:
     // Sets the platform player's volume, kept to its range 0..1.
     void SetPlayerVolume(float volume);
 
-    std::optional<Chrono::Timer> m_delayTimer;  // none when no delay is pending
-    int m_loopCount = 0;                        // plays still to start; negative: endless
-    float m_fadeSpeed = 0.f;                    // volume units per second of the current fade
+    std::optional<Chrono::Timer> m_delayTimer;      // none when no delay is pending
+    int m_loopCount = 0;                            // plays still to start; negative: endless
+    float m_fadeSpeed = 0.f;                        // volume units per second of the current fade
     AudioFadeType m_fadeState = AudioFadeType::IN;  // an idle player settles to NONE on its first update
     float m_maxVolume = 0.f;
     bool m_isFadeInOnPlay = false;

@@ -7,7 +7,8 @@ namespace Brisolen::Audio {
 
 ClipTable LoadClipTable(const std::string& folder, const Platform::Component& owner) {
     ClipTable clips;
-    for (Platform::AudioClip* clip : Platform::Resources::Get().LoadAllAudioClips(folder)) clips.emplace(clip->name, clip);
+    for (Platform::AudioClip* clip : Platform::Resources::Get().LoadAllAudioClips(folder))
+        clips.emplace(clip->name, clip);
     if (clips.empty())
         Platform::ReportDesignerError(owner, "m_path", "no sound clips under \"" + folder + "\"",
                                       "name a folder of the content that holds .wav files, such as \"sounds\"");

@@ -13,7 +13,8 @@ void SfxManager::InitAudioManager() {
     m_audioClips = LoadClipTable(m_path, *this);
     for (CSound* s : m_sources) {
         if (!s) {
-            Platform::ReportDesignerError(*this, "m_sources", "has an empty entry", "remove it or point it at an object with a CSound");
+            Platform::ReportDesignerError(*this, "m_sources", "has an empty entry",
+                                          "remove it or point it at an object with a CSound");
             continue;
         }
         if (!s->m_audioSource)

@@ -2,13 +2,12 @@
 
 #include "platform/DesignerError.h"
 #include "platform/Log.h"
-#include "scene/ComponentRegistry.h"
 #include "platform/World.h"
+#include "scene/ComponentRegistry.h"
 
 namespace Brisolen::Core {
 
 BRISOLEN_REGISTER_COMPONENT(BrisEngine)
-
 
 namespace {
 BrisEngine* g_instance = nullptr;
@@ -39,7 +38,8 @@ void BrisEngine::Awake() {
 void BrisEngine::InitSystems() {
     for (Platform::SceneObject* tmpl : m_systemTemplates) {
         if (!tmpl) {
-            Platform::ReportDesignerError(*this, "m_systemTemplates", "has an empty entry", "remove it or name a system prefab");
+            Platform::ReportDesignerError(*this, "m_systemTemplates", "has an empty entry",
+                                          "remove it or name a system prefab");
             continue;
         }
         InitSystem(Platform::World::Current()->Instantiate(*tmpl, Owner(), false));
@@ -49,7 +49,8 @@ void BrisEngine::InitSystems() {
 void BrisEngine::InitSystem(Platform::SceneObject* go) {
     auto* system = go->GetComponent<ISystem>();
     if (!system) {
-        Platform::ReportDesignerError(go, "", "", "system template carries no system component", "give the prefab one system component");
+        Platform::ReportDesignerError(go, "", "", "system template carries no system component",
+                                      "give the prefab one system component");
         return;
     }
     system->InitSystem();

@@ -32,9 +32,15 @@ public:
     void AddGlobalObserver(Generic::IObserver<>* observer) { m_globalMessenger.AddObserver(observer); }
     void RemoveGlobalObserver(Generic::IObserver<>* observer) { m_globalMessenger.RemoveObserver(observer); }
     template <class T>
-    void BroadcastGlobalEvent(const T& ev) { m_globalMessenger.BroadcastMessage(ev); }
+    void BroadcastGlobalEvent(const T& ev) {
+        m_globalMessenger.BroadcastMessage(ev);
+    }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_systemTemplates", m_systemTemplates, "prefabs of the systems made at start, each with exactly one system component; their order is the systems' order"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_systemTemplates", m_systemTemplates,
+          "prefabs of the systems made at start, each with exactly one system component; their order is the systems' "
+          "order");
+    }
     void Awake() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;

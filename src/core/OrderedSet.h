@@ -21,7 +21,10 @@ public:
         return true;
     }
     bool Contains(const T& v) const { return m_index.count(v) != 0; }
-    void Clear() { m_items.clear(); m_index.clear(); }
+    void Clear() {
+        m_items.clear();
+        m_index.clear();
+    }
     std::size_t Count() const { return m_items.size(); }
     bool Empty() const { return m_items.empty(); }
     auto begin() const { return m_items.begin(); }

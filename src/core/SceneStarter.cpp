@@ -9,16 +9,15 @@ namespace Brisolen::Core {
 
 BRISOLEN_REGISTER_COMPONENT(SceneStarter)
 
-
 void SceneStarter::Start() {
     m_engine = BrisEngine::Instance();
     for (Platform::SceneObject* obj : m_sceneControllerObjs) {
         ISceneController* c = obj ? obj->GetComponent<ISceneController>() : nullptr;
         if (!c) {
-            Platform::ReportDesignerError(*this, "m_sceneControllerObjs",
-                                          "scene controller objects " + (obj ? obj->Name() : std::string("null")) +
-                                              " is not a scene controller",
-                                          "name objects that carry a ZrlGameController");
+            Platform::ReportDesignerError(
+                *this, "m_sceneControllerObjs",
+                "scene controller objects " + (obj ? obj->Name() : std::string("null")) + " is not a scene controller",
+                "name objects that carry a ZrlGameController");
             continue;
         }
         m_controllers.Add(c);

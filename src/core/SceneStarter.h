@@ -19,7 +19,10 @@ public:
     BrisEngine* Engine() const override { return m_engine; }
     const std::vector<ISceneController*>& Controllers() const override { return m_controllers.Items(); }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_sceneControllerObjs", m_sceneControllerObjs, "the objects whose scene controllers run the room (the ZrlGameController's object), in start order"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_sceneControllerObjs", m_sceneControllerObjs,
+          "the objects whose scene controllers run the room (the ZrlGameController's object), in start order");
+    }
     void Start() override;
     bool WantsUpdate() const override { return true; }
     void Update(float dt) override;

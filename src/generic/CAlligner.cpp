@@ -20,8 +20,9 @@ void CAllignable::Arrange(float dt) {
 }
 
 CAlligner::CAlligner(std::vector<Platform::ElementRect*> rTransforms, float time, float spacing) {
-    std::stable_sort(rTransforms.begin(), rTransforms.end(),
-                     [](const Platform::ElementRect* a, const Platform::ElementRect* b) { return Ext::X(a) < Ext::X(b); });
+    std::stable_sort(
+        rTransforms.begin(), rTransforms.end(),
+        [](const Platform::ElementRect* a, const Platform::ElementRect* b) { return Ext::X(a) < Ext::X(b); });
     float total = 0.f;
     for (const Platform::ElementRect* rt : rTransforms) total += Ext::Width(rt);
     if (!rTransforms.empty()) total += spacing * static_cast<float>(rTransforms.size() - 1);

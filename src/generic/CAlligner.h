@@ -48,8 +48,8 @@ class CStacker {
 public:
     // axis 0: along x, 1: along y (anything else is logged and gives no slots). Each next slot
     // is the previous one moved by the child's size on the axis times direction, plus spacing.
-    CStacker(const std::vector<Platform::ElementRect*>& rTransforms, Platform::Vector2 startPos, int axis, int direction,
-             float spacing, float time);
+    CStacker(const std::vector<Platform::ElementRect*>& rTransforms, Platform::Vector2 startPos, int axis,
+             int direction, float spacing, float time);
     void Arrange(float dt);
     const std::vector<CAllignable>& Units() const { return m_units; }
 

@@ -47,8 +47,9 @@ void CArrangeable::OnArrangeStart(IArrangeable* unit) {
         neighbour->SetArrangeIndex(own);
         neighbour->SetIsArranging(true);
     }
-    std::stable_sort(m_arrangeUnits.begin(), m_arrangeUnits.end(),
-                     [](const IArrangeable* a, const IArrangeable* b) { return a->GetArrangeIndex() < b->GetArrangeIndex(); });
+    std::stable_sort(m_arrangeUnits.begin(), m_arrangeUnits.end(), [](const IArrangeable* a, const IArrangeable* b) {
+        return a->GetArrangeIndex() < b->GetArrangeIndex();
+    });
 }
 
 void CArrangeable::OnArrangeEnd(IArrangeable* unit) { unit->SetIsArranging(true); }

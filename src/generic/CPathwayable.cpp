@@ -41,7 +41,10 @@ Waypoint& CPathwayable::GetNearestPoint(Vector2 curPos) {
     m_curIdx = 0;
     for (std::size_t i = 1; i < m_wayPoints.size(); ++i) {
         const float d = Vector2::Distance(curPos, m_wayPoints[i].Mid());
-        if (d < best) { best = d; m_curIdx = static_cast<int>(i); }
+        if (d < best) {
+            best = d;
+            m_curIdx = static_cast<int>(i);
+        }
     }
     return m_wayPoints[static_cast<std::size_t>(m_curIdx)];
 }

@@ -55,8 +55,8 @@ public:
     static bool Compare(const T& x, const T& y) { return x == y; }
 
 private:
-    std::deque<T> m_sequences;         // what is still expected
-    std::vector<T> m_initialSequences; // the whole expected sequence
+    std::deque<T> m_sequences;          // what is still expected
+    std::vector<T> m_initialSequences;  // the whole expected sequence
 };
 
 }  // namespace Brisolen::Generic

@@ -14,8 +14,8 @@ enum class ComparisonType {
 };
 
 inline const Platform::EnumInfo& EnumInfoOf(ComparisonType) {
-    static const Platform::EnumInfo info{"ComparisonType",
-                                         {{"Match", 0}, {"Contain", 1}, {"StartsWith", 2}, {"EndsWith", 3}, {"NotEqual", 4}}};
+    static const Platform::EnumInfo info{
+        "ComparisonType", {{"Match", 0}, {"Contain", 1}, {"StartsWith", 2}, {"EndsWith", 3}, {"NotEqual", 4}}};
     return info;
 }
 

@@ -132,7 +132,9 @@ void ElementRectExtensions::SetRotation(ElementRect* rt, const FloatArray& a) {
 // Rectangles and overlap.
 
 Platform::Rect ElementRectExtensions::Rect(const ElementRect* rt) { return CentreRect(Pos(rt), rt->RectSize()); }
-Platform::Rect ElementRectExtensions::RectWorldPos(const ElementRect* rt) { return CentreRect(rt->WorldPosition(), rt->RectSize()); }
+Platform::Rect ElementRectExtensions::RectWorldPos(const ElementRect* rt) {
+    return CentreRect(rt->WorldPosition(), rt->RectSize());
+}
 Platform::Rect ElementRectExtensions::RectOnScreen(const ElementRect* rt) {
     return CentreRect(rt->WorldPosition(), rt->RectSize() * rt->WorldScale());
 }
@@ -178,7 +180,9 @@ void ElementRectExtensions::SetFromScreenPos(ElementRect* rt, const ElementRect*
 
 Vector2 ElementRectExtensions::GetScaledPos(const ElementRect* rt, Vector2 v) { return v / RootScale(rt); }
 void ElementRectExtensions::SetScaledPos(ElementRect* rt, Vector2 delta) { AddPos(rt, GetScaledPos(rt, delta)); }
-Vector2 ElementRectExtensions::CenterRootPoint(const ElementRect* rt) { return RootOf(rt)->AnchoredPosition() / RootScale(rt); }
+Vector2 ElementRectExtensions::CenterRootPoint(const ElementRect* rt) {
+    return RootOf(rt)->AnchoredPosition() / RootScale(rt);
+}
 
 Vector2 ElementRectExtensions::AnchoredPosFromRoot(const ElementRect* rt, Vector2 m, Vector2 o) {
     const Vector2 c = CenterRootPoint(rt);

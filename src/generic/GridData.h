@@ -14,7 +14,11 @@ struct GridData {
     int& operator[](int index) { return index == 0 ? m_row : m_col; }
     int operator[](int index) const { return index == 0 ? m_row : m_col; }
 
-    template <class V> void Fields(V& v) { v("m_row", m_row, "row number"); v("m_col", m_col, "column number"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_row", m_row, "row number");
+        v("m_col", m_col, "column number");
+    }
 };
 
 }  // namespace Brisolen

@@ -19,7 +19,8 @@ struct ImageData {
     ImageData(std::string spriteName, const ImageData& other)
         : ImageData(std::move(spriteName), other.m_pos, other.m_size, other.m_rotation) {}
 
-    template <class V> void Fields(V& v) {
+    template <class V>
+    void Fields(V& v) {
         v("m_spriteName", m_spriteName, "the sprite's resource path");
         v("m_pos", m_pos, "anchored position");
         v("m_size", m_size, "rect size");

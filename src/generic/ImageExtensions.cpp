@@ -9,7 +9,8 @@ namespace Brisolen {
 
 using Ext = ElementRectExtensions;
 
-void ImageExtensions::SetImageData(Platform::Image* image, Platform::Sprite* sprite, const ::Brisolen::ImageData& data) {
+void ImageExtensions::SetImageData(Platform::Image* image, Platform::Sprite* sprite,
+                                   const ::Brisolen::ImageData& data) {
     image->SetSprite(sprite);
     Platform::ElementRect* rt = image->GetRect();
     Ext::SetRotation(rt, data.m_rotation);
@@ -42,7 +43,11 @@ void ImageExtensions::SetColor(Platform::Image* image, const FloatArray& rgba) {
 void ImageExtensions::SetColor(Platform::Image* image, const Platform::Color& color) { image->SetColor(color); }
 void ImageExtensions::SetAlpha(Platform::Image* image, float alpha) { GraphicColor::SetAlpha(image, alpha); }
 float ImageExtensions::Alpha(const Platform::Image* image) { return GraphicColor::Alpha(image); }
-void ImageExtensions::SetPos(Platform::Image* image, Platform::Vector2 pos) { image->GetRect()->SetAnchoredPosition(pos); }
-void ImageExtensions::SetParent(Platform::Image* image, Platform::ElementRect* parent) { image->GetRect()->SetParent(parent, true); }
+void ImageExtensions::SetPos(Platform::Image* image, Platform::Vector2 pos) {
+    image->GetRect()->SetAnchoredPosition(pos);
+}
+void ImageExtensions::SetParent(Platform::Image* image, Platform::ElementRect* parent) {
+    image->GetRect()->SetParent(parent, true);
+}
 
 }  // namespace Brisolen

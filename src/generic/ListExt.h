@@ -13,11 +13,14 @@ namespace Brisolen {
 class ListExt {
 public:
     // (accumulator, item) -> new accumulator.
-    template <class Acc, class T> using Reducer = std::function<Acc(Acc, const T&)>;
+    template <class Acc, class T>
+    using Reducer = std::function<Acc(Acc, const T&)>;
     // item -> mapped item.
-    template <class T, class R> using Mapper = std::function<R(const T&)>;
+    template <class T, class R>
+    using Mapper = std::function<R(const T&)>;
     // (item, index), for each index while index < count (count re-read each step).
-    template <class T> using Iterator = std::function<void(T, int)>;
+    template <class T>
+    using Iterator = std::function<void(T, int)>;
 
     // Left fold in sequence order.
     template <class Seq, class Acc, class F>
@@ -64,7 +67,9 @@ public:
 
     // Same count and pairwise equal in order.
     template <class T>
-    static bool IsEqual(const std::vector<T>& list1, const std::vector<T>& list2) { return list1 == list2; }
+    static bool IsEqual(const std::vector<T>& list1, const std::vector<T>& list2) {
+        return list1 == list2;
+    }
 
     // In place, from one fresh generator: for n from the count down to 2, j uniform in [0, n),
     // swap elements j and n - 1.

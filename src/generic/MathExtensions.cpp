@@ -28,7 +28,10 @@ T NearestOf(T candidate, const std::vector<T>& points) {
     auto bestDiff = std::abs(candidate - best);
     for (std::size_t i = 1; i < points.size(); ++i) {
         const auto d = std::abs(candidate - points[i]);
-        if (d < bestDiff) { bestDiff = d; best = points[i]; }
+        if (d < bestDiff) {
+            bestDiff = d;
+            best = points[i];
+        }
     }
     return best;
 }
@@ -74,7 +77,8 @@ std::vector<int> MathExtensions::GetUniqueRandomValue(int min, int max, int coun
     std::unordered_set<int> excluded;
     for (int e : exception)
         if (e >= min && e < max) excluded.insert(e);
-    const long long drawable = std::max(0LL, static_cast<long long>(max) - min - static_cast<long long>(excluded.size()));
+    const long long drawable =
+        std::max(0LL, static_cast<long long>(max) - min - static_cast<long long>(excluded.size()));
     if (count > drawable) count = static_cast<int>(drawable);
 
     Random rnd = GetRandom();
@@ -88,7 +92,8 @@ std::vector<int> MathExtensions::GetUniqueRandomValue(int min, int max, int coun
     return out;
 }
 
-std::vector<int> MathExtensions::GetUniqueRandomValueArr(int min, int max, int count, const std::vector<int>& exception) {
+std::vector<int> MathExtensions::GetUniqueRandomValueArr(int min, int max, int count,
+                                                         const std::vector<int>& exception) {
     std::vector<int> out(static_cast<std::size_t>(std::max(count, 0)), 0);
     const std::vector<int> values = GetUniqueRandomValue(min, max, count, exception);
     std::copy_n(values.begin(), std::min(values.size(), out.size()), out.begin());

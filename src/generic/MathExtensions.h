@@ -57,7 +57,8 @@ public:
     static std::vector<int> GetUniqueRandomValue(int min, int max, int count, const std::vector<int>& exception = {});
     // An array of count (before clamping) holding GetUniqueRandomValue's values in draw order;
     // slots left over stay 0.
-    static std::vector<int> GetUniqueRandomValueArr(int min, int max, int count, const std::vector<int>& exception = {});
+    static std::vector<int> GetUniqueRandomValueArr(int min, int max, int count,
+                                                    const std::vector<int>& exception = {});
 
     // "m:ss" of (sec mod 3600) div 60 and sec mod 60: whole hours are dropped.
     static std::string SecToString(int sec);

@@ -16,7 +16,11 @@ struct RangeData {
     // [m_min, 1000]).
     float GetRand();
 
-    template <class V> void Fields(V& v) { v("m_min", m_min, "the lowest value"); v("m_max", m_max, "the highest value"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_min", m_min, "the lowest value");
+        v("m_max", m_max, "the highest value");
+    }
 
 private:
     void Clamp();

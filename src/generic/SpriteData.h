@@ -13,7 +13,11 @@ struct SpriteData {
     SpriteData() = default;
     SpriteData(std::string id, Platform::Sprite* sprite) : m_id(std::move(id)), m_sprite(sprite) {}
 
-    template <class V> void Fields(V& v) { v("m_id", m_id, "the picture's id"); v("m_sprite", m_sprite, "the picture"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_id", m_id, "the picture's id");
+        v("m_sprite", m_sprite, "the picture");
+    }
 };
 
 }  // namespace Brisolen

@@ -16,7 +16,11 @@ public:
     explicit TimeData(const RangeData& duration) : m_duration(duration), m_delay(0.f) {}
     TimeData(const RangeData& duration, const RangeData& delay) : m_duration(duration), m_delay(delay) {}
 
-    template <class V> void Fields(V& v) { v("m_duration", m_duration, "length in seconds"); v("m_delay", m_delay, "seconds before the start"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_duration", m_duration, "length in seconds");
+        v("m_delay", m_delay, "seconds before the start");
+    }
 };
 
 }  // namespace Brisolen

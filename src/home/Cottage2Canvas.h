@@ -9,7 +9,6 @@
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
-
 namespace Tanglepod::Nestwick {
 
 class Cottage2CanvasSave final : public Brisolen::Zarlo::ZrlComponentActive {
@@ -17,7 +16,8 @@ class Cottage2CanvasSave final : public Brisolen::Zarlo::ZrlComponentActive {
 public:
     Brisolen::Zarlo::BaseReceiverEv m_onSave;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
@@ -37,7 +37,8 @@ public:
     // The sprite index for a saved colour event id ("red" is looked for first), or -1.
     static int ColorIndex(const std::string& color);
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_image", m_image, "the picture that shows the saved colour");

@@ -10,10 +10,10 @@
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SavedMarks.h"
 #include "zarlo/components/ZrlCanvas.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::DrawCanvas)
 
@@ -22,7 +22,8 @@ namespace Tanglepod::Nestwick {
 using Ext = Brisolen::ElementRectExtensions;
 using Brisolen::Zarlo::SaveKeys;
 
-void DrawCanvas::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
+void DrawCanvas::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                               Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentBase::InitComponent(sceneStarter, gameController);
     m_renderers.clear();
     m_curIdx = 0;
@@ -71,7 +72,8 @@ void DrawCanvas::StoreDots() {
     if (!m_changed) return;
     m_changed = false;
     std::string text;
-    for (int i = 0; i < m_shown; ++i) Brisolen::Zarlo::AppendMark(text, Ext::Pos(m_renderers[static_cast<std::size_t>(i)]->Owner()->GetRect()));
+    for (int i = 0; i < m_shown; ++i)
+        Brisolen::Zarlo::AppendMark(text, Ext::Pos(m_renderers[static_cast<std::size_t>(i)]->Owner()->GetRect()));
     Brisolen::Zarlo::SaveObjectData& data = Owner()->ObjectData();
     data.InsertPair(Brisolen::Zarlo::KVData(SaveKeys::CanvasDots + ComponentId(), text));
     data.InsertPair(Brisolen::Zarlo::KVData(SaveKeys::CanvasIndex + ComponentId(), m_curIdx));

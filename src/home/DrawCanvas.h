@@ -22,7 +22,8 @@ public:
     int m_maxCapacity = 0;
     bool m_isRecycleable = false;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     // Shows the kept painting again (the record is loaded by now).
     void OnStartGame() override;
     void CheckData(std::vector<Brisolen::Zarlo::DataProblem>& out) const override;
@@ -38,11 +39,14 @@ public:
     int CurrentIndex() const { return m_curIdx; }
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_canvasArea", m_canvasArea, "the paintable area: points within half its width and height of the centre take dots, which become its children");
+        v("m_canvasArea", m_canvasArea,
+          "the paintable area: points within half its width and height of the centre take dots, which become its "
+          "children");
         v("m_reference", m_reference, "the dot image (itself the first dot); it should not catch touches");
         v("m_size", m_size, "size given to a dot when it is placed, canvas units");
         v("m_maxCapacity", m_maxCapacity, "number of dots, made once at room start");
-        v("m_isRecycleable", m_isRecycleable, "when all dots are used, start again from the first (else the last dot moves to each new point)");
+        v("m_isRecycleable", m_isRecycleable,
+          "when all dots are used, start again from the first (else the last dot moves to each new point)");
     }
 
 private:

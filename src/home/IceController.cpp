@@ -8,8 +8,8 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::Ice)
 BRISOLEN_REGISTER_COMPONENT(Tanglepod::Nestwick::IceController)
@@ -22,7 +22,8 @@ namespace {
 int RoundEven(float v) { return Platform::ClampToInt(std::nearbyint(v), -1'000'000, 1'000'000); }
 }  // namespace
 
-void Ice::InitIce(IceController* controller, Platform::ElementRect* area, float areaLimitX, float speed, Brisolen::Random* rand) {
+void Ice::InitIce(IceController* controller, Platform::ElementRect* area, float areaLimitX, float speed,
+                  Brisolen::Random* rand) {
     m_controller = controller;
     m_area = area;
     m_elementRect = GetRect();
@@ -52,7 +53,8 @@ void Ice::UpdateIce(float dt) {
     m_elementRect->SetAnchoredPosition({p.x + m_moveX * dt, p.y - m_speed * dt});
 }
 
-void IceController::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
+void IceController::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                                  Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_ice.clear();
     m_isAnimated = false;
@@ -60,8 +62,11 @@ void IceController::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, B
     m_rand = Brisolen::MathExtensions::GetRandom();
     if (m_total <= 0) return;
     if (!m_area || !m_template || m_sprites.empty()) {
-        Platform::ReportDesignerError(*this, !m_area ? "m_area" : !m_template ? "m_template" : "m_sprites", "is not set",
-                                      "the snowfall has no pieces");
+        Platform::ReportDesignerError(*this,
+                                      !m_area       ? "m_area"
+                                      : !m_template ? "m_template"
+                                                    : "m_sprites",
+                                      "is not set", "the snowfall has no pieces");
         return;
     }
     m_areaLimitX = m_area->RectSize().x * 0.5f;
@@ -104,12 +109,14 @@ bool IceController::OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Bris
 void IceController::SetFalling(bool falling) {
     OwnerObject()->SetActive(falling);
     m_isAnimated = falling;
-    Owner()->ObjectData().InsertPair(Brisolen::Zarlo::KVData(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling ? 1 : 0));
+    Owner()->ObjectData().InsertPair(
+        Brisolen::Zarlo::KVData(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling ? 1 : 0));
 }
 
 void IceController::OnStartGame() {
     int falling = 0;
-    if (Owner()->ObjectData().TryGetInt(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling) && falling == 1) SetFalling(true);
+    if (Owner()->ObjectData().TryGetInt(Brisolen::Zarlo::SaveKeys::IceFalling + ComponentId(), falling) && falling == 1)
+        SetFalling(true);
 }
 
 void IceController::UpdateComponent(float dt) {

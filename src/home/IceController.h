@@ -18,7 +18,8 @@ class IceController;
 class Ice final : public Platform::Component {
     BRISOLEN_COMPONENT(Ice)
 public:
-    void InitIce(IceController* controller, Platform::ElementRect* area, float areaLimitX, float speed, Brisolen::Random* rand);
+    void InitIce(IceController* controller, Platform::ElementRect* area, float areaLimitX, float speed,
+                 Brisolen::Random* rand);
     // New place above the area, drift, rotation and size (draws in that order).
     void Reset();
     void UpdateIce(float dt);
@@ -49,7 +50,8 @@ public:
     int m_speedMin = 0;
     int m_speedMax = 0;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     // A snowfall that was running when the room was saved runs again.
     void OnStartGame() override;

@@ -39,8 +39,10 @@ void MakerMachineBase::VisitFields(Platform::FieldVisitor& v) {
     ZrlComponentActive::VisitFields(v);
     v("m_next", m_next, "shows the next recipe (after the last: the first)");
     v("m_prev", m_prev, "shows the previous recipe (before the first: the last)");
-    v("m_onPutCombination", m_onPutCombination, "ingredient events; the event's own id (\"ev_put_\" + name) is looked up in the shown recipe");
-    v("m_combinationObject", m_combinationObject, "one object per recipe, in recipe order; child i shows ingredient i and has tweens \"tw_done\" and \"tw_reset\"");
+    v("m_onPutCombination", m_onPutCombination,
+      "ingredient events; the event's own id (\"ev_put_\" + name) is looked up in the shown recipe");
+    v("m_combinationObject", m_combinationObject,
+      "one object per recipe, in recipe order; child i shows ingredient i and has tweens \"tw_done\" and \"tw_reset\"");
     v("m_tapable", m_tapable, "optional tap component whose first step becomes the shown recipe's finished event");
 }
 
@@ -77,8 +79,9 @@ void MakerMachineBase::CheckData(std::vector<DataProblem>& out) const {
             continue;
         }
         if (obj->Children().size() < recipes[k].size()) {
-            out.push_back({field, "has " + std::to_string(obj->Children().size()) + " children for " +
-                                      std::to_string(recipes[k].size()) + " ingredients",
+            out.push_back({field,
+                           "has " + std::to_string(obj->Children().size()) + " children for " +
+                               std::to_string(recipes[k].size()) + " ingredients",
                            "an ingredient without its visual counts as played at once"});
         }
         for (std::size_t i = 0; i < obj->Children().size() && i < recipes[k].size(); ++i)
@@ -151,8 +154,9 @@ void MakerMachineBase::PlayIngredient(int child) {
         EmptySlot(slot);
     }
     Platform::SceneObject* shown = ShownObject();
-    Platform::SceneObject* visual =
-        shown && static_cast<std::size_t>(child) < shown->Children().size() ? shown->Children()[static_cast<std::size_t>(child)].get() : nullptr;
+    Platform::SceneObject* visual = shown && static_cast<std::size_t>(child) < shown->Children().size()
+                                        ? shown->Children()[static_cast<std::size_t>(child)].get()
+                                        : nullptr;
     auto chainer = std::make_unique<CTweenChainer>();
     if (visual) chainer->Add(visual, false);
     CTweenChainer* raw = chainer.get();
@@ -210,8 +214,8 @@ int MakerMachineController1::AcceptIngredient(const std::string& id) {
 }
 
 Recipes BarnMakerMachineController1::BuiltInRecipes() const {
-    return {{"ev_put_flour", "ev_put_flour"}, {"ev_put_wheat", "ev_put_wheat"}, {"ev_put_egg", "ev_put_milk"},
-            {"ev_put_tomato", "ev_put_eggplant"}, {"ev_put_corn", "ev_put_oil"}, {"ev_put_potato", "ev_put_oil"},
+    return {{"ev_put_flour", "ev_put_flour"},     {"ev_put_wheat", "ev_put_wheat"}, {"ev_put_egg", "ev_put_milk"},
+            {"ev_put_tomato", "ev_put_eggplant"}, {"ev_put_corn", "ev_put_oil"},    {"ev_put_potato", "ev_put_oil"},
             {"ev_put_milk", "ev_put_lemon"}};
 }
 

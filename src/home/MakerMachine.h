@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "zarlo/objects/Events.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/components/ZrlTappable.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/IRaisedEvents.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/ZrlTappable.h"
 
 namespace Brisolen::Tween {
 class CTweenChainer;
@@ -31,14 +31,15 @@ class MakerMachineBase : public Brisolen::Zarlo::ZrlComponentActive,
 public:
     Brisolen::Zarlo::BaseReceiverEv m_next;
     Brisolen::Zarlo::BaseReceiverEv m_prev;
-    Brisolen::Zarlo::BaseReceiverEv m_onPutCombination;     // the event's own id names the ingredient
+    Brisolen::Zarlo::BaseReceiverEv m_onPutCombination;       // the event's own id names the ingredient
     std::vector<Platform::SceneObject*> m_combinationObject;  // one per recipe, in recipe order
-    Brisolen::Zarlo::ZrlTappable* m_tapable = nullptr;      // may be none; its first step raises the shown dish
+    Brisolen::Zarlo::ZrlTappable* m_tapable = nullptr;        // may be none; its first step raises the shown dish
 
     MakerMachineBase();
     ~MakerMachineBase() override;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     void OnStartGame() override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void UpdateComponent(float dt) override;

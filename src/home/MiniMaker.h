@@ -18,11 +18,13 @@ public:
     Brisolen::Zarlo::BaseSenderEv m_done;
     std::vector<std::string> m_combinationPattern;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_onPutCombination", m_onPutCombination, "ingredient events; the event's own id is looked up in m_combinationPattern");
+        v("m_onPutCombination", m_onPutCombination,
+          "ingredient events; the event's own id is looked up in m_combinationPattern");
         v("m_done", m_done, "raised when every ingredient of the recipe has come, in any order");
         v("m_combinationPattern", m_combinationPattern, "the recipe, as event ids (exact, case-sensitive)");
     }

@@ -17,7 +17,9 @@ void NestwickPersister::Init(Brisolen::Serialization::IDataSerializer& serialize
     m_data = serializer.LoadOrCreate<NestwickPersisterData>(GetPath(), "nestwick data doesnt exist, create new");
 }
 
-void NestwickPersister::Save(Brisolen::Serialization::IDataSerializer& serializer) { serializer.Save(m_data, GetPath()); }
+void NestwickPersister::Save(Brisolen::Serialization::IDataSerializer& serializer) {
+    serializer.Save(m_data, GetPath());
+}
 
 void NestwickPersister::SaveThis() {
     if (m_dataSerializer) Save(*m_dataSerializer);

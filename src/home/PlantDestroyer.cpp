@@ -23,8 +23,9 @@ bool Alive(const void* p, const std::weak_ptr<void>& life) { return p && !life.e
 }  // namespace
 
 PlantDestroyer::CPlant::CPlant(Platform::SceneObject* go, std::vector<ZrlObject*> fruitObjects,
-                               std::vector<Platform::ElementRect*> fruitParentElement, std::vector<ZrlObject*> fruitParent,
-                               std::vector<Platform::Vector2> fruitPositon, std::vector<Platform::ElementRect*> childs)
+                               std::vector<Platform::ElementRect*> fruitParentElement,
+                               std::vector<ZrlObject*> fruitParent, std::vector<Platform::Vector2> fruitPositon,
+                               std::vector<Platform::ElementRect*> childs)
     : m_go(go),
       m_fruitObjects(std::move(fruitObjects)),
       m_fruitParentElement(std::move(fruitParentElement)),
@@ -39,7 +40,8 @@ PlantDestroyer::CPlant::CPlant(Platform::SceneObject* go, std::vector<ZrlObject*
     for (Platform::ElementRect* child : m_childs) m_childLives.push_back(LifeOf(child));
 }
 
-void PlantDestroyer::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
+void PlantDestroyer::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                                   Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_plants.clear();
     for (const auto& plant : OwnerObject()->Children()) {
@@ -57,8 +59,8 @@ void PlantDestroyer::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, 
         }
         std::vector<Platform::ElementRect*> childs;
         for (const auto& child : plant->Children()) childs.push_back(child->GetRect());
-        m_plants.emplace_back(plant.get(), std::move(fruits), std::move(parentElements), std::move(parents), std::move(positions),
-                              std::move(childs));
+        m_plants.emplace_back(plant.get(), std::move(fruits), std::move(parentElements), std::move(parents),
+                              std::move(positions), std::move(childs));
     }
 }
 
@@ -77,7 +79,8 @@ bool PlantDestroyer::OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Bri
 
 void PlantDestroyer::Reset(std::size_t index) {
     CPlant& plant = m_plants[index];
-    if (Brisolen::Tween::CTweenChainer* tweener = Owner()->Tweener()) tweener->StopTween("tw_grow_plant" + std::to_string(index + 1));
+    if (Brisolen::Tween::CTweenChainer* tweener = Owner()->Tweener())
+        tweener->StopTween("tw_grow_plant" + std::to_string(index + 1));
     for (std::size_t i = 0; i < plant.m_fruitObjects.size(); ++i) {
         // A fruit freed since the room started has nothing to put back; one whose recorded
         // parent element is gone stays under its present one.
@@ -89,7 +92,8 @@ void PlantDestroyer::Reset(std::size_t index) {
         }
         rect->SetAnchoredPosition(plant.m_fruitPositon[i]);
         rect->SetScale({1.f, 1.f, 1.f});
-        plant.m_fruitObjects[i]->SetParent(Alive(plant.m_fruitParent[i], plant.m_fruitParentLives[i]) ? plant.m_fruitParent[i] : nullptr);
+        plant.m_fruitObjects[i]->SetParent(
+            Alive(plant.m_fruitParent[i], plant.m_fruitParentLives[i]) ? plant.m_fruitParent[i] : nullptr);
         plant.m_fruitObjects[i]->ForgetStuckPlace();  // out of the basket, or wherever it was stuck
     }
     for (std::size_t i = 0; i < plant.m_childs.size(); ++i)

@@ -22,23 +22,25 @@ class PlantDestroyer final : public Brisolen::Zarlo::ZrlComponentActive {
 public:
     // One plant as it stood at room start.
     struct CPlant {
-        Platform::SceneObject* m_go = nullptr;                      // the plant, with an opacity group
-        std::vector<Brisolen::Zarlo::ZrlObject*> m_fruitObjects;    // shown objects below the plant, depth first
-        std::vector<Platform::ElementRect*> m_fruitParentElement;   // each fruit's parent element
-        std::vector<Brisolen::Zarlo::ZrlObject*> m_fruitParent;     // each fruit's parent object
-        std::vector<Platform::Vector2> m_fruitPositon;              // each fruit's anchored position
-        std::vector<Platform::ElementRect*> m_childs;               // the plant's direct children
+        Platform::SceneObject* m_go = nullptr;                     // the plant, with an opacity group
+        std::vector<Brisolen::Zarlo::ZrlObject*> m_fruitObjects;   // shown objects below the plant, depth first
+        std::vector<Platform::ElementRect*> m_fruitParentElement;  // each fruit's parent element
+        std::vector<Brisolen::Zarlo::ZrlObject*> m_fruitParent;    // each fruit's parent object
+        std::vector<Platform::Vector2> m_fruitPositon;             // each fruit's anchored position
+        std::vector<Platform::ElementRect*> m_childs;              // the plant's direct children
         // Lives of the scene objects above, in the same order: a freed one is left alone.
         std::vector<std::weak_ptr<void>> m_fruitLives, m_fruitParentElementLives, m_fruitParentLives, m_childLives;
 
         CPlant(Platform::SceneObject* go, std::vector<Brisolen::Zarlo::ZrlObject*> fruitObjects,
-               std::vector<Platform::ElementRect*> fruitParentElement, std::vector<Brisolen::Zarlo::ZrlObject*> fruitParent,
-               std::vector<Platform::Vector2> fruitPositon, std::vector<Platform::ElementRect*> childs);
+               std::vector<Platform::ElementRect*> fruitParentElement,
+               std::vector<Brisolen::Zarlo::ZrlObject*> fruitParent, std::vector<Platform::Vector2> fruitPositon,
+               std::vector<Platform::ElementRect*> childs);
     };
 
     Brisolen::Zarlo::BaseReceiverEv m_onReset;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -20,15 +20,18 @@ using Brisolen::Zarlo::BaseSenderEv;
 using Brisolen::Zarlo::EventScope;
 
 void DraggableActivator::OnStartGame() {
-    Brisolen::Zarlo::ZrlDraggable* drag = m_draggable ? m_draggable : OwnerObject()->GetComponent<Brisolen::Zarlo::ZrlDraggable>();
+    Brisolen::Zarlo::ZrlDraggable* drag =
+        m_draggable ? m_draggable : OwnerObject()->GetComponent<Brisolen::Zarlo::ZrlDraggable>();
     if (drag) drag->SetIsActive(true);
 }
 
-void MapTracker::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
+void MapTracker::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                               Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_persister = FindNestwickPersister();
     if (!m_persister)
-        Platform::ReportDesignerError(*this, "", "the engine has no NestwickPersister, so the trip back to the map is not kept",
+        Platform::ReportDesignerError(*this, "",
+                                      "the engine has no NestwickPersister, so the trip back to the map is not kept",
                                       "add a NestwickPersister below the engine's GamePersisters");
 }
 
@@ -71,7 +74,8 @@ bool FoodStickController::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     ZrlComponentActive::OnReceiveEvent(ev, scope);
     if (!IsActive() || !m_onStickChocoArea.Matches(ev, scope, false)) return false;
     if (!m_foodArea || m_foodArea->Owner()->Children().empty()) return true;
-    for (Brisolen::Zarlo::ZrlObject* food : m_foodArea->Owner()->GetComponentsInDescendants<Brisolen::Zarlo::ZrlObject>(false))
+    for (Brisolen::Zarlo::ZrlObject* food :
+         m_foodArea->Owner()->GetComponentsInDescendants<Brisolen::Zarlo::ZrlObject>(false))
         if (Brisolen::Tween::CTweenChainer* tweener = food->Tweener()) tweener->PlayExistingTween("tw_choco");
     return true;
 }

@@ -6,10 +6,10 @@
 
 #include "home/NestwickPersister.h"
 #include "ui/SwipeEventData.h"
+#include "zarlo/components/ZrlDraggable.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IRaisedEvents.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/ZrlDraggable.h"
 
 namespace Tanglepod::Nestwick {
 
@@ -34,14 +34,16 @@ public:
     Brisolen::Zarlo::BaseReceiverEv m_onBackToMap;
     Brisolen::Zarlo::BaseReceiverEv m_onTrackBackToMap;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     // "ev_back" and "ev_arrive", when the arrival check is set.
     void ListRaisedEvents(std::vector<Brisolen::Zarlo::RaisedEvent>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onBackToMap", m_onBackToMap, "the child goes back to the map: remembered in the home save");
-        v("m_onTrackBackToMap", m_onTrackBackToMap, "the map's arrival check: raises \"ev_back\" after a trip back, else \"ev_arrive\"");
+        v("m_onTrackBackToMap", m_onTrackBackToMap,
+          "the map's arrival check: raises \"ev_back\" after a trip back, else \"ev_arrive\"");
     }
 
 private:
@@ -80,7 +82,8 @@ public:
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_onCheckEvs", m_onCheckEvs, "events that count the batteries (also counted at room start)");
-        v("m_batteryArea", m_batteryArea, "the area whose children are the batteries put in; three raise \"ev_active\"");
+        v("m_batteryArea", m_batteryArea,
+          "the area whose children are the batteries put in; three raise \"ev_active\"");
     }
 
 protected:

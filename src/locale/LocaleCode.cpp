@@ -6,8 +6,18 @@ namespace Brisolen::Locale {
 
 const Platform::EnumInfo& EnumInfoOf(LocaleCode) {
     static const Platform::EnumInfo info{"LocaleCode",
-                                         {{"en", 0}, {"es", 1}, {"it", 2}, {"nl", 3}, {"de", 4}, {"ch", 5},
-                                          {"jp", 6}, {"fr", 7}, {"ru", 8}, {"pt", 9}, {"sv", 10}, {"ar", 11}}};
+                                         {{"en", 0},
+                                          {"es", 1},
+                                          {"it", 2},
+                                          {"nl", 3},
+                                          {"de", 4},
+                                          {"ch", 5},
+                                          {"jp", 6},
+                                          {"fr", 7},
+                                          {"ru", 8},
+                                          {"pt", 9},
+                                          {"sv", 10},
+                                          {"ar", 11}}};
     return info;
 }
 
@@ -34,7 +44,8 @@ std::string AllLocaleCodes() {
 
 std::optional<LocaleCode> LocaleOfSystemName(std::string_view name) {
     std::string language;
-    for (char c : name.substr(0, name.find_first_of("_-.@"))) language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : name.substr(0, name.find_first_of("_-.@")))
+        language += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (language == "zh") return LocaleCode::ch;
     if (language == "ja") return LocaleCode::jp;
     if (language == "ch" || language == "jp") return std::nullopt;  // not language names outside the game

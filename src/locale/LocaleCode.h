@@ -11,7 +11,20 @@
 
 namespace Brisolen::Locale {
 
-enum class LocaleCode { en = 0, es = 1, it = 2, nl = 3, de = 4, ch = 5, jp = 6, fr = 7, ru = 8, pt = 9, sv = 10, ar = 11 };
+enum class LocaleCode {
+    en = 0,
+    es = 1,
+    it = 2,
+    nl = 3,
+    de = 4,
+    ch = 5,
+    jp = 6,
+    fr = 7,
+    ru = 8,
+    pt = 9,
+    sv = 10,
+    ar = 11
+};
 
 const Platform::EnumInfo& EnumInfoOf(LocaleCode);
 

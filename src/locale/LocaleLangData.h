@@ -8,7 +8,9 @@ struct LocaleLangData {
     LocaleCode m_code = LocaleCode::en;
 
     template <class V>
-    void Fields(V& v) { v("m_code", m_code, "language code of a table to load"); }
+    void Fields(V& v) {
+        v("m_code", m_code, "language code of a table to load");
+    }
 };
 
 }  // namespace Brisolen::Locale

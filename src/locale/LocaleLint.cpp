@@ -53,14 +53,16 @@ std::vector<RoomLintFinding> LintLanguageTables(const LocalizationManager& manag
         const std::string path = manager.TablePath(code);
         const std::optional<ReadTable> table = code == en ? english : Read(path);
         if (!table) {
-            out.push_back({true, path, {}, "the language \"" + code + "\" is listed but has no table; the game skips it"});
+            out.push_back(
+                {true, path, {}, "the language \"" + code + "\" is listed but has no table; the game skips it"});
             continue;
         }
         std::set<std::string> repeated;
         std::set<std::string> once;
         for (const std::string& id : table->ids)
             if (!once.insert(id).second && repeated.insert(id).second)
-                out.push_back({true, path, {}, "the text id \"" + id + "\" occurs more than once; only its first text is used"});
+                out.push_back(
+                    {true, path, {}, "the text id \"" + id + "\" occurs more than once; only its first text is used"});
         if (!english || code == en) continue;
         std::vector<std::string> missing, extra;
         for (const std::string& id : english->unique)
@@ -68,11 +70,17 @@ std::vector<RoomLintFinding> LintLanguageTables(const LocalizationManager& manag
         for (const std::string& id : table->unique)
             if (!english->unique.count(id)) extra.push_back(id);
         if (!missing.empty())
-            out.push_back({false, path, {}, "lacks " + std::to_string(missing.size()) + " id(s) of the English table (" +
-                                                Sample(missing) + "); the English text shows instead"});
+            out.push_back({false,
+                           path,
+                           {},
+                           "lacks " + std::to_string(missing.size()) + " id(s) of the English table (" +
+                               Sample(missing) + "); the English text shows instead"});
         if (!extra.empty())
-            out.push_back({false, path, {}, "has " + std::to_string(extra.size()) + " id(s) the English table lacks (" +
-                                                Sample(extra) + ")"});
+            out.push_back(
+                {false,
+                 path,
+                 {},
+                 "has " + std::to_string(extra.size()) + " id(s) the English table lacks (" + Sample(extra) + ")"});
     }
     return out;
 }
@@ -97,8 +105,9 @@ std::vector<RoomLintFinding> LintLocaleTexts(const std::vector<Platform::SceneOb
                 out.push_back({true, t->Owner()->Path(), "LocaleText.m_textId",
                                "\"" + t->m_textId + "\" cannot be looked up: there is no English table " + path});
             else if (!english->unique.count(t->m_textId))
-                out.push_back({true, t->Owner()->Path(), "LocaleText.m_textId",
-                               "\"" + t->m_textId + "\" is not in the English table " + path + "; the text shows \"??\""});
+                out.push_back(
+                    {true, t->Owner()->Path(), "LocaleText.m_textId",
+                     "\"" + t->m_textId + "\" is not in the English table " + path + "; the text shows \"??\""});
         }
     }
     return out;

@@ -17,6 +17,6 @@ namespace Brisolen::Locale {
 std::vector<Zarlo::RoomLintFinding> LintLanguageTables(const LocalizationManager& manager);
 // manager: whose English table to use; none: the default table path ("locale/locale_en").
 std::vector<Zarlo::RoomLintFinding> LintLocaleTexts(const std::vector<Platform::SceneObject*>& roots,
-                                                   const LocalizationManager* manager);
+                                                    const LocalizationManager* manager);
 
 }  // namespace Brisolen::Locale

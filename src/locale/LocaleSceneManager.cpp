@@ -21,7 +21,8 @@ void LocaleSceneManager::StartSceneController(Core::ISceneStarter* sceneStarter)
     }
     m_localeManager->SetListener(this);
     if (!m_root)
-        Platform::Log::Error("LocaleSceneManager.m_root on " + Owner()->Path() + ": names no object; no text is localised");
+        Platform::Log::Error("LocaleSceneManager.m_root on " + Owner()->Path() +
+                             ": names no object; no text is localised");
     else
         for (ILocaleText* t : m_root->GetComponentsInDescendants<ILocaleText>(true)) m_localeTexts.Add(t);
     if (m_root) m_mirrors = m_root->GetComponentsInDescendants<LocaleMirror>(true);

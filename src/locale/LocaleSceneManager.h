@@ -35,7 +35,9 @@ public:
     void SetLocaleTexts();
     const Core::OrderedSet<ILocaleText*>& LocaleTexts() const { return m_localeTexts; }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_root", m_root, "object below which every LocaleText is filled"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_root", m_root, "object below which every LocaleText is filled");
+    }
 
 private:
     LocalizationManager* m_localeManager = nullptr;

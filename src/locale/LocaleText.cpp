@@ -9,7 +9,8 @@ void LocaleText::SetLocText(const std::string& text) {
     Platform::Text* target = m_text ? m_text : Owner()->GetComponent<Platform::Text>();
     if (!target) {
         if (!m_reported)
-            Platform::Log::Error("LocaleText on " + Owner()->Path() + ": no text element to fill (text id \"" + m_textId + "\")");
+            Platform::Log::Error("LocaleText on " + Owner()->Path() + ": no text element to fill (text id \"" +
+                                 m_textId + "\")");
         m_reported = true;
         return;
     }

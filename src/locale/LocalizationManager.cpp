@@ -8,8 +8,8 @@
 #include "locale/LocaleConstant.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "platform/World.h"
 #include "platform/Services.h"
+#include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/persistence/CJson.h"
 
@@ -85,13 +85,15 @@ bool StartsWithArabic(const std::string& text) {
 // Arabic texts are shaped in every language, so the language panel's "Arabic" is joined and
 // right to left while the game speaks English too.
 std::string LocalizationManager::ForDisplay(std::string text) const {
-    return StringExt::IsEqual(m_lang, CodeOf(LocaleCode::ar)) || StartsWithArabic(text) ? Platform::ArabicShaper::Shape(text)
-                                                                                         : text;
+    return StringExt::IsEqual(m_lang, CodeOf(LocaleCode::ar)) || StartsWithArabic(text)
+               ? Platform::ArabicShaper::Shape(text)
+               : text;
 }
 
 void LocalizationManager::FillTexts(Platform::SceneObject* root) const {
     if (!root) return;
-    for (ILocaleText* t : root->GetComponentsInDescendants<ILocaleText>(true)) t->SetLocText(GetDisplayText(t->LocId()));
+    for (ILocaleText* t : root->GetComponentsInDescendants<ILocaleText>(true))
+        t->SetLocText(GetDisplayText(t->LocId()));
 }
 
 }  // namespace Brisolen::Locale

@@ -57,7 +57,9 @@ struct KidozData {
 struct InterstitialKidozData {
     int m_showOrder = 0;
     template <class V>
-    void Fields(V& v) { v("m_showOrder", m_showOrder, "place in the waterfall; lower is asked first"); }
+    void Fields(V& v) {
+        v("m_showOrder", m_showOrder, "place in the waterfall; lower is asked first");
+    }
 };
 
 struct RewardKidozData : InterstitialKidozData {};
@@ -92,7 +94,9 @@ struct EngineAdsAudienceData {
     void Init(bool isAmazon) const;
 
     template <class V>
-    void Fields(V& v) { v("m_audienceTarget", m_audienceTarget, "the audience settings of requests"); }
+    void Fields(V& v) {
+        v("m_audienceTarget", m_audienceTarget, "the audience settings of requests");
+    }
 };
 
 }  // namespace Brisolen::Monetization

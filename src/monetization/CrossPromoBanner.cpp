@@ -24,8 +24,8 @@ void CrossPromoBanner::InitView(CrossPromoPersister* persister, bool hideAdText)
         if (icon) icon->InitCrossPromoIcon(this, m_scaleSize, hideAdText);
     Hide();
     m_tweens.Stop();
-    auto slideIn = std::make_unique<Brisolen::Tween::CTweenMove>(Owner(), m_showPos, 0.3f, Brisolen::Tween::Easing::OutQuad,
-                                                                 Brisolen::Tween::TargetType::ElementRect);
+    auto slideIn = std::make_unique<Brisolen::Tween::CTweenMove>(
+        Owner(), m_showPos, 0.3f, Brisolen::Tween::Easing::OutQuad, Brisolen::Tween::TargetType::ElementRect);
     m_tweenShow = slideIn.get();
     m_tweens.Add(std::move(slideIn));
     RefreshIcons();

@@ -1,7 +1,8 @@
 #pragma once
 // The cross-promotion description: the studio's other apps as icons for the banner and for
 // the popup, in display order. It is what the description address serves and what
-// "crosspromo.txt" keeps:  {"banners": [{"img": "https://.../icon1.png?raw=1", "url": "market://..."}], "popups": [...]}
+// "crosspromo.txt" keeps:  {"banners": [{"img": "https://.../icon1.png?raw=1", "url": "market://..."}], "popups":
+// [...]}
 #include <string>
 #include <vector>
 

@@ -16,8 +16,9 @@ namespace CrossPromo {
 void CrossPromoIcon::Awake() {
     auto* trigger = Owner()->GetComponent<Platform::PointerEventTrigger>();
     if (!trigger) trigger = Owner()->AddComponent<Platform::PointerEventTrigger>();
-    Brisolen::PointerTriggerExt::AddPointerTriggerListener(trigger, Platform::PointerEventType::PointerClick,
-                                                          [this](const Platform::PointerEventData&) { OnPress(); }, this);
+    Brisolen::PointerTriggerExt::AddPointerTriggerListener(
+        trigger, Platform::PointerEventType::PointerClick, [this](const Platform::PointerEventData&) { OnPress(); },
+        this);
 }
 
 void CrossPromoIcon::InitCrossPromoIcon(ICrossPromoView* controller, float scaleSize, bool) {

@@ -11,8 +11,8 @@
 #include "platform/Log.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/objects/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
 
 BRISOLEN_REGISTER_COMPONENT(CrossPromo::CrossPromoManager)
 
@@ -44,8 +44,10 @@ void CrossPromoManager::VisitFields(Platform::FieldVisitor& v) {
     v("m_loadJsonInterval", m_loadJsonInterval, "seconds that must pass before the description is downloaded again");
     v("m_banner", m_banner, "the banner that shows the apps; none: no banner");
     v("m_popup", m_popup, "the popup that shows one app at a time; none: no popup");
-    v("m_indexSceneBanner", m_indexSceneBanner, "build indices of the scenes that show the banner (empty: the menu, 0)");
-    v("m_indexScenePopup", m_indexScenePopup, "build indices of the scenes where the popup may show (empty: the menu, 0)");
+    v("m_indexSceneBanner", m_indexSceneBanner,
+      "build indices of the scenes that show the banner (empty: the menu, 0)");
+    v("m_indexScenePopup", m_indexScenePopup,
+      "build indices of the scenes where the popup may show (empty: the menu, 0)");
 }
 
 void CrossPromoManager::InitSystem() {
@@ -104,8 +106,7 @@ void CrossPromoManager::ShowBanner(int delay) {
     if (!m_isActive || !m_banner) return;
     if (m_persister && Contains(m_indexSceneBanner, m_currentSceneIndex) && !m_persister->StoredData().banners.empty())
         m_banner->Show(delay);
-    else
-        m_banner->Hide();
+    else m_banner->Hide();
 }
 
 void CrossPromoManager::ShowPopup(int delay, bool isAnyScene) {
@@ -174,11 +175,18 @@ Platform::Routine CrossPromoManager::Download() {
     m_isDifferentVersion = false;
     const CrossPromoPersisterData& stored = m_persister->StoredData();
     const CrossPromoPersisterData downloaded = m_persister->DownloadedData();
-    struct List { const char* name; const std::vector<IconData>* got; const std::vector<IconData>* kept; };
-    for (const List& list : {List{"banners", &downloaded.banners, &stored.banners}, List{"popups", &downloaded.popups, &stored.popups}}) {
-        Log::Info(std::string("cross promo : Start downloading, Image ") + (list.got == &downloaded.banners ? "banner" : "popup") +
+    struct List {
+        const char* name;
+        const std::vector<IconData>* got;
+        const std::vector<IconData>* kept;
+    };
+    for (const List& list :
+         {List{"banners", &downloaded.banners, &stored.banners}, List{"popups", &downloaded.popups, &stored.popups}}) {
+        Log::Info(std::string("cross promo : Start downloading, Image ") +
+                  (list.got == &downloaded.banners ? "banner" : "popup") +
                   " total : " + std::to_string(list.got->size()));
-        if (!m_isDifferentVersion && !CrossPromoPersister::IsTotalDataSimilar(*list.kept, *list.got)) m_isDifferentVersion = true;
+        if (!m_isDifferentVersion && !CrossPromoPersister::IsTotalDataSimilar(*list.kept, *list.got))
+            m_isDifferentVersion = true;
         for (std::size_t i = 0; i < list.got->size(); ++i) {
             const IconData& icon = (*list.got)[i];
             if (!m_isDifferentVersion && !CrossPromoPersister::IsInStoredData(*list.kept, icon, static_cast<int>(i)))
@@ -186,13 +194,15 @@ Platform::Routine CrossPromoManager::Download() {
             const std::string fileName = CrossPromoUtils::GetFileName(icon.img);
             if (fileName.empty()) {
                 if (m_refusedNames.insert(icon.img).second)
-                    Log::Error("cross promo : the image name of \"" + icon.img + "\" is not a plain file name; its icon stays hidden");
+                    Log::Error("cross promo : the image name of \"" + icon.img +
+                               "\" is not a plain file name; its icon stays hidden");
                 continue;
             }
             const std::string file = std::string(m_folderName) + "/" + fileName;
             Platform::World* w = Platform::World::Current();
             if (w->Data().Exists(file)) continue;  // never fetched twice under one name
-            Log::Info(std::string("cross promo : Load Icon ") + list.name + " " + std::to_string(i) + " - fileName : " + fileName);
+            Log::Info(std::string("cross promo : Load Icon ") + list.name + " " + std::to_string(i) +
+                      " - fileName : " + fileName);
             if (!CrossPromoUtils::IsFetchable(icon.img)) {
                 Fail("cross promo : Load Failed: only https addresses are fetched: " + icon.img);
                 m_persister->CleanDownloadedData();

@@ -19,7 +19,8 @@ std::string CrossPromoPersister::GetPath() { return Platform::World::Current()->
 
 void CrossPromoPersister::Init(Brisolen::Serialization::IDataSerializer& serializer) {
     m_dataSerializer = &serializer;
-    m_storedData = serializer.LoadOrCreate<CrossPromoPersisterData>(GetPath(), "cross promo : cross promo doesnt exist, create new");
+    m_storedData = serializer.LoadOrCreate<CrossPromoPersisterData>(
+        GetPath(), "cross promo : cross promo doesnt exist, create new");
     m_downloadedData = {};
 }
 
@@ -37,7 +38,8 @@ void CrossPromoPersister::OnLoadSuccess() {
     if (auto stored = m_dataSerializer->Load<CrossPromoPersisterData>(GetPath())) m_storedData = std::move(*stored);
 }
 
-bool CrossPromoPersister::IsInStoredData(const std::vector<IconData>& storedIcon, const IconData& downloadedIcon, int iconIndex) {
+bool CrossPromoPersister::IsInStoredData(const std::vector<IconData>& storedIcon, const IconData& downloadedIcon,
+                                         int iconIndex) {
     if (iconIndex >= 0 && static_cast<std::size_t>(iconIndex) < storedIcon.size())
         return storedIcon[static_cast<std::size_t>(iconIndex)] == downloadedIcon;
     return std::find(storedIcon.begin(), storedIcon.end(), downloadedIcon) != storedIcon.end();

@@ -10,7 +10,8 @@
 
 namespace CrossPromo {
 
-class CrossPromoPersister final : public Platform::Component, public Brisolen::Serialization::IPersister<CrossPromoPersisterData> {
+class CrossPromoPersister final : public Platform::Component,
+                                  public Brisolen::Serialization::IPersister<CrossPromoPersisterData> {
     BRISOLEN_COMPONENT(CrossPromoPersister)
 public:
     static constexpr const char* filename = "crosspromo.txt";
@@ -33,7 +34,8 @@ public:
     void OnLoadFailed() { m_lastTimeLoad = 0; }
     // By position within the stored list (same img and url); past its end, anywhere in it.
     static bool IsInStoredData(const std::vector<IconData>& storedIcon, const IconData& downloadedIcon, int iconIndex);
-    static bool IsTotalDataSimilar(const std::vector<IconData>& storedIcon, const std::vector<IconData>& downloadedIcon) {
+    static bool IsTotalDataSimilar(const std::vector<IconData>& storedIcon,
+                                   const std::vector<IconData>& downloadedIcon) {
         return storedIcon.size() == downloadedIcon.size();
     }
     // True (and the time of this attempt kept) when interval seconds have passed since the last.

@@ -25,14 +25,16 @@ void CrossPromoPopup::InitView(CrossPromoPersister* persister, bool hideAdText) 
         m_closeButton->SetAnchoredPosition({at.x + 5.f * m_scaleSize - m_icon->GetScaledWidth() / 2.f,
                                             at.y + m_icon->GetScaledHeight() / 2.f - 5.f * m_scaleSize});
         bool inIcon = false;
-        for (const Platform::SceneObject* o = m_closeButton->Owner(); o && !inIcon; o = o->Parent()) inIcon = o == m_icon->Owner();
+        for (const Platform::SceneObject* o = m_closeButton->Owner(); o && !inIcon; o = o->Parent())
+            inIcon = o == m_icon->Owner();
         if (inIcon)
-            Platform::ReportDesignerError(*this, "m_closeButton", "lies inside the icon, which hides when its image is missing",
+            Platform::ReportDesignerError(*this, "m_closeButton",
+                                          "lies inside the icon, which hides when its image is missing",
                                           "make the close button a sibling of the icon");
     }
     Hide();
-    auto fadeIn = std::make_unique<Brisolen::Tween::CTweenFade>(Owner(), 1.f, 0.2f, 0.f, Brisolen::Tween::Easing::Linear,
-                                                                Brisolen::Tween::TargetType::OpacityGroup);
+    auto fadeIn = std::make_unique<Brisolen::Tween::CTweenFade>(
+        Owner(), 1.f, 0.2f, 0.f, Brisolen::Tween::Easing::Linear, Brisolen::Tween::TargetType::OpacityGroup);
     m_tweenShow = fadeIn.get();
     m_tweens.Add(std::move(fadeIn));
     m_indexPopup = 0;

@@ -13,7 +13,9 @@
 
 namespace CrossPromo {
 
-class CrossPromoPopup final : public Platform::Component, public ICrossPromoView, public Brisolen::Monetization::IPromptButtonHandler {
+class CrossPromoPopup final : public Platform::Component,
+                              public ICrossPromoView,
+                              public Brisolen::Monetization::IPromptButtonHandler {
     BRISOLEN_COMPONENT(CrossPromoPopup)
 public:
     PopupIcon* m_icon = nullptr;
@@ -37,7 +39,8 @@ public:
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         v("m_icon", m_icon, "the popup's one icon, showing one stored app at a time");
-        v("m_closeButton", m_closeButton, "the close button (a PromptButton \"close\"), a sibling of the icon, placed at its top left corner");
+        v("m_closeButton", m_closeButton,
+          "the close button (a PromptButton \"close\"), a sibling of the icon, placed at its top left corner");
         v("m_scaleSize", m_scaleSize, "scale of the icon and of the close button (0 counts as 1)");
     }
 

@@ -10,11 +10,13 @@
 namespace CrossPromo {
 
 std::string CrossPromoUtils::GetFileName(const std::string& filePath) {
-    std::string name = filePath.substr(filePath.find_last_of('/') == std::string::npos ? 0 : filePath.find_last_of('/') + 1);
+    std::string name =
+        filePath.substr(filePath.find_last_of('/') == std::string::npos ? 0 : filePath.find_last_of('/') + 1);
     for (auto at = name.find("?raw=1"); at != std::string::npos; at = name.find("?raw=1")) name.erase(at, 6);
     if (name.empty() || name.front() == '.' || name.size() > kMaxFileName) return {};
     for (char c : name) {
-        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '-' || c == '_';
+        const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                        c == '-' || c == '_';
         if (!ok) return {};
     }
     return name;
@@ -43,7 +45,8 @@ bool CrossPromoUtils::IsFetchable(const std::string& url) {
     const std::string_view host = authority.substr(0, colon);
     if (colon != std::string_view::npos) {
         const std::string_view port = authority.substr(colon + 1);
-        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos) return false;
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string_view::npos)
+            return false;
     }
     return host == "127.0.0.1" || host == "localhost";
 }

@@ -87,11 +87,13 @@ void EngineAdsAdapter::OnShowFailure(const std::string& placementId, Ads::ShowEr
     Load();
 }
 
-EngineAdsInterstitial::EngineAdsInterstitial(const EngineAdsData& adData) : EngineAdsAdapter(adData, "video", kInterstitialTexts) {}
+EngineAdsInterstitial::EngineAdsInterstitial(const EngineAdsData& adData)
+    : EngineAdsAdapter(adData, "video", kInterstitialTexts) {}
 
 bool EngineAdsInterstitial::ShowInterstitial() { return TryShow(); }
 
-EngineAdsReward::EngineAdsReward(const EngineAdsData& adData) : EngineAdsAdapter(adData, "rewardedVideo", kRewardTexts) {}
+EngineAdsReward::EngineAdsReward(const EngineAdsData& adData)
+    : EngineAdsAdapter(adData, "rewardedVideo", kRewardTexts) {}
 
 bool EngineAdsReward::ShowReward(IRewardAdListener* listener) {
     m_listener = listener;

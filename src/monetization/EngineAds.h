@@ -38,7 +38,8 @@ protected:
     void OnInitializationFailed(Sdk::EngineAds::InitializationError, const std::string& message) override;
     void OnAdLoaded(const std::string& placementId) override;
     void OnFailedToLoad(const std::string&, Sdk::EngineAds::LoadError, const std::string& message) override;
-    void OnShowFailure(const std::string& placementId, Sdk::EngineAds::ShowError error, const std::string& message) override;
+    void OnShowFailure(const std::string& placementId, Sdk::EngineAds::ShowError error,
+                       const std::string& message) override;
     void OnShowStart(const std::string& placementId) override;
     void OnShowClick(const std::string&) override {}
     void OnShowComplete(const std::string&, Sdk::EngineAds::ShowCompletionState) override {}

@@ -13,7 +13,8 @@ KidozSubscriptions::~KidozSubscriptions() {
     for (auto& [event, token] : m_tokens) event->Remove(token);
 }
 
-void KidozSubscriptions::Add(Platform::Delegate<const std::string&>& event, std::function<void(const std::string&)> fn) {
+void KidozSubscriptions::Add(Platform::Delegate<const std::string&>& event,
+                             std::function<void(const std::string&)> fn) {
     m_host = Sdk::StandInAdHost::Find();
     m_tokens.emplace_back(&event, event.Add(std::move(fn)));
 }

@@ -3,8 +3,8 @@
 #include "core/BrisEngine.h"
 #include "generic/MathExtensions.h"
 #include "locale/LocalizationManager.h"
-#include "platform/Graphic.h"
 #include "platform/DesignerError.h"
+#include "platform/Graphic.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 #include "platform/Services.h"
@@ -116,8 +116,10 @@ void ParentalGate::Refresh() {
             m_question->SetText(Question(*texts, m_a, m_b));
         } else if (!m_reportedNoTexts) {
             m_reportedNoTexts = true;
-            Platform::ReportDesignerError(*this, "m_question", "no LocalizationManager among the engine's systems: the question cannot be written in words",
-                                          "add the localisation system to the engine root's system templates");
+            Platform::ReportDesignerError(
+                *this, "m_question",
+                "no LocalizationManager among the engine's systems: the question cannot be written in words",
+                "add the localisation system to the engine root's system templates");
         }
     }
     if (m_answer) m_answer->SetText(m_typed);

@@ -28,7 +28,7 @@ class ParentalGate final : public Platform::Component, public IPromptButtonHandl
     BRISOLEN_COMPONENT(ParentalGate)
 public:
     static constexpr const char* kPrefab = "prefabs/prompts/parental_gate";
-    static constexpr int kMaxWrong = 3;         // wrong answers in a row before the gate locks
+    static constexpr int kMaxWrong = 3;          // wrong answers in a row before the gate locks
     static constexpr float kLockSeconds = 60.f;  // how long it stays locked (frame time)
     static constexpr int kMaxDigits = 2;         // the largest answer is 81
     static constexpr int kMinProduct = 20;       // the smallest answer asked
@@ -69,9 +69,9 @@ private:
     void Refresh();
 
     std::function<void()> m_onPassed;  // what a right answer does (opens the link); none: not asking
-    std::string m_typed;   // digits typed
-    int m_a = 0, m_b = 0;  // the question's numbers
-    int m_wrong = 0;       // wrong answers in a row
+    std::string m_typed;               // digits typed
+    int m_a = 0, m_b = 0;              // the question's numbers
+    int m_wrong = 0;                   // wrong answers in a row
     bool m_reportedNoTexts = false;
     double m_lockedUntil = -1.0;
     Tween::CTweenChainer m_tweener;

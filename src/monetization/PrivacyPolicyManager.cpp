@@ -4,12 +4,12 @@
 #include "locale/LocalizationManager.h"
 #include "monetization/ParentalGate.h"
 #include "monetization/PrivacyPolicyPersister.h"
-#include "platform/Graphic.h"
 #include "platform/DesignerError.h"
+#include "platform/Graphic.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/objects/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
 
 BRISOLEN_REGISTER_COMPONENT(PrivacyPolicy::PrivacyPolicyManager)
 

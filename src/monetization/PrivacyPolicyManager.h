@@ -49,8 +49,10 @@ public:
     void OnPromptButtonUp(Platform::ElementRect* button) override { OnButtonUnpressed(button); }
     void OnPromptButton(const std::string& action, Platform::ElementRect* button) override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_privacyPolicyURL", m_privacyPolicyURL, "the privacy policy page, opened through the parental gate (https)");
-        v("m_termsOfServiceURL", m_termsOfServiceURL, "the terms of service page, opened through the parental gate (https)");
+        v("m_privacyPolicyURL", m_privacyPolicyURL,
+          "the privacy policy page, opened through the parental gate (https)");
+        v("m_termsOfServiceURL", m_termsOfServiceURL,
+          "the terms of service page, opened through the parental gate (https)");
         v("m_appearDelay", m_appearDelay, "seconds after the start before the prompt fades in");
         v("m_content", m_content, "the prompt's content, kept transparent until it fades in");
     }

@@ -12,7 +12,9 @@ struct PrivacyPolicyPersisterData {
     bool m_firstStart = true;
 
     template <class V>
-    void Fields(V& v) { v("m_firstStart", m_firstStart, "true until the privacy prompt is accepted"); }
+    void Fields(V& v) {
+        v("m_firstStart", m_firstStart, "true until the privacy prompt is accepted");
+    }
 };
 
 class PrivacyPolicyPersister final : public Platform::Component,

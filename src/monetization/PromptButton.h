@@ -27,7 +27,10 @@ public:
     std::string m_action;
 
     void Awake() override;
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_action", m_action, "the name the prompt is told on a tap (\"ok\", \"no\", \"close\", \"accept\", a digit, ...)"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_action", m_action,
+          "the name the prompt is told on a tap (\"ok\", \"no\", \"close\", \"accept\", a digit, ...)");
+    }
 
 private:
     IPromptButtonHandler* Handler() const;

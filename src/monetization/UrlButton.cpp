@@ -13,8 +13,8 @@ void UrlButton::Start() {
     m_tapHandler->SetTappable();
     m_tapHandler->OnTapListeners.Add([this](Platform::Vector2) { Monetization::ParentalGate::OpenLink(LinkAndroid); });
     Tween::ScaleData pulse({1.1f, 1.1f}, 1.f, Tween::Easing::OutQuad, 0.f);
-    m_tweener.Make<Tween::CTweenScale>("", Tween::TargetType::ElementRect, Owner(), std::vector<Tween::ScaleData>{pulse},
-                                       Tween::LoopData(-1, Tween::Loop::Yoyo));
+    m_tweener.Make<Tween::CTweenScale>("", Tween::TargetType::ElementRect, Owner(),
+                                       std::vector<Tween::ScaleData>{pulse}, Tween::LoopData(-1, Tween::Loop::Yoyo));
     m_tweener.PlayExistingAll();
 }
 

@@ -16,7 +16,8 @@ namespace Brisolen::Zarlo {
 
 namespace {
 bool AnyMatch(const std::vector<BaseReceiverEv>& records, const BaseSenderEv& ev, EventScope scope) {
-    return std::any_of(records.begin(), records.end(), [&](const BaseReceiverEv& r) { return r.Matches(ev, scope, false); });
+    return std::any_of(records.begin(), records.end(),
+                       [&](const BaseReceiverEv& r) { return r.Matches(ev, scope, false); });
 }
 }  // namespace
 

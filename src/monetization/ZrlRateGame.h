@@ -46,7 +46,8 @@ public:
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_shouldShowRateGame", m_shouldShowRateGame, "events that ask for the rate prompt");
-        v("m_isCheckCounter", m_isCheckCounter, "show the prompt only once the count has made it due; false: at every asking event");
+        v("m_isCheckCounter", m_isCheckCounter,
+          "show the prompt only once the count has made it due; false: at every asking event");
     }
 };
 

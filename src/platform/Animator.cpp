@@ -28,10 +28,18 @@ const AnimatorParameter* Animator::FindParameter(const std::string& name) const 
     return nullptr;
 }
 
-void Animator::SetFloat(const std::string& name, float v) { if (auto* p = Find(name)) p->value = v; }
-void Animator::SetInteger(const std::string& name, int v) { if (auto* p = Find(name)) p->value = static_cast<float>(v); }
-void Animator::SetBool(const std::string& name, bool v) { if (auto* p = Find(name)) p->value = v ? 1.f : 0.f; }
-void Animator::SetTrigger(const std::string& name) { if (auto* p = Find(name)) p->value = 1.f; }
+void Animator::SetFloat(const std::string& name, float v) {
+    if (auto* p = Find(name)) p->value = v;
+}
+void Animator::SetInteger(const std::string& name, int v) {
+    if (auto* p = Find(name)) p->value = static_cast<float>(v);
+}
+void Animator::SetBool(const std::string& name, bool v) {
+    if (auto* p = Find(name)) p->value = v ? 1.f : 0.f;
+}
+void Animator::SetTrigger(const std::string& name) {
+    if (auto* p = Find(name)) p->value = 1.f;
+}
 
 void Animator::Update(float dt) { m_time += dt; }
 

@@ -15,7 +15,12 @@ struct AnimatorParameter {
     std::string name;
     AnimatorParameterType type = AnimatorParameterType::Trigger;
     float value = 0.f;  // float, int, bool (0 or 1) or trigger (1 while set)
-    template <class V> void Fields(V& v) { v("name", name, "the parameter's name"); v("type", type, "the parameter's kind"); v("value", value, "float, int, bool (0 or 1) or trigger (1 while set)"); }
+    template <class V>
+    void Fields(V& v) {
+        v("name", name, "the parameter's name");
+        v("type", type, "the parameter's kind");
+        v("value", value, "float, int, bool (0 or 1) or trigger (1 while set)");
+    }
 };
 
 struct AnimatorStateInfo {
@@ -27,8 +32,8 @@ class Animator final : public Component {
     BRISOLEN_COMPONENT(Animator)
 public:
     std::vector<AnimatorParameter> parameters;
-    std::string stateTag;        // the current state's tag on layer 0
-    float stateLength = 1.f;     // seconds of the current state
+    std::string stateTag;     // the current state's tag on layer 0
+    float stateLength = 1.f;  // seconds of the current state
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     bool IsInTransition(int /*layer*/) const { return m_inTransition; }

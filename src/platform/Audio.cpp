@@ -62,7 +62,8 @@ float ReadClipDuration(const std::string& filePath) {
     std::uint64_t claimed = 0;
     const float wav = WavDuration(data, claimed);
     if (wav >= 0.f && claimed > 0)
-        Log::Error(filePath + ": its sound data claims " + std::to_string(claimed) + " bytes, more than the file holds; it plays for what is there");
+        Log::Error(filePath + ": its sound data claims " + std::to_string(claimed) +
+                   " bytes, more than the file holds; it plays for what is there");
     return wav >= 0.f ? wav : OggDuration(data);
 }
 

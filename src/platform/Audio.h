@@ -11,10 +11,10 @@ namespace Platform {
 
 class AudioClip {
 public:
-    std::string name;      // file name without folder and extension
-    std::string path;      // resource path ("sounds/tap")
-    std::string filePath;  // the file on disk
-    float duration = 0.f;  // seconds
+    std::string name;                   // file name without folder and extension
+    std::string path;                   // resource path ("sounds/tap")
+    std::string filePath;               // the file on disk
+    float duration = 0.f;               // seconds
     std::shared_ptr<void> backendData;  // decoded sound, owned by the backend
 };
 

@@ -13,7 +13,9 @@ const EnumInfo& EnumInfoOf(ScreenMatchMode) {
     return info;
 }
 
-void Canvas::VisitFields(FieldVisitor& v) { v("drawOrder", drawOrder, "draw order among canvases; higher is in front"); }
+void Canvas::VisitFields(FieldVisitor& v) {
+    v("drawOrder", drawOrder, "draw order among canvases; higher is in front");
+}
 
 void Canvas::OnAttached() {
     if (ElementRect* r = GetRect()) r->m_canvas = this;

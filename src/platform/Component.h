@@ -74,14 +74,14 @@ private:
 }  // namespace Platform
 
 // Declares the registered type name and the factory of a concrete component class.
-#define BRISOLEN_COMPONENT(T)                                                              \
-public:                                                                                    \
-    static constexpr const char* kTypeName = #T;                                           \
-    const char* TypeName() const override { return #T; }                                   \
+#define BRISOLEN_COMPONENT(T)                            \
+public:                                                  \
+    static constexpr const char* kTypeName = #T;         \
+    const char* TypeName() const override { return #T; } \
     std::unique_ptr<::Platform::Component> NewInstance() const override { return std::make_unique<T>(); }
 
 // Reference fields need the definitions of what they point at wherever a component is
 // declared; the scene object, its element rect and the graphics are the common targets.
-#include "platform/SceneObject.h"
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
+#include "platform/SceneObject.h"

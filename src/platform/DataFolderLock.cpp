@@ -77,8 +77,9 @@ bool DataFolderLock::WritesAllowed(const std::string& folder) {
     std::lock_guard lock(g_mutex);
     for (Holding& h : g_holdings) {
         // The data folder itself or a folder inside it.
-        const bool inside = normal == h.folder || (normal.size() > h.folder.size() && normal.compare(0, h.folder.size(), h.folder) == 0 &&
-                                                   normal[h.folder.size()] == '/');
+        const bool inside =
+            normal == h.folder || (normal.size() > h.folder.size() &&
+                                   normal.compare(0, h.folder.size(), h.folder) == 0 && normal[h.folder.size()] == '/');
         if (!inside) continue;
         if (h.lost) return false;
         struct stat st {};

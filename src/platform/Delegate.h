@@ -22,7 +22,11 @@ public:
     }
     void Remove(Token t) {
         for (auto it = m_entries.begin(); it != m_entries.end(); ++it) {
-            if ((*it)->token == t) { (*it)->alive = false; m_entries.erase(it); return; }
+            if ((*it)->token == t) {
+                (*it)->alive = false;
+                m_entries.erase(it);
+                return;
+            }
         }
     }
     void Clear() {
@@ -45,7 +49,11 @@ public:
     }
 
 private:
-    struct Entry { Token token; Fn fn; bool alive; };
+    struct Entry {
+        Token token;
+        Fn fn;
+        bool alive;
+    };
     std::vector<std::shared_ptr<Entry>> m_entries;
     Token m_next = 0;
 };

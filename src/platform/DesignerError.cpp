@@ -45,8 +45,8 @@ void ReportDesignerError(const Component& c, std::string_view field, std::string
 
 void ReportDesignerError(const SceneObject* obj, std::string component, std::string field, std::string problem,
                          std::string fix) {
-    ReportDesignerError({obj ? SourceFileOf(*obj) : std::string(), obj ? obj->Path() : std::string(), std::move(component),
-                         std::move(field), std::move(problem), std::move(fix)});
+    ReportDesignerError({obj ? SourceFileOf(*obj) : std::string(), obj ? obj->Path() : std::string(),
+                         std::move(component), std::move(field), std::move(problem), std::move(fix)});
 }
 
 std::string SourceFileOf(const SceneObject& obj) {
@@ -54,7 +54,9 @@ std::string SourceFileOf(const SceneObject& obj) {
     return list ? list->file : std::string();
 }
 
-DesignerErrorCapture::DesignerErrorCapture(std::vector<DesignerError>* into) : m_into(into) { Captures().push_back(into); }
+DesignerErrorCapture::DesignerErrorCapture(std::vector<DesignerError>* into) : m_into(into) {
+    Captures().push_back(into);
+}
 
 DesignerErrorCapture::~DesignerErrorCapture() {
     assert(!Captures().empty() && Captures().back() == m_into && "designer error captures end in reverse order");

@@ -3,7 +3,8 @@
 // a file is read or while its objects wake and play. Every one is one log line of the same
 // shape, so that a designer can go straight to the place:
 //
-//   scenes/kitchen.scene.json: /Canvas/Room/Cup: ZrlDragDrop.m_dropTarget: is not set; point it at the object that takes the drop
+//   scenes/kitchen.scene.json: /Canvas/Room/Cup: ZrlDragDrop.m_dropTarget: is not set; point it at the object that
+//   takes the drop
 //
 // Play goes on; the component or field concerned does nothing.
 #include <string>

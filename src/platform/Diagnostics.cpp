@@ -46,7 +46,8 @@ void Diagnostics::DrawEnded() {
 
 void Diagnostics::Trim() {
     const auto since = Clock::now() - std::chrono::seconds(1);
-    while (!m_frameStarts.empty() && (m_frameStarts.front() < since || m_frameStarts.size() > kMaxKept)) m_frameStarts.pop_front();
+    while (!m_frameStarts.empty() && (m_frameStarts.front() < since || m_frameStarts.size() > kMaxKept))
+        m_frameStarts.pop_front();
     for (auto* times : {&m_updateMs, &m_drawMs})
         while (times->size() > std::max<std::size_t>(m_frameStarts.size(), 1)) times->pop_front();
 }

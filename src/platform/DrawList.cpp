@@ -18,8 +18,10 @@ Rect WorldAabb(const ElementRect& r) {
     r.WorldCorners(c);
     float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
     for (int i = 1; i < 4; ++i) {
-        x0 = std::min(x0, c[i].x); x1 = std::max(x1, c[i].x);
-        y0 = std::min(y0, c[i].y); y1 = std::max(y1, c[i].y);
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
     }
     return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -61,7 +63,8 @@ void Walk(SceneObject* obj, WalkState st, std::vector<DrawItem>& out) {
     if (hasGraphic)
         for (auto& c : obj->Components())
             if (const DrawRole role = c->Role(); (role == DrawRole::Image || role == DrawRole::Text) && c->enabled)
-                out.push_back({static_cast<Graphic*>(c.get()), st.alpha, st.clipped, st.clip, st.blocked, st.canvasOrder});
+                out.push_back(
+                    {static_cast<Graphic*>(c.get()), st.alpha, st.clipped, st.clip, st.blocked, st.canvasOrder});
     if (hasMask) {
         const Rect r = WorldAabb(*obj->GetRect());
         st.clip = st.clipped ? Intersect(st.clip, r) : r;
@@ -125,7 +128,8 @@ struct HitCache {
         CollectDrawList(w, scratch);
         entries.clear();
         cells.assign(kCells * kCells, {});
-        x0 = 0.f; y0 = 0.f;
+        x0 = 0.f;
+        y0 = 0.f;
         cellW = std::max(1.f, static_cast<float>(w.ScreenWidth()) / kCells);
         cellH = std::max(1.f, static_cast<float>(w.ScreenHeight()) / kCells);
         std::vector<Rect> boxes;

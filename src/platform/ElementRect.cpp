@@ -20,7 +20,8 @@ float Wrap360(float deg) {
 
 Vector2 ScreenSize() {
     World* w = World::Current();
-    return w ? Vector2{static_cast<float>(w->ScreenWidth()), static_cast<float>(w->ScreenHeight())} : Vector2{1280.f, 720.f};
+    return w ? Vector2{static_cast<float>(w->ScreenWidth()), static_cast<float>(w->ScreenHeight())}
+             : Vector2{1280.f, 720.f};
 }
 }  // namespace
 
@@ -47,9 +48,7 @@ void ElementRect::VisitFields(FieldVisitor& v) {
 
 bool ElementRect::IsRootCanvas() const { return m_canvas && Owner() && !Owner()->Parent(); }
 
-float ElementRect::CanvasFactor() const {
-    return m_scaler ? m_scaler->Factor(ScreenSize()) : 1.f;
-}
+float ElementRect::CanvasFactor() const { return m_scaler ? m_scaler->Factor(ScreenSize()) : 1.f; }
 
 Vector2 ElementRect::AnchoredPosition() const {
     if (IsRootCanvas()) return ScreenSize() * 0.5f;
@@ -64,14 +63,39 @@ Vector3 ElementRect::Scale() const {
     return m_scale;
 }
 
-void ElementRect::SetAnchorMin(Vector2 v) { m_anchorMin = v; BumpGeometryVersion(); }
-void ElementRect::SetAnchorMax(Vector2 v) { m_anchorMax = v; BumpGeometryVersion(); }
-void ElementRect::SetAnchors(Vector2 mn, Vector2 mx) { m_anchorMin = mn; m_anchorMax = mx; BumpGeometryVersion(); }
-void ElementRect::SetPivot(Vector2 v) { m_pivot = v; BumpGeometryVersion(); }
-void ElementRect::SetAnchoredPosition(Vector2 v) { m_anchoredPosition = v; BumpGeometryVersion(); }
-void ElementRect::SetSize(Vector2 v) { m_size = v; BumpGeometryVersion(); }
-void ElementRect::SetScale(Vector3 v) { m_scale = v; BumpGeometryVersion(); }
-void ElementRect::SetRotation(Vector3 v) { m_rotation = v; BumpGeometryVersion(); }
+void ElementRect::SetAnchorMin(Vector2 v) {
+    m_anchorMin = v;
+    BumpGeometryVersion();
+}
+void ElementRect::SetAnchorMax(Vector2 v) {
+    m_anchorMax = v;
+    BumpGeometryVersion();
+}
+void ElementRect::SetAnchors(Vector2 mn, Vector2 mx) {
+    m_anchorMin = mn;
+    m_anchorMax = mx;
+    BumpGeometryVersion();
+}
+void ElementRect::SetPivot(Vector2 v) {
+    m_pivot = v;
+    BumpGeometryVersion();
+}
+void ElementRect::SetAnchoredPosition(Vector2 v) {
+    m_anchoredPosition = v;
+    BumpGeometryVersion();
+}
+void ElementRect::SetSize(Vector2 v) {
+    m_size = v;
+    BumpGeometryVersion();
+}
+void ElementRect::SetScale(Vector3 v) {
+    m_scale = v;
+    BumpGeometryVersion();
+}
+void ElementRect::SetRotation(Vector3 v) {
+    m_rotation = v;
+    BumpGeometryVersion();
+}
 
 void ElementRect::SetCornerMin(Vector2 v) {
     const Vector2 d = v - CornerMin();

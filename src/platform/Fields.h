@@ -6,7 +6,8 @@
 //       std::string m_senderId;
 //       template <class V> void Fields(V& v) { v("m_senderId", m_senderId, "id of the event sent"); }
 //   };
-//   class ZrlDraggable : public ... { void VisitFields(FieldVisitor& v) override { Base::VisitFields(v); v("m_x", m_x); } };
+//   class ZrlDraggable : public ... { void VisitFields(FieldVisitor& v) override { Base::VisitFields(v); v("m_x", m_x);
+//   } };
 //
 // The third argument, optional, is the field's one-line description for designers: the
 // schema and the content guide show it. A visitor reads it with CurrentDescription() while
@@ -43,7 +44,8 @@ struct EnumEntry {
 
 // Names of an enumeration's values, for reading names from scene files and for the schema.
 // Give one by defining, in the enumeration's namespace:
-//   inline const Platform::EnumInfo& EnumInfoOf(MyEnum) { static const Platform::EnumInfo i{"MyEnum", {{"A", 0}}}; return i; }
+//   inline const Platform::EnumInfo& EnumInfoOf(MyEnum) { static const Platform::EnumInfo i{"MyEnum", {{"A", 0}}};
+//   return i; }
 struct EnumInfo {
     const char* typeName = "";
     std::vector<EnumEntry> entries;
@@ -66,7 +68,9 @@ public:
 class FieldVisitor;
 
 template <class T>
-concept FieldRecord = requires(T& t, FieldVisitor& v) { t.Fields(v); };
+concept FieldRecord = requires(T& t, FieldVisitor& v) {
+    t.Fields(v);
+};
 
 template <class T>
 struct IsSharedPtr : std::false_type {};
@@ -74,7 +78,9 @@ template <class T>
 struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 template <class E>
-concept NamedEnum = std::is_enum_v<E> && requires(E e) { { EnumInfoOf(e) } -> std::convertible_to<const EnumInfo&>; };
+concept NamedEnum = std::is_enum_v<E> && requires(E e) {
+    { EnumInfoOf(e) } -> std::convertible_to<const EnumInfo&>;
+};
 
 // Defined in SceneObject.h: the first component of type T on obj (obj itself for SceneObject).
 template <class T>
@@ -183,7 +189,11 @@ public:
                 value.Fields(*this);
                 EndRecord();
             }
-        } else if constexpr (requires { typename T::value_type; value.resize(0); } && !std::is_same_v<T, std::string>) {
+        } else if constexpr (requires {
+                                 typename T::value_type;
+                                 value.resize(0);
+                             } &&
+                             !std::is_same_v<T, std::string>) {
             const std::size_t n = BeginList(name, value.size());
             if (n != value.size()) value.resize(n);
             for (auto&& e : value) VisitElement(e);  // auto&&: std::vector<bool> hands out proxies
@@ -197,9 +207,18 @@ private:
     const char* m_description = nullptr;
 
     template <class E>
-    void VisitElement(E& e) { VisitAny(nullptr, e); }
-    void VisitElement(std::vector<bool>::reference e) { bool b = e; Visit(nullptr, b); e = b; }
-    static const EnumInfo& EmptyEnumInfo() { static const EnumInfo info; return info; }
+    void VisitElement(E& e) {
+        VisitAny(nullptr, e);
+    }
+    void VisitElement(std::vector<bool>::reference e) {
+        bool b = e;
+        Visit(nullptr, b);
+        e = b;
+    }
+    static const EnumInfo& EmptyEnumInfo() {
+        static const EnumInfo info;
+        return info;
+    }
 };
 
 }  // namespace Platform

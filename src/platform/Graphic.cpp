@@ -6,7 +6,10 @@
 namespace Platform {
 
 void Graphic::SetColor(const Color& c) { color = c; }
-void Graphic::SetCatchesTouches(bool on) { catchesTouches = on; BumpGeometryVersion(); }
+void Graphic::SetCatchesTouches(bool on) {
+    catchesTouches = on;
+    BumpGeometryVersion();
+}
 
 void Image::SetNativeSize() {
     if (!sprite || !GetRect()) return;
@@ -25,9 +28,15 @@ void Image::VisitFields(FieldVisitor& v) {
 
 const EnumInfo& EnumInfoOf(TextAlignment) {
     static const EnumInfo info{"TextAlignment",
-                               {{"UpperLeft", 0}, {"UpperCenter", 1}, {"UpperRight", 2},
-                                {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
-                                {"LowerLeft", 6}, {"LowerCenter", 7}, {"LowerRight", 8}}};
+                               {{"UpperLeft", 0},
+                                {"UpperCenter", 1},
+                                {"UpperRight", 2},
+                                {"MiddleLeft", 3},
+                                {"MiddleCenter", 4},
+                                {"MiddleRight", 5},
+                                {"LowerLeft", 6},
+                                {"LowerCenter", 7},
+                                {"LowerRight", 8}}};
     return info;
 }
 
@@ -44,7 +53,10 @@ void Text::VisitFields(FieldVisitor& v) {
 }
 
 void OpacityGroup::SetAlpha(float a) { alpha = a; }
-void OpacityGroup::SetBlocksTouches(bool b) { blocksTouches = b; BumpGeometryVersion(); }
+void OpacityGroup::SetBlocksTouches(bool b) {
+    blocksTouches = b;
+    BumpGeometryVersion();
+}
 
 void OpacityGroup::VisitFields(FieldVisitor& v) {
     v("alpha", alpha, "opacity, 0..1");

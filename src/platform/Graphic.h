@@ -37,9 +37,15 @@ public:
 };
 
 enum class TextAlignment {
-    UpperLeft = 0, UpperCenter = 1, UpperRight = 2,
-    MiddleLeft = 3, MiddleCenter = 4, MiddleRight = 5,
-    LowerLeft = 6, LowerCenter = 7, LowerRight = 8,
+    UpperLeft = 0,
+    UpperCenter = 1,
+    UpperRight = 2,
+    MiddleLeft = 3,
+    MiddleCenter = 4,
+    MiddleRight = 5,
+    LowerLeft = 6,
+    LowerCenter = 7,
+    LowerRight = 8,
 };
 const EnumInfo& EnumInfoOf(TextAlignment);
 
@@ -49,8 +55,8 @@ class Text final : public Graphic {
 public:
     Text() : Graphic(DrawRole::Text) {}
     std::string text;
-    std::string font;      // font name; empty: the default chain
-    int fontSize = 32;     // pixels at canvas scale 1
+    std::string font;   // font name; empty: the default chain
+    int fontSize = 32;  // pixels at canvas scale 1
     TextAlignment alignment = TextAlignment::MiddleCenter;
 
     const std::string& GetText() const { return text; }

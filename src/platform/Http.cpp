@@ -175,7 +175,6 @@ void Http::Advance() {
 
 std::size_t Http::Running() { return State().transfers.size(); }
 
-
 bool HttpRequest::Done() {
     if (m_done) return true;
     MultiState& st = State();

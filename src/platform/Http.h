@@ -19,13 +19,13 @@
 namespace Platform {
 
 struct HttpOptions {
-    long timeoutMs = 20000;                 // whole transfer, connection included
+    long timeoutMs = 20000;  // whole transfer, connection included
     long connectTimeoutMs = 10000;
-    std::size_t maxBodyBytes = 8u << 20;    // a longer body fails the request
-    bool verifyTls = true;                  // off only for tests against a local server
+    std::size_t maxBodyBytes = 8u << 20;  // a longer body fails the request
+    bool verifyTls = true;                // off only for tests against a local server
     int maxRedirects = 5;
-    bool httpsOnly = false;                 // the request and every redirect: https only
-    int maxImageSide = 0;                   // images wider or taller are refused undecoded (0: any size)
+    bool httpsOnly = false;  // the request and every redirect: https only
+    int maxImageSide = 0;    // images wider or taller are refused undecoded (0: any size)
 };
 
 class HttpRequest {

@@ -17,8 +17,8 @@ void HttpRequest::CheckResponse() {
         int w = 0, h = 0;
         const int limit = m_options.maxImageSide;
         m_error = limit > 0 && ProbeImageSize(m_body, w, h) && (w > limit || h > limit)
-                      ? "the downloaded image is " + std::to_string(w) + "x" + std::to_string(h) + " pixels, over the limit of " +
-                            std::to_string(limit)
+                      ? "the downloaded image is " + std::to_string(w) + "x" + std::to_string(h) +
+                            " pixels, over the limit of " + std::to_string(limit)
                       : "the downloaded image could not be decoded";
     }
     if (!m_error.empty()) m_body.clear();

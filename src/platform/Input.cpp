@@ -24,16 +24,31 @@ bool Keyboard::WentDown(Key key) {
     return w && w->KeyWentDown(key);
 }
 
-int Screen::Width() { World* w = World::Current(); return w ? w->ScreenWidth() : 0; }
-int Screen::Height() { World* w = World::Current(); return w ? w->ScreenHeight() : 0; }
+int Screen::Width() {
+    World* w = World::Current();
+    return w ? w->ScreenWidth() : 0;
+}
+int Screen::Height() {
+    World* w = World::Current();
+    return w ? w->ScreenHeight() : 0;
+}
 
 Vector2 Camera::ScreenToViewport(Vector2 p) {
     const float w = static_cast<float>(Screen::Width()), h = static_cast<float>(Screen::Height());
     return {w > 0.f ? p.x / w : 0.f, h > 0.f ? p.y / h : 0.f};
 }
 
-float Time::DeltaTime() { World* w = World::Current(); return w ? w->DeltaTime() : 0.f; }
-double Time::Now() { World* w = World::Current(); return w ? w->Now() : 0.0; }
-long long Time::FrameCount() { World* w = World::Current(); return w ? w->FrameCount() : 0; }
+float Time::DeltaTime() {
+    World* w = World::Current();
+    return w ? w->DeltaTime() : 0.f;
+}
+double Time::Now() {
+    World* w = World::Current();
+    return w ? w->Now() : 0.0;
+}
+long long Time::FrameCount() {
+    World* w = World::Current();
+    return w ? w->FrameCount() : 0;
+}
 
 }  // namespace Platform

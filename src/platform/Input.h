@@ -9,7 +9,40 @@ namespace Platform {
 
 // Keys the system asks about. Names as in scripts: "A".."Z", "Escape", "Space", "Return", "Back",
 // "F3" (the diagnostics overlay).
-enum class Key { Unknown = 0, A = 1, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z, Escape, Space, Return, Back, F3 };
+enum class Key {
+    Unknown = 0,
+    A = 1,
+    B,
+    C,
+    D,
+    E,
+    F,
+    G,
+    H,
+    I,
+    J,
+    K,
+    L,
+    M,
+    N,
+    O,
+    P,
+    Q,
+    R,
+    S,
+    T,
+    U,
+    V,
+    W,
+    X,
+    Y,
+    Z,
+    Escape,
+    Space,
+    Return,
+    Back,
+    F3
+};
 Key KeyFromName(std::string_view name);
 
 struct Keyboard {
@@ -28,8 +61,8 @@ struct Camera {
 };
 
 struct Time {
-    static float DeltaTime();      // seconds of the current frame
-    static double Now();           // seconds since the world started, in frame time
+    static float DeltaTime();  // seconds of the current frame
+    static double Now();       // seconds since the world started, in frame time
     static long long FrameCount();
 };
 

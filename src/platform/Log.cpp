@@ -8,8 +8,8 @@ namespace Platform {
 namespace {
 std::mutex g_mutex;
 std::vector<LogCapture*> g_captures;
-bool g_echo = true;                // Log::SetEcho
-std::optional<bool> g_worldEcho;   // Log::SetWorldEcho
+bool g_echo = true;               // Log::SetEcho
+std::optional<bool> g_worldEcho;  // Log::SetWorldEcho
 }  // namespace
 
 void Log::Info(std::string_view text) { Write(LogLevel::Info, text); }
@@ -28,7 +28,8 @@ void Log::SetWorldEcho(std::optional<bool> on) {
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(g_mutex);
     if (g_worldEcho.value_or(g_echo)) {
-        std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]", static_cast<int>(text.size()), text.data());
+        std::fprintf(stderr, "%s %.*s\n", level == LogLevel::Error ? "[error]" : "[info]",
+                     static_cast<int>(text.size()), text.data());
     }
     for (LogCapture* c : g_captures) {
         std::lock_guard inner(c->m_mutex);
@@ -71,8 +72,8 @@ bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0;
 
 std::size_t LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(m_mutex);
-    return static_cast<std::size_t>(std::count_if(m_lines.begin(), m_lines.end(),
-                                                   [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
+    return static_cast<std::size_t>(std::count_if(
+        m_lines.begin(), m_lines.end(), [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
 }
 
 void LogCapture::Clear() {

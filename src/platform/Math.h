@@ -30,12 +30,22 @@ struct Vector2 {
     // Per-axis product and quotient.
     constexpr Vector2 operator*(Vector2 o) const { return {x * o.x, y * o.y}; }
     constexpr Vector2 operator/(Vector2 o) const { return {x / o.x, y / o.y}; }
-    Vector2& operator+=(Vector2 o) { x += o.x; y += o.y; return *this; }
-    Vector2& operator-=(Vector2 o) { x -= o.x; y -= o.y; return *this; }
+    Vector2& operator+=(Vector2 o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vector2& operator-=(Vector2 o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
     constexpr bool operator==(const Vector2&) const = default;
     float Length() const { return std::sqrt(x * x + y * y); }
     static float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
-    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+    static constexpr Vector2 Lerp(Vector2 a, Vector2 b, float t) {
+        return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+    }
 };
 
 struct Vector3 {
@@ -84,24 +94,48 @@ struct Rect {
 struct Affine2D {
     float a = 1.f, b = 0.f, c = 0.f, d = 1.f, tx = 0.f, ty = 0.f;
 
-    static Affine2D Translate(Vector2 t) { Affine2D m; m.tx = t.x; m.ty = t.y; return m; }
-    static Affine2D Scale(float sx, float sy) { Affine2D m; m.a = sx; m.d = sy; return m; }
+    static Affine2D Translate(Vector2 t) {
+        Affine2D m;
+        m.tx = t.x;
+        m.ty = t.y;
+        return m;
+    }
+    static Affine2D Scale(float sx, float sy) {
+        Affine2D m;
+        m.a = sx;
+        m.d = sy;
+        return m;
+    }
     // Rotation by deg degrees, counter-clockwise (y up).
     static Affine2D Rotate(float deg) {
         const double r = static_cast<double>(deg) * 3.14159265358979323846 / 180.0;
         const float cs = static_cast<float>(std::cos(r)), sn = static_cast<float>(std::sin(r));
-        Affine2D m; m.a = cs; m.b = sn; m.c = -sn; m.d = cs; return m;
+        Affine2D m;
+        m.a = cs;
+        m.b = sn;
+        m.c = -sn;
+        m.d = cs;
+        return m;
     }
     // TRS in one step: Translate(t) * Rotate(deg) * Scale(s).
     static Affine2D TRS(Vector2 t, float deg, Vector2 s) {
         Affine2D m = deg == 0.f ? Affine2D{} : Rotate(deg);
-        m.a *= s.x; m.b *= s.x; m.c *= s.y; m.d *= s.y; m.tx = t.x; m.ty = t.y;
+        m.a *= s.x;
+        m.b *= s.x;
+        m.c *= s.y;
+        m.d *= s.y;
+        m.tx = t.x;
+        m.ty = t.y;
         return m;
     }
     Affine2D operator*(const Affine2D& o) const {
         Affine2D r;
-        r.a = a * o.a + c * o.b;  r.c = a * o.c + c * o.d;  r.tx = a * o.tx + c * o.ty + tx;
-        r.b = b * o.a + d * o.b;  r.d = b * o.c + d * o.d;  r.ty = b * o.tx + d * o.ty + ty;
+        r.a = a * o.a + c * o.b;
+        r.c = a * o.c + c * o.d;
+        r.tx = a * o.tx + c * o.ty + tx;
+        r.b = b * o.a + d * o.b;
+        r.d = b * o.c + d * o.d;
+        r.ty = b * o.tx + d * o.ty + ty;
         return r;
     }
     Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
@@ -111,9 +145,16 @@ struct Affine2D {
     Affine2D Inverse() const {
         const float det = Determinant();
         Affine2D r;
-        if (det == 0.f) { r.a = r.d = 0.f; r.tx = r.ty = 1e30f; return r; }
+        if (det == 0.f) {
+            r.a = r.d = 0.f;
+            r.tx = r.ty = 1e30f;
+            return r;
+        }
         const float inv = 1.f / det;
-        r.a = d * inv; r.c = -c * inv; r.b = -b * inv; r.d = a * inv;
+        r.a = d * inv;
+        r.c = -c * inv;
+        r.b = -b * inv;
+        r.d = a * inv;
         r.tx = -(r.a * tx + r.c * ty);
         r.ty = -(r.b * tx + r.d * ty);
         return r;

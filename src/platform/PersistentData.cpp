@@ -77,7 +77,8 @@ PersistentData::PersistentData(std::string folder) : m_folder(folder.empty() ? D
 
 std::string PersistentData::DefaultFolder() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "nestwick").string();
-    if (const char* home = std::getenv("HOME"); home && *home) return (fs::path(home) / ".local/share/nestwick").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".local/share/nestwick").string();
     return (fs::temp_directory_path() / "nestwick").string();
 }
 
@@ -86,7 +87,8 @@ std::string PersistentData::PathOf(const std::string& name) const {
     return (fs::path(m_folder) / name).string();
 }
 
-std::optional<std::string> PersistentData::Read(const std::string& name, std::uintmax_t maxBytes, std::string* why) const {
+std::optional<std::string> PersistentData::Read(const std::string& name, std::uintmax_t maxBytes,
+                                                std::string* why) const {
     const std::string path = PathOf(name);
     if (path.empty()) {
         if (why) *why = "a name outside the data folder";
@@ -195,7 +197,8 @@ void PersistentData::RemoveTemporaryFiles(const std::string& subFolder) {
     const std::string mark = kTemporaryMark;
     const std::string prefix = subFolder.empty() ? "" : subFolder + "/";
     for (const std::string& file : List(subFolder))
-        if (file.size() > mark.size() + 6 && file.compare(file.size() - mark.size() - 6, mark.size(), mark) == 0) Delete(prefix + file);
+        if (file.size() > mark.size() + 6 && file.compare(file.size() - mark.size() - 6, mark.size(), mark) == 0)
+            Delete(prefix + file);
 }
 
 long long PersistentData::Size(const std::string& name) const {

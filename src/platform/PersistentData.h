@@ -35,7 +35,8 @@ public:
     // The content of a regular file of at most maxBytes bytes, else none; why (when given)
     // then says what was wrong ("No such file or directory", "not a regular file", "larger
     // than N bytes").
-    std::optional<std::string> Read(const std::string& name, std::uintmax_t maxBytes = kNoSizeCap, std::string* why = nullptr) const;
+    std::optional<std::string> Read(const std::string& name, std::uintmax_t maxBytes = kNoSizeCap,
+                                    std::string* why = nullptr) const;
     // Atomic: a temporary file in the same folder, written, flushed and synced, renamed over
     // the target, then the folder synced. On failure the old file is left whole and false is
     // returned. Write, Rename and Delete refuse (errno ESTALE) once the game's lock on the

@@ -10,9 +10,9 @@
 namespace Platform {
 
 const EnumInfo& EnumInfoOf(PointerEventType) {
-    static const EnumInfo info{"PointerEventType",
-                               {{"PointerDown", 0}, {"PointerUp", 1}, {"PointerClick", 2},
-                                {"BeginDrag", 3}, {"Drag", 4}, {"EndDrag", 5}}};
+    static const EnumInfo info{
+        "PointerEventType",
+        {{"PointerDown", 0}, {"PointerUp", 1}, {"PointerClick", 2}, {"BeginDrag", 3}, {"Drag", 4}, {"EndDrag", 5}}};
     return info;
 }
 

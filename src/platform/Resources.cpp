@@ -29,7 +29,6 @@ bool IsSafePath(const std::string& path) {
     return true;
 }
 
-
 // A sprite of an image file, its natural size read from the file's header.
 std::unique_ptr<Sprite> NewSprite(const std::string& path, const std::string& file, bool svg) {
     auto s = std::make_unique<Sprite>();
@@ -43,8 +42,9 @@ std::unique_ptr<Sprite> NewSprite(const std::string& path, const std::string& fi
     const float side = std::max(s->size.x, s->size.y);
     if (svg && side > kMaxSvgSide) {
         Log::Error(file + ": its size " + std::to_string(static_cast<long long>(s->size.x)) + " x " +
-                   std::to_string(static_cast<long long>(s->size.y)) + " is more than " + std::to_string(static_cast<int>(kMaxSvgSide)) +
-                   " a side; taken as fitting in " + std::to_string(static_cast<int>(kMaxSvgSide)));
+                   std::to_string(static_cast<long long>(s->size.y)) + " is more than " +
+                   std::to_string(static_cast<int>(kMaxSvgSide)) + " a side; taken as fitting in " +
+                   std::to_string(static_cast<int>(kMaxSvgSide)));
         s->size = s->size * (kMaxSvgSide / side);
     }
     return s;
@@ -53,9 +53,7 @@ std::unique_ptr<Sprite> NewSprite(const std::string& path, const std::string& fi
 float ParseSvgLength(const std::string& v) {
     try {
         return std::stof(v);
-    } catch (...) {
-        return 0.f;
-    }
+    } catch (...) { return 0.f; }
 }
 
 }  // namespace
@@ -260,7 +258,8 @@ std::vector<std::string> Resources::UsedPrefabs() const {
         const std::string path = std::move(open.back());
         open.pop_back();
         if (!used.insert(path).second) continue;
-        if (auto it = m_prefabParts.find(path); it != m_prefabParts.end()) open.insert(open.end(), it->second.begin(), it->second.end());
+        if (auto it = m_prefabParts.find(path); it != m_prefabParts.end())
+            open.insert(open.end(), it->second.begin(), it->second.end());
     }
     return {used.begin(), used.end()};
 }
@@ -283,7 +282,8 @@ void Resources::ForgetPrefab(const std::string& path) {
     for (const std::string& p : forgotten) m_prefabs.erase(p);
 }
 
-std::vector<std::string> Resources::ListFolder(const std::string& folder, const std::vector<std::string>& extensions) const {
+std::vector<std::string> Resources::ListFolder(const std::string& folder,
+                                               const std::vector<std::string>& extensions) const {
     std::vector<std::string> names;
     if (!folder.empty() && !IsSafePath(folder)) return names;
     std::error_code ec;

@@ -29,7 +29,10 @@ public:
     explicit Routine(std::coroutine_handle<promise_type> h) : m_handle(h) {}
     Routine(Routine&& o) noexcept : m_handle(std::exchange(o.m_handle, {})) {}
     Routine& operator=(Routine&& o) noexcept {
-        if (this != &o) { Reset(); m_handle = std::exchange(o.m_handle, {}); }
+        if (this != &o) {
+            Reset();
+            m_handle = std::exchange(o.m_handle, {});
+        }
         return *this;
     }
     ~Routine() { Reset(); }
@@ -43,7 +46,12 @@ public:
     bool Done() const { return !m_handle || m_handle.done(); }
 
 private:
-    void Reset() { if (m_handle) { m_handle.destroy(); m_handle = {}; } }
+    void Reset() {
+        if (m_handle) {
+            m_handle.destroy();
+            m_handle = {};
+        }
+    }
     std::coroutine_handle<promise_type> m_handle;
 };
 

@@ -151,10 +151,16 @@ SceneObject* SceneObject::Find(std::string_view path) const {
         const std::string_view part = path.substr(0, slash);
         path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
         if (part.empty() || part == ".") continue;
-        if (part == "..") { cur = cur->m_parent; continue; }
+        if (part == "..") {
+            cur = cur->m_parent;
+            continue;
+        }
         const SceneObject* next = nullptr;
         for (auto& ch : cur->m_children)
-            if (ch->m_name == part) { next = ch.get(); break; }
+            if (ch->m_name == part) {
+                next = ch.get();
+                break;
+            }
         cur = next;
     }
     return const_cast<SceneObject*>(cur);

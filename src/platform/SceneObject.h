@@ -141,9 +141,9 @@ public:
     int IndexOf(const SceneObject* obj) const;
     void Clear();
 
-    std::string name;       // the scene's name
-    std::string file;       // the file it was read from ("scenes/kitchen.scene.json"), for messages
-    int buildIndex = -1;    // the scene's place in the build list
+    std::string name;     // the scene's name
+    std::string file;     // the file it was read from ("scenes/kitchen.scene.json"), for messages
+    int buildIndex = -1;  // the scene's place in the build list
 
 private:
     friend class SceneObject;

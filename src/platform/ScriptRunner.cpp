@@ -40,7 +40,8 @@ bool IsPath(const std::string& word) { return word.size() > 1 && word[0] == '@';
 
 // A plain file name the system can make: 255 bytes at most.
 bool IsScreenshotName(const std::string& name) {
-    if (name.size() < 5 || name.size() > 255 || name.find('/') != std::string::npos || name.find('\\') != std::string::npos || name[0] == '.')
+    if (name.size() < 5 || name.size() > 255 || name.find('/') != std::string::npos ||
+        name.find('\\') != std::string::npos || name[0] == '.')
         return false;
     std::string ext = name.substr(name.size() - 4);
     for (auto& ch : ext) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -115,7 +116,6 @@ std::string TouchProblem(World& world, const SceneObject& obj) {
     return {};
 }
 
-
 bool ParseScreenSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
     if (x == std::string::npos) return false;
@@ -165,7 +165,8 @@ bool ParseSteps(const std::string& text, const std::string& fileName, int depth,
                                                 : ScriptStep::Kind::TapWheneverShown;
             step.target = w[1];
         } else if (cmd == "press") {
-            if (args != 2 || !IsPath(w[1]) || !ParseSeconds(w[2], step.seconds)) return fail("expected: press @path SECONDS");
+            if (args != 2 || !IsPath(w[1]) || !ParseSeconds(w[2], step.seconds))
+                return fail("expected: press @path SECONDS");
             step.kind = ScriptStep::Kind::Press;
             step.target = w[1];
         } else if (cmd == "drag") {
@@ -196,7 +197,8 @@ bool ParseSteps(const std::string& text, const std::string& fileName, int depth,
             step.target = w[1];
         } else if (cmd == "include") {
             if (args != 1) return fail("expected: include FILE");
-            if (depth >= kMaxIncludeDepth) return fail("scripts included more than " + std::to_string(kMaxIncludeDepth) + " deep");
+            if (depth >= kMaxIncludeDepth)
+                return fail("scripts included more than " + std::to_string(kMaxIncludeDepth) + " deep");
             const std::string file = (std::filesystem::path(fileName).parent_path() / w[1]).string();
             std::string included;
             if (!ReadFile(file, included)) return fail("script not found: " + file);
@@ -264,7 +266,8 @@ void ScriptRunner::TapAt(Vector2 point) {
 
 SceneObject* ScriptRunner::WaitWhileFadingIn(const std::string& path) {
     SceneObject* obj = FindElement(m_world, path);
-    for (int n = FramesFor(kFadeWait); !m_quit && obj && obj->ActiveInHierarchy() && ShownAlpha(*obj) < 1.f && n > 0; --n) {
+    for (int n = FramesFor(kFadeWait); !m_quit && obj && obj->ActiveInHierarchy() && ShownAlpha(*obj) < 1.f && n > 0;
+         --n) {
         Frames(1);
         obj = FindElement(m_world, path);
     }
@@ -278,7 +281,8 @@ void ScriptRunner::AnswerShown() {
             SceneObject* obj = WaitWhileFadingIn(path);
             if (!obj || !IsShown(*obj) || !TouchProblem(m_world, *obj).empty()) continue;
             TapAt(ElementCentre(*obj));
-            for (int n = FramesFor(kFadeWait); n > 0 && (obj = FindElement(m_world, path)) && IsShown(*obj); --n) Frames(1);
+            for (int n = FramesFor(kFadeWait); n > 0 && (obj = FindElement(m_world, path)) && IsShown(*obj); --n)
+                Frames(1);
             answered = true;
         }
         if (!answered) return;
@@ -300,7 +304,8 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
             return true;
         };
         if (s.kind == ScriptStep::Kind::TapWheneverShown) {
-            if (std::find(m_answers.begin(), m_answers.end(), s.target) == m_answers.end()) m_answers.push_back(s.target);
+            if (std::find(m_answers.begin(), m_answers.end(), s.target) == m_answers.end())
+                m_answers.push_back(s.target);
             continue;
         }
         if (IsTouch(s.kind)) AnswerShown();
@@ -327,11 +332,8 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
         }
         switch (s.kind) {
             case ScriptStep::Kind::Tap:
-            case ScriptStep::Kind::TapIfShown:
-                TapAt(from);
-                break;
-            case ScriptStep::Kind::TapWheneverShown:
-                break;
+            case ScriptStep::Kind::TapIfShown: TapAt(from); break;
+            case ScriptStep::Kind::TapWheneverShown: break;
             case ScriptStep::Kind::Press:
                 m_world.QueuePointerDown(from);
                 Frames(1);
@@ -351,9 +353,7 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
                 Frames(1);
                 break;
             }
-            case ScriptStep::Kind::Wait:
-                Frames(FramesFor(s.seconds));
-                break;
+            case ScriptStep::Kind::Wait: Frames(FramesFor(s.seconds)); break;
             case ScriptStep::Kind::Key:
                 m_world.QueueKeyDown(s.key);
                 Frames(1);
@@ -361,11 +361,13 @@ bool ScriptRunner::Run(const Script& script, std::string& error) {
             case ScriptStep::Kind::Scene:
                 m_world.Scenes().LoadScene(s.target);
                 Frames(1);
-                if (!m_quit && m_world.Scenes().ActiveSceneName() != s.target && !namesNothing("scene could not be loaded: " + s.target))
+                if (!m_quit && m_world.Scenes().ActiveSceneName() != s.target &&
+                    !namesNothing("scene could not be loaded: " + s.target))
                     return false;
                 break;
             case ScriptStep::Kind::Screenshot:
-                if (!m_hooks.screenshot || !m_hooks.screenshot(s.target)) return fail("screenshot could not be written: " + s.target);
+                if (!m_hooks.screenshot || !m_hooks.screenshot(s.target))
+                    return fail("screenshot could not be written: " + s.target);
                 m_screenshots.push_back(s.target);
                 break;
             case ScriptStep::Kind::Lang: {

@@ -43,10 +43,10 @@ class World;
 struct ScriptStep {
     enum class Kind { Tap, TapIfShown, TapWheneverShown, Press, Drag, Wait, Key, Scene, Screenshot, Lang, Size };
     Kind kind = Kind::Wait;
-    std::string file;      // the script file the step is in (an included one, or the run's)
-    int line = 0;          // 1-based line in that file
-    std::string target;    // element path, scene name, screenshot file or language code
-    std::string target2;   // drag destination
+    std::string file;     // the script file the step is in (an included one, or the run's)
+    int line = 0;         // 1-based line in that file
+    std::string target;   // element path, scene name, screenshot file or language code
+    std::string target2;  // drag destination
     float seconds = 0.f;
     Key key = Key::Unknown;
     int width = 0, height = 0;  // of a size step, in pixels

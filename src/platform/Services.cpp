@@ -4,12 +4,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fribidi.h>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <vector>
-#include <fribidi.h>
 
 #include "platform/Log.h"
 #include "platform/World.h"
@@ -163,7 +163,8 @@ std::string ArabicShaper::Shape(const std::string& text) {
     const FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
                                                          static_cast<FriBidiStrIndex>(text.size()), logical.data());
     bool rtl = false;
-    for (FriBidiStrIndex i = 0; i < n && !rtl; ++i) rtl = FRIBIDI_IS_RTL(fribidi_get_bidi_type(logical[static_cast<std::size_t>(i)]));
+    for (FriBidiStrIndex i = 0; i < n && !rtl; ++i)
+        rtl = FRIBIDI_IS_RTL(fribidi_get_bidi_type(logical[static_cast<std::size_t>(i)]));
     if (!rtl) return text;
 
     // Line by line, so that a line break keeps its place.
@@ -181,8 +182,7 @@ std::string ArabicShaper::Shape(const std::string& text) {
                 // A ligature leaves a zero-width no-break space where its second letter was.
                 for (std::size_t k = 0; k < static_cast<std::size_t>(len); ++k)
                     if (visual[k] != 0xFEFF) out.push_back(visual[k]);
-            } else
-                out.insert(out.end(), logical.begin() + start, logical.begin() + end);
+            } else out.insert(out.end(), logical.begin() + start, logical.begin() + end);
         }
         if (end < n) out.push_back('\n');
         start = end + 1;

@@ -9,9 +9,9 @@ namespace Platform {
 
 class Sprite {
 public:
-    std::string name;       // file name without folder and extension
-    std::string path;       // resource path as given to Resources ("sprites/kitchen/cup")
-    std::string filePath;   // the file on disk
+    std::string name;      // file name without folder and extension
+    std::string path;      // resource path as given to Resources ("sprites/kitchen/cup")
+    std::string filePath;  // the file on disk
     bool isSvg = false;
     Vector2 size{0.f, 0.f};  // natural size in pixels (for SVG, its width and height attributes)
     Vector2 pivot{0.5f, 0.5f};

@@ -15,7 +15,8 @@ World* g_current = nullptr;
 std::vector<std::string> ContentRootsOf(const WorldOptions& o) {
     std::vector<std::string> roots{o.contentRoot};
     roots.insert(roots.end(), o.moreContentRoots.begin(), o.moreContentRoots.end());
-    if (!o.artRoot.empty() && std::find(roots.begin(), roots.end(), o.artRoot) == roots.end()) roots.push_back(o.artRoot);
+    if (!o.artRoot.empty() && std::find(roots.begin(), roots.end(), o.artRoot) == roots.end())
+        roots.push_back(o.artRoot);
     return roots;
 }
 enum InputKind { kDown, kMove, kUp };
@@ -178,8 +179,9 @@ void World::RunRoutines() {
         if (m_routines[i].ownerObject && m_routines[i].ownerObject->IsDestroyed()) continue;
         if (r.Step()) m_routines[i].routine = std::move(r);
     }
-    m_routines.erase(std::remove_if(m_routines.begin(), m_routines.end(), [](const RoutineEntry& e) { return e.routine.Done(); }),
-                     m_routines.end());
+    m_routines.erase(
+        std::remove_if(m_routines.begin(), m_routines.end(), [](const RoutineEntry& e) { return e.routine.Done(); }),
+        m_routines.end());
 }
 
 void World::RunDeferred() {

@@ -43,7 +43,7 @@ struct WorldOptions {
     // Searched after all the others when it is not one of them: the art installed outside the
     // repository (the emoji pictures, "sprites/emoji/<name>"); empty for none.
     std::string artRoot = InstalledArtRoot();
-    std::string dataFolder;   // empty: PersistentData::DefaultFolder()
+    std::string dataFolder;  // empty: PersistentData::DefaultFolder()
     int screenWidth = 1280;
     int screenHeight = 720;
     bool headless = true;
@@ -133,8 +133,15 @@ public:
     void AwakeTree(SceneObject* obj);
 
 private:
-    struct QueuedInput { int kind; Vector2 pos; };
-    struct RoutineEntry { Routine routine; Component* owner; SceneObject* ownerObject; };
+    struct QueuedInput {
+        int kind;
+        Vector2 pos;
+    };
+    struct RoutineEntry {
+        Routine routine;
+        Component* owner;
+        SceneObject* ownerObject;
+    };
     void ProcessInput();
     void UpdateObjects(float dt);
     void RunRoutines();
@@ -166,7 +173,10 @@ private:
     std::vector<Key> m_keysQueued;
     std::vector<Key> m_keysDown;
     // Components due for Start or Update, in frame order; rebuilt when the structure changes.
-    struct UpdateEntry { SceneObject* obj; Component* comp; };
+    struct UpdateEntry {
+        SceneObject* obj;
+        Component* comp;
+    };
     std::vector<UpdateEntry> m_updateList;
     unsigned long long m_updateListVersion = 0;
     std::vector<SceneObject*> m_toDestroy;

@@ -41,5 +41,6 @@ struct ComponentRegistrar {
 
 #define BRISOLEN_REGISTRY_CONCAT2(a, b) a##b
 #define BRISOLEN_REGISTRY_CONCAT(a, b) BRISOLEN_REGISTRY_CONCAT2(a, b)
-#define BRISOLEN_REGISTER_COMPONENT(T) \
-    static const ::Brisolen::Scene::ComponentRegistrar<T> BRISOLEN_REGISTRY_CONCAT(s_componentRegistrar_, __COUNTER__){};
+#define BRISOLEN_REGISTER_COMPONENT(T)                                                                    \
+    static const ::Brisolen::Scene::ComponentRegistrar<T> BRISOLEN_REGISTRY_CONCAT(s_componentRegistrar_, \
+                                                                                   __COUNTER__){};

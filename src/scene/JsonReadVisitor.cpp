@@ -7,8 +7,8 @@
 #include <limits>
 
 #include "platform/Resources.h"
-#include "scene/FieldPath.h"
 #include "platform/World.h"
+#include "scene/FieldPath.h"
 #include "scene/Suggest.h"
 
 namespace Brisolen::Scene {
@@ -151,10 +151,14 @@ const Json* JsonReadVisitor::Member(const char* name) {
 }
 
 std::string JsonReadVisitor::PathOf(const char* name) const {
-    return FieldPath(m_stack, name, [](const Frame& f) { return f.node && f.node->is_array() ? static_cast<long>(f.index) - 1 : -1L; });
+    return FieldPath(m_stack, name, [](const Frame& f) {
+        return f.node && f.node->is_array() ? static_cast<long>(f.index) - 1 : -1L;
+    });
 }
 
-void JsonReadVisitor::Fail(const char* name, std::string problem) { m_errors.push_back({PathOf(name), std::move(problem)}); }
+void JsonReadVisitor::Fail(const char* name, std::string problem) {
+    m_errors.push_back({PathOf(name), std::move(problem)});
+}
 
 void JsonReadVisitor::FailExpected(const char* name, const char* expected, const Json& found) {
     Fail(name, std::string("expected ") + expected + ", found " + DescribeJson(found));
@@ -222,7 +226,8 @@ void JsonReadVisitor::Visit(const char* name, Platform::Sprite*& v) {
         const std::size_t slash = path.rfind('/');
         const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
         std::string problem = "no sprite \"" + path + "\" (.svg or .png)";
-        if (folder == "sprites/emoji") problem += "; the emoji pictures are named by the rows of content/emoji-names.txt";
+        if (folder == "sprites/emoji")
+            problem += "; the emoji pictures are named by the rows of content/emoji-names.txt";
         Fail(name, problem + DidYouMean(path, Platform::Resources::Get().ListFolder(folder, {".svg", ".png"})));
     }
 }
@@ -248,13 +253,15 @@ void JsonReadVisitor::VisitEnum(const char* name, int& v, const Platform::EnumIn
     if (!j) return;
     const auto& entries = info.entries;
     if (const std::string* s = j->get_ptr<const std::string*>()) {
-        auto it = std::find_if(entries.begin(), entries.end(), [s](const Platform::EnumEntry& e) { return *s == e.name; });
+        auto it =
+            std::find_if(entries.begin(), entries.end(), [s](const Platform::EnumEntry& e) { return *s == e.name; });
         if (it != entries.end()) {
             v = it->value;
             return;
         }
     } else if (int n = 0; ReadInt(*j, n)) {
-        if (entries.empty() || std::any_of(entries.begin(), entries.end(), [n](const Platform::EnumEntry& e) { return e.value == n; })) {
+        if (entries.empty() ||
+            std::any_of(entries.begin(), entries.end(), [n](const Platform::EnumEntry& e) { return e.value == n; })) {
             v = n;
             return;
         }
@@ -312,17 +319,20 @@ void JsonReadVisitor::ReportUnknownMembers(const Frame& frame) {
     if (!m_options.unknownMembersAreErrors || !frame.node || !frame.node->is_object()) return;
     const bool top = &frame == &m_stack.front();
     auto taken = [&frame](const std::string& key) {
-        return std::any_of(frame.takenNames.begin(), frame.takenNames.end(), [&key](const char* n) { return key == n; });
+        return std::any_of(frame.takenNames.begin(), frame.takenNames.end(),
+                           [&key](const char* n) { return key == n; });
     };
     // Most objects hold only fields and ignored members: nothing to look for.
     std::size_t ignored = 0;
     if (top)
-        for (const std::string& key : m_options.ignoredMembers) ignored += frame.node->contains(key) && !taken(key) ? 1u : 0u;
+        for (const std::string& key : m_options.ignoredMembers)
+            ignored += frame.node->contains(key) && !taken(key) ? 1u : 0u;
     if (frame.taken + ignored == frame.node->size()) return;
     for (auto it = frame.node->begin(); it != frame.node->end(); ++it) {
         const std::string& key = it.key();
         if (taken(key)) continue;
-        if (top && std::find(m_options.ignoredMembers.begin(), m_options.ignoredMembers.end(), key) != m_options.ignoredMembers.end())
+        if (top && std::find(m_options.ignoredMembers.begin(), m_options.ignoredMembers.end(), key) !=
+                       m_options.ignoredMembers.end())
             continue;
         // Reported as a field of the record that holds it.
         std::string path = PathOf(nullptr);

@@ -80,10 +80,10 @@ public:
 
 private:
     struct Frame {
-        const nlohmann::json* node;   // object, array or single value; none: nothing to read
-        const char* name;             // the field this frame belongs to (none: a list element)
-        std::size_t index = 0;        // next element of an array
-        std::size_t taken = 0;        // members of an object that a field took
+        const nlohmann::json* node;  // object, array or single value; none: nothing to read
+        const char* name;            // the field this frame belongs to (none: a list element)
+        std::size_t index = 0;       // next element of an array
+        std::size_t taken = 0;       // members of an object that a field took
         std::vector<const char*> takenNames{};
     };
     JsonReadVisitor() = default;
@@ -102,7 +102,8 @@ private:
 };
 
 // Reads the fields a visit function lists from a JSON object; the errors found.
-std::vector<FieldError> ReadFields(const nlohmann::json& object, const std::function<void(Platform::FieldVisitor&)>& visit,
+std::vector<FieldError> ReadFields(const nlohmann::json& object,
+                                   const std::function<void(Platform::FieldVisitor&)>& visit,
                                    const JsonReadOptions& options = {});
 
 // Value conversions shared with the scene reader (false: not of that form, or out of float range).

@@ -90,7 +90,8 @@ std::size_t JsonWriteVisitor::BeginList(const char* name, std::size_t currentSiz
 
 void JsonWriteVisitor::EndList() { m_stack.pop_back(); }
 
-Json WriteFields(const std::function<void(Platform::FieldVisitor&)>& visit, const JsonWriteVisitor::ReferenceWriter& references) {
+Json WriteFields(const std::function<void(Platform::FieldVisitor&)>& visit,
+                 const JsonWriteVisitor::ReferenceWriter& references) {
     JsonWriteVisitor writer(references);
     visit(writer);
     return std::move(writer.Result());

@@ -68,7 +68,8 @@ std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::
     std::vector<std::pair<std::string, std::string>> problems;
     JsonReadOptions options;
     options.ignoredMembers = {ScaleKey, RotationKey};
-    for (auto& e : ReadFields(entry, [this](Platform::FieldVisitor& v) { Fields(v); }, options)) {
+    for (auto& e : ReadFields(
+             entry, [this](Platform::FieldVisitor& v) { Fields(v); }, options)) {
         if (e.problem == "unknown field") e.problem += DidYouMean(e.field, Keys());
         problems.emplace_back(e.field, e.problem);
     }
@@ -85,7 +86,8 @@ std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::
         }
     }
     if (auto it = entry.find(RotationKey); it != entry.end()) {
-        if (!ReadFloat(*it, rotation.z)) problems.emplace_back(RotationKey, "expected a number (degrees), found " + DescribeJson(*it));
+        if (!ReadFloat(*it, rotation.z))
+            problems.emplace_back(RotationKey, "expected a number (degrees), found " + DescribeJson(*it));
     }
     ClampToRanges(problems);
     return problems;
@@ -93,7 +95,8 @@ std::vector<std::pair<std::string, std::string>> RectKeys::Read(const nlohmann::
 
 void RectKeys::ClampToRanges(std::vector<std::pair<std::string, std::string>>& problems) {
     // One problem per key, naming the range and what it is in.
-    const auto clamp = [&problems](const char* key, std::initializer_list<float*> values, float limit, const char* unit) {
+    const auto clamp = [&problems](const char* key, std::initializer_list<float*> values, float limit,
+                                   const char* unit) {
         bool outside = false;
         for (float* v : values) {
             if (*v >= -limit && *v <= limit) continue;
@@ -102,8 +105,8 @@ void RectKeys::ClampToRanges(std::vector<std::pair<std::string, std::string>>& p
         }
         if (outside) {
             char range[96];
-            std::snprintf(range, sizeof range, "outside %g..%g (%s); the nearest value inside is used", static_cast<double>(-limit),
-                          static_cast<double>(limit), unit);
+            std::snprintf(range, sizeof range, "outside %g..%g (%s); the nearest value inside is used",
+                          static_cast<double>(-limit), static_cast<double>(limit), unit);
             problems.emplace_back(key, range);
         }
     };

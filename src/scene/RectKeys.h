@@ -42,10 +42,10 @@ struct RectKeys {
     static std::vector<std::string> Keys();
     // The range of every value, beyond what any room needs: larger values would overflow
     // the integer conversions of drawing, touch and placement code.
-    static constexpr float MaxFraction = 10.f;     // anchors and pivot, either sign
-    static constexpr float MaxUnits = 100000.f;    // pos and size, canvas units, either sign
-    static constexpr float MaxScale = 1000.f;      // each axis, either sign
-    static constexpr float MaxDegrees = 36000.f;   // rotation, either sign
+    static constexpr float MaxFraction = 10.f;    // anchors and pivot, either sign
+    static constexpr float MaxUnits = 100000.f;   // pos and size, canvas units, either sign
+    static constexpr float MaxScale = 1000.f;     // each axis, either sign
+    static constexpr float MaxDegrees = 36000.f;  // rotation, either sign
 
     // Takes the keys a "rect" entry gives; each problem as (key, what was wrong). A value
     // outside its range is a problem and is taken as the nearest one inside.

@@ -33,10 +33,16 @@ Platform::SceneObject* ResolveReferencePath(std::string_view text, Platform::Sce
         Platform::SceneObject* next = nullptr;
         if (atSceneRoot) {
             for (Platform::SceneObject* r : roots)
-                if (r->Name() == part) { next = r; break; }
+                if (r->Name() == part) {
+                    next = r;
+                    break;
+                }
         } else {
             for (auto& ch : cur->Children())
-                if (ch->Name() == part) { next = ch.get(); break; }
+                if (ch->Name() == part) {
+                    next = ch.get();
+                    break;
+                }
         }
         if (!next) return nullptr;
         cur = next;

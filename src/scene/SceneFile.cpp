@@ -118,7 +118,8 @@ public:
     using Place = std::function<SceneObject*(std::unique_ptr<SceneObject>)>;
 
     // prefabPath: the resource path of the prefab file being read (empty for a scene).
-    FileReader(std::string file, std::string prefabPath) : m_file(std::move(file)), m_prefabPath(std::move(prefabPath)) {
+    FileReader(std::string file, std::string prefabPath)
+        : m_file(std::move(file)), m_prefabPath(std::move(prefabPath)) {
         m_fieldOptions.ignoredMembers = {"type"};
         m_fieldOptions.references = this;
     }
@@ -141,12 +142,13 @@ private:
     };
     class Resolver;
 
-    void Error(const std::string& objectPath, const std::string& component, const std::string& field, std::string problem,
-               std::string leftOut = "") {
+    void Error(const std::string& objectPath, const std::string& component, const std::string& field,
+               std::string problem, std::string leftOut = "") {
         Report(m_file, objectPath, component, field, std::move(problem), "", std::move(leftOut));
     }
     void ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts);
-    std::string ReadReference(const Json& value, Platform::RefAccess& ref, int ordinal, const std::string& field) override;
+    std::string ReadReference(const Json& value, Platform::RefAccess& ref, int ordinal,
+                              const std::string& field) override;
     // A prefab template by resource path; none (and problem set) when there is none.
     SceneObject* Template(const std::string& path, bool asInstance, std::string& problem);
     void Resolve(const PendingRef& p, Platform::RefAccess& ref);
@@ -167,7 +169,8 @@ SceneObject* FileReader::ReadObject(const Json& entry, const EntryPlace& where, 
         return nullptr;
     }
     if (depth > kMaxObjectDepth) {
-        Error(where.Text(), "", "", "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels are not read");
+        Error(where.Text(), "", "",
+              "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels are not read");
         return nullptr;
     }
     std::string name = "Object";
@@ -218,7 +221,8 @@ SceneObject* FileReader::ReadObject(const Json& entry, const EntryPlace& where, 
             // A prefab instance's entries of a type apply to the prefab's components of that
             // type in order; entries beyond them add components.
             std::map<std::string, int> matchCounts;
-            for (std::size_t i = 0; i < it->size(); ++i) ReadComponent((*it)[i], i, *obj, instance ? &matchCounts : nullptr);
+            for (std::size_t i = 0; i < it->size(); ++i)
+                ReadComponent((*it)[i], i, *obj, instance ? &matchCounts : nullptr);
         }
     }
     if (auto it = entry.find("children"); it != entry.end()) {
@@ -233,7 +237,8 @@ SceneObject* FileReader::ReadObject(const Json& entry, const EntryPlace& where, 
     return obj;
 }
 
-void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject& obj, std::map<std::string, int>* matchCounts) {
+void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject& obj,
+                               std::map<std::string, int>* matchCounts) {
     const auto slot = [index] { return "components[" + std::to_string(index) + "]"; };
     const auto typeIt = entry.is_object() ? entry.find("type") : entry.end();
     const Json* type = typeIt != entry.end() ? &*typeIt : nullptr;
@@ -252,13 +257,16 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     if (matchCounts) {
         int k = (*matchCounts)[typeName]++;
         for (auto& existing : obj.Components())
-            if (typeName == existing->TypeName() && k-- == 0) { c = existing.get(); break; }
+            if (typeName == existing->TypeName() && k-- == 0) {
+                c = existing.get();
+                break;
+            }
     }
     if (!c) {
         const ComponentRegistry& registry = ComponentRegistry::Instance();
         if (!registry.Has(typeName)) {
-            Error(obj.Path(), "", slot(), "unknown component type \"" + typeName + "\"" + DidYouMean(typeName, registry.Names()),
-                  entry.dump());
+            Error(obj.Path(), "", slot(),
+                  "unknown component type \"" + typeName + "\"" + DidYouMean(typeName, registry.Names()), entry.dump());
             return;
         }
         c = obj.AddComponent(registry.Create(typeName));
@@ -266,7 +274,8 @@ void FileReader::ReadComponent(const Json& entry, std::size_t index, SceneObject
     m_holder = &obj;
     m_component = c;
     m_componentType = typeName;
-    for (auto& e : ReadFields(entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, m_fieldOptions)) {
+    for (auto& e : ReadFields(
+             entry, [c](Platform::FieldVisitor& v) { c->VisitFields(v); }, m_fieldOptions)) {
         if (e.problem == "unknown field") {
             const std::size_t dot = e.field.rfind('.');
             const std::string record = dot == std::string::npos ? std::string() : e.field.substr(0, dot);
@@ -324,7 +333,8 @@ SceneObject* FileReader::Template(const std::string& path, bool asInstance, std:
 // Walks a component's field list again and points its pending references at their targets.
 class FileReader::Resolver final : public Platform::FieldVisitor {
 public:
-    Resolver(FileReader& reader, const PendingRef* first, const PendingRef* last) : m_r(reader), m_at(first), m_end(last) {}
+    Resolver(FileReader& reader, const PendingRef* first, const PendingRef* last)
+        : m_r(reader), m_at(first), m_end(last) {}
     void VisitRef(const char*, Platform::RefAccess& ref) override {
         const int ordinal = m_ordinal++;
         if (m_at != m_end && m_at->ordinal == ordinal) m_r.Resolve(*m_at++, ref);
@@ -343,7 +353,8 @@ void FileReader::Resolve(const PendingRef& p, Platform::RefAccess& ref) {
                                                     : p.value->at("prefab").get_ref<const std::string&>();
     if (p.value->is_string()) {
         target = ResolveReferencePath(shown, p.holder, roots);
-        if (!target) return Error(p.holder->Path(), p.componentType, p.field, "reference \"" + shown + "\" names nothing");
+        if (!target)
+            return Error(p.holder->Path(), p.componentType, p.field, "reference \"" + shown + "\" names nothing");
     } else {
         std::string problem;
         target = Template(shown, false, problem);
@@ -368,7 +379,8 @@ void FileReader::ResolveReferences() {
 
 }  // namespace
 
-bool ReadScene(const std::string& file, const std::string& text, Platform::ObjectList& into, std::vector<SceneError>* errors) {
+bool ReadScene(const std::string& file, const std::string& text, Platform::ObjectList& into,
+               std::vector<SceneError>* errors) {
     ErrorListScope scope(errors);
     into.file = file;
     std::optional<Json> root = Parse(file, text);
@@ -377,7 +389,8 @@ bool ReadScene(const std::string& file, const std::string& text, Platform::Objec
         if (it.key() == "name") {
             if (!it->is_string()) Report(file, "", "", "name", "expected a string, found " + DescribeJson(*it));
         } else if (it.key() != "objects") {
-            Report(file, "", "", it.key(), "unknown key (expected name or objects)" + DidYouMean(it.key(), {"name", "objects"}));
+            Report(file, "", "", it.key(),
+                   "unknown key (expected name or objects)" + DidYouMean(it.key(), {"name", "objects"}));
         }
     }
     FileReader reader(file, "");
@@ -390,14 +403,16 @@ bool ReadScene(const std::string& file, const std::string& text, Platform::Objec
                 reader.roots.push_back(raw);
                 return raw;
             };
-            for (std::size_t i = 0; i < it->size(); ++i) reader.ReadObject((*it)[i], EntryPlace{nullptr, "objects", i}, 0, place);
+            for (std::size_t i = 0; i < it->size(); ++i)
+                reader.ReadObject((*it)[i], EntryPlace{nullptr, "objects", i}, 0, place);
         }
     }
     reader.ResolveReferences();
     return true;
 }
 
-std::unique_ptr<SceneObject> ReadPrefab(const std::string& prefabPath, const std::string& text, std::vector<SceneError>* errors) {
+std::unique_ptr<SceneObject> ReadPrefab(const std::string& prefabPath, const std::string& text,
+                                        std::vector<SceneError>* errors) {
     ErrorListScope scope(errors);
     const std::string file = prefabPath + ".prefab.json";
     std::optional<Json> json = Parse(file, text);
@@ -439,7 +454,8 @@ std::string PrefabPathOf(const SceneObject& templateRoot) {
 }
 
 void Install(Platform::World& world) {
-    world.Scenes().SetSceneBuilder([](const std::string& name, Platform::ObjectList& into) { return LoadSceneFile(name, into); });
+    world.Scenes().SetSceneBuilder(
+        [](const std::string& name, Platform::ObjectList& into) { return LoadSceneFile(name, into); });
     world.GetResources().SetPrefabParser([](const std::string& path, const std::string& text) {
         std::unique_ptr<SceneObject> obj = ReadPrefab(path, text);
         if (obj) g_prefabPaths[obj.get()] = path;

@@ -17,7 +17,7 @@
 namespace Platform {
 class World;
 class Resources;
-}
+}  // namespace Platform
 
 namespace Brisolen::Scene {
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Audio.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
-#include "platform/Audio.h"
 #include "platform/SceneObject.h"
 #include "platform/Sprite.h"
 #include "platform/World.h"
@@ -40,7 +40,8 @@ std::size_t StampOfFile(const std::string& file) {
     if (ec) return 0;
     const auto written = std::filesystem::last_write_time(file, ec);
     if (ec) return 0;
-    return std::hash<std::uintmax_t>{}(size) * 31u + std::hash<long long>{}(static_cast<long long>(written.time_since_epoch().count()));
+    return std::hash<std::uintmax_t>{}(size)*31u +
+           std::hash<long long>{}(static_cast<long long>(written.time_since_epoch().count()));
 }
 
 // Adds to changed the paths whose print differs from before; paths first seen are only noted.
@@ -108,9 +109,11 @@ SceneWatcher::Outcome SceneWatcher::Poll() {
     Changed(m_prints.sprites, now.sprites, changedSprites);
     Changed(m_prints.clips, now.clips, changedClips);
     for (const auto& [path, print] : now.sprites)
-        if (std::find(changedSprites.begin(), changedSprites.end(), path) != changedSprites.end()) changedFiles.push_back(print.file);
+        if (std::find(changedSprites.begin(), changedSprites.end(), path) != changedSprites.end())
+            changedFiles.push_back(print.file);
     for (const auto& [path, print] : now.clips)
-        if (std::find(changedClips.begin(), changedClips.end(), path) != changedClips.end()) changedFiles.push_back(print.file);
+        if (std::find(changedClips.begin(), changedClips.end(), path) != changedClips.end())
+            changedFiles.push_back(print.file);
     // Each version of the files is tried once: a broken edit is not reported again every poll.
     m_prints = std::move(now);
     if (changedFiles.empty()) return Outcome::Unchanged;
@@ -133,8 +136,9 @@ SceneWatcher::Outcome SceneWatcher::Poll() {
         read = LoadSceneFile(scene, trial, &errors);
     }
     if (!read || !errors.empty()) {
-        const std::string why = !read ? SceneFileName(scene) + " cannot be read as a scene"
-                                      : std::to_string(errors.size()) + (errors.size() == 1 ? " error" : " errors") + " above";
+        const std::string why =
+            !read ? SceneFileName(scene) + " cannot be read as a scene"
+                  : std::to_string(errors.size()) + (errors.size() == 1 ? " error" : " errors") + " above";
         Platform::Log::Error(what + " changed (" + why + "): " + scene + " is not played again and plays on as it was");
         // Prefabs the new files name for the first time are watched from here on, so that
         // writing a missing one is a change too.

@@ -50,7 +50,7 @@ public:
 private:
     // What identifies a file's version: where it was found and a hash of its bytes.
     struct Print {
-        std::string file;    // empty: the resource is in no content folder
+        std::string file;  // empty: the resource is in no content folder
         std::size_t hash = 0;
         bool operator==(const Print&) const = default;
     };

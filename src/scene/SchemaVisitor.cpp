@@ -21,7 +21,8 @@ namespace {
 Json TypeSchema(const char* type) { return Json{{"type", type}}; }
 
 Json ResourceSchema(const char* what) {
-    return Json{{"type", Json::array({"string", "null"})}, {"description", std::string(what) + " resource path, or null for none"}};
+    return Json{{"type", Json::array({"string", "null"})},
+                {"description", std::string(what) + " resource path, or null for none"}};
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ void SchemaVisitor::Visit(const char* name, Platform::Vector3&) { Put(name, Numb
 void SchemaVisitor::Visit(const char* name, Platform::Color&) {
     Json array = NumberArraySchema(4);
     array["minItems"] = 3;
-    Put(name, Json{{"anyOf", Json::array({array, Json{{"type", "string"}, {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}}})},
+    Put(name, Json{{"anyOf",
+                    Json::array({array, Json{{"type", "string"}, {"pattern", "^#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{8})$"}}})},
                    {"description", "[r, g, b, a] in 0..1, \"#RRGGBB\" or \"#RRGGBBAA\""}});
 }
 
@@ -80,7 +82,8 @@ void SchemaVisitor::VisitRef(const char* name, Platform::RefAccess& ref) {
     tpl["properties"]["prefab"] = TypeSchema("string");
     tpl["required"] = Json::array({"prefab"});
     Put(name, Json{{"anyOf", Json::array({path, tpl, TypeSchema("null")})},
-                   {"description", std::string("reference to ") + ref.TargetTypeName() + ": \"@/A/B\", \"@./C\", \"@../B\" or a template"}});
+                   {"description", std::string("reference to ") + ref.TargetTypeName() +
+                                       ": \"@/A/B\", \"@./C\", \"@../B\" or a template"}});
 }
 
 bool SchemaVisitor::BeginRecord(const char* name) {
@@ -127,7 +130,8 @@ Json Definitions() {
     RectKeys keys;
     keys.Fields(rectFields);
     Json rect = rectFields.Result();
-    rect["properties"][RectKeys::ScaleKey] = {{"anyOf", Json::array({TypeSchema("number"), NumberArraySchema(2), NumberArraySchema(3)})}};
+    rect["properties"][RectKeys::ScaleKey] = {
+        {"anyOf", Json::array({TypeSchema("number"), NumberArraySchema(2), NumberArraySchema(3)})}};
     rect["properties"][RectKeys::RotationKey] = {{"type", "number"}, {"description", "z rotation in degrees"}};
     defs["rect"] = rect;
 
@@ -135,7 +139,8 @@ Json Definitions() {
     auto& props = object["properties"];
     props["name"] = TypeSchema("string");
     props["active"] = TypeSchema("boolean");
-    props["prefab"] = {{"type", "string"}, {"description", "instantiates this prefab, then applies the rest of the entry"}};
+    props["prefab"] = {{"type", "string"},
+                       {"description", "instantiates this prefab, then applies the rest of the entry"}};
     props["rect"] = {{"$ref", "#/$defs/rect"}};
     props["components"] = {{"type", "array"}, {"items", {{"$ref", "#/$defs/component"}}}};
     props["children"] = {{"type", "array"}, {"items", {{"$ref", "#/$defs/object"}}}};
@@ -192,7 +197,10 @@ Json SceneFileSchema() {
 }
 
 Json PrefabFileSchema() {
-    return Json{{"$schema", kSchemaDialect}, {"title", "Brisolen prefab file"}, {"$ref", "#/$defs/object"}, {"$defs", Definitions()}};
+    return Json{{"$schema", kSchemaDialect},
+                {"title", "Brisolen prefab file"},
+                {"$ref", "#/$defs/object"},
+                {"$defs", Definitions()}};
 }
 
 }  // namespace Brisolen::Scene

@@ -56,13 +56,20 @@ std::string NearestName(std::string_view word, const std::vector<std::string>& c
 std::string_view RenamedTo(std::string_view oldName) {
     // Old names are compared exactly: each is only suggested where its new name is expected.
     static constexpr std::pair<std::string_view, std::string_view> kRenamed[] = {
-        {"raycastTarget", "catchesTouches"},  {"sortingOrder", "drawOrder"},
-        {"sizeDelta", "size"},                {"localScale", "scale"},
-        {"localEulerAngles", "rotation"},     {"eulerAngles", "rotation"},
-        {"anchoredPosition", "pos"},          {"activeSelf", "active"},
-        {"blocksRaycasts", "blocksTouches"},  {"interactable", "interactive"},
-        {"matchWidthOrHeight", "match"},      {"MatchWidthOrHeight", "Blend"},
-        {"Expand", "Fit"},                    {"Shrink", "Fill"},
+        {"raycastTarget", "catchesTouches"},
+        {"sortingOrder", "drawOrder"},
+        {"sizeDelta", "size"},
+        {"localScale", "scale"},
+        {"localEulerAngles", "rotation"},
+        {"eulerAngles", "rotation"},
+        {"anchoredPosition", "pos"},
+        {"activeSelf", "active"},
+        {"blocksRaycasts", "blocksTouches"},
+        {"interactable", "interactive"},
+        {"matchWidthOrHeight", "match"},
+        {"MatchWidthOrHeight", "Blend"},
+        {"Expand", "Fit"},
+        {"Shrink", "Fill"},
     };
     for (const auto& [from, to] : kRenamed)
         if (from == oldName) return to;
@@ -71,7 +78,8 @@ std::string_view RenamedTo(std::string_view oldName) {
 
 std::string DidYouMean(std::string_view word, const std::vector<std::string>& candidates) {
     const std::string_view renamed = RenamedTo(word);
-    const bool expected = !renamed.empty() && std::find(candidates.begin(), candidates.end(), renamed) != candidates.end();
+    const bool expected =
+        !renamed.empty() && std::find(candidates.begin(), candidates.end(), renamed) != candidates.end();
     const std::string near = expected ? std::string(renamed) : NearestName(word, candidates);
     return near.empty() ? std::string() : "; did you mean \"" + near + "\"?";
 }

@@ -19,12 +19,15 @@ namespace {
 TgpZrlSystem* FindSystem(Brisolen::Zarlo::ZrlComponentActive& c, Brisolen::Core::ISceneStarter* starter) {
     Brisolen::Core::BrisEngine* engine = starter ? starter->Engine() : Brisolen::Core::BrisEngine::Instance();
     auto* system = engine ? engine->GetSystem<TgpZrlSystem>() : nullptr;
-    if (!system) Platform::ReportDesignerError(c, "", "no TgpZrlSystem among the engine's systems", "use the studio's engine prefab");
+    if (!system)
+        Platform::ReportDesignerError(c, "", "no TgpZrlSystem among the engine's systems",
+                                      "use the studio's engine prefab");
     return system;
 }
 }  // namespace
 
-void TgpZrlBannerToggle::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
+void TgpZrlBannerToggle::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                                       Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_system = FindSystem(*this, sceneStarter);
     if (m_system && m_shouldToggleOnAwake) m_system->ShowBanner(m_flag);
@@ -41,7 +44,8 @@ bool TgpZrlBannerToggle::OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev,
     return false;
 }
 
-void TgpZrlStopAllSfx::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) {
+void TgpZrlStopAllSfx::InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                                     Brisolen::Zarlo::IGameController* gameController) {
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     m_zrlSystem = FindSystem(*this, sceneStarter);
 }
@@ -59,7 +63,8 @@ void TgpZrlStopAllSfx::StopAllSound() {
         if (!sound) continue;
         const std::string& name = sound->GetAudioName();
         if (name == m_zrlSystem->GetCurrentBGM()) continue;
-        if (m_isFiltered && std::find(m_filteredSounds.begin(), m_filteredSounds.end(), name) != m_filteredSounds.end()) continue;
+        if (m_isFiltered && std::find(m_filteredSounds.begin(), m_filteredSounds.end(), name) != m_filteredSounds.end())
+            continue;
         sound->ResetSound();
     }
 }

@@ -27,7 +27,8 @@ public:
     bool m_shouldToggleOnAwake = false;
     bool m_flag = false;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
@@ -49,7 +50,8 @@ public:
     bool m_isFiltered = false;
     std::vector<std::string> m_filteredSounds;
 
-    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter, Brisolen::Zarlo::IGameController* gameController) override;
+    void InitComponent(Brisolen::Core::ISceneStarter* sceneStarter,
+                       Brisolen::Zarlo::IGameController* gameController) override;
     bool OnReceiveEvent(const Brisolen::Zarlo::BaseSenderEv& ev, Brisolen::Zarlo::EventScope scope) override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

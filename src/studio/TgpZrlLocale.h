@@ -8,7 +8,8 @@
 
 namespace Tanglepod::Zarlo {
 
-class TgpZrlLocale final : public Brisolen::Locale::LocalizationManager, public Brisolen::Monetization::IPromptButtonHandler {
+class TgpZrlLocale final : public Brisolen::Locale::LocalizationManager,
+                           public Brisolen::Monetization::IPromptButtonHandler {
     BRISOLEN_COMPONENT(TgpZrlLocale)
 public:
     void InitSystem() override;

@@ -22,7 +22,8 @@ void TgpZrlMenu::StartSceneController(Brisolen::Core::ISceneStarter* sceneStarte
     Brisolen::Core::BrisEngine* engine = sceneStarter ? sceneStarter->Engine() : Brisolen::Core::BrisEngine::Instance();
     m_zrlSystem = engine ? engine->GetSystem<TgpZrlSystem>() : nullptr;
     if (!m_zrlSystem) {
-        Platform::ReportDesignerError(*this, "", "no TgpZrlSystem among the engine's systems", "use the studio's engine prefab");
+        Platform::ReportDesignerError(*this, "", "no TgpZrlSystem among the engine's systems",
+                                      "use the studio's engine prefab");
         return;
     }
     m_sfxManager = m_zrlSystem->Sfx();
@@ -41,7 +42,8 @@ void TgpZrlMenu::ToGame() {
         if (next > 0 && next < static_cast<int>(list.size())) scene = list[static_cast<std::size_t>(next)];
     }
     if (scene.empty()) {
-        Platform::ReportDesignerError(*this, "m_defaultPlayScene", "is empty and no scene follows the menu in the build list",
+        Platform::ReportDesignerError(*this, "m_defaultPlayScene",
+                                      "is empty and no scene follows the menu in the build list",
                                       "name the first room");
         return;
     }
@@ -57,8 +59,9 @@ void TgpZrlMenu::OpenPrivacyPolicy() {
     auto* engine = Brisolen::Core::BrisEngine::Instance();
     auto* privacy = engine ? engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>() : nullptr;
     if (!privacy || privacy->m_privacyPolicyURL.empty()) {
-        Platform::ReportDesignerError(*this, "", "the privacy button finds no privacy policy address",
-                                      "keep the privacy prompt, with its m_privacyPolicyURL, among the engine's systems");
+        Platform::ReportDesignerError(
+            *this, "", "the privacy button finds no privacy policy address",
+            "keep the privacy prompt, with its m_privacyPolicyURL, among the engine's systems");
         return;
     }
     Brisolen::Monetization::ParentalGate::OpenLink(privacy->m_privacyPolicyURL);
@@ -80,7 +83,8 @@ void TgpZrlMenu::ShowCredits(bool show) { ShowPanel(m_creditsPanel, show); }
 
 bool TgpZrlMenu::AskStartOver() {
     if (!m_startOverPanel) {
-        Platform::ReportDesignerError(*this, "m_startOverPanel", "is none: the start over cannot ask its second question",
+        Platform::ReportDesignerError(*this, "m_startOverPanel",
+                                      "is none: the start over cannot ask its second question",
                                       "name the start-over panel");
         return false;
     }
@@ -141,7 +145,8 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
     else if (action == "sound") ToggleSound();
     else if (action == "music") ToggleBGM();
     else if (action == "language") {
-        if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>()) locale->Show(true);
+        if (auto* locale = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Locale::LocalizationManager>())
+            locale->Show(true);
     } else if (action == "credits" || action == "credits_close") {
         ShowCredits(action == "credits");
     } else if (action == "privacy") {
@@ -154,7 +159,8 @@ void TgpZrlMenu::OnPromptButton(const std::string& action, Platform::ElementRect
         ShowStartOver(false);
     } else {
         Platform::ReportDesignerError(*this, "", "a button's action \"" + action + "\" is not one of the menu's",
-                                      "use play, more, sound, music, language, credits, credits_close, privacy, start_over, start_over_yes or start_over_no");
+                                      "use play, more, sound, music, language, credits, credits_close, privacy, "
+                                      "start_over, start_over_yes or start_over_no");
     }
 }
 

@@ -20,7 +20,8 @@ namespace Tanglepod::Zarlo {
 
 class TgpZrlSystem;
 
-class TgpZrlMenu final : public Platform::Component, public Brisolen::Core::ISceneController,
+class TgpZrlMenu final : public Platform::Component,
+                         public Brisolen::Core::ISceneController,
                          public Brisolen::Monetization::IPromptButtonHandler {
     BRISOLEN_COMPONENT(TgpZrlMenu)
 public:
@@ -51,11 +52,15 @@ public:
         v("m_soundOffBtn", m_soundOffBtn, "the mark shown over the sound switch while the effects are off");
         v("m_musicOffBtn", m_musicOffBtn, "the mark shown over the music switch while the music is off");
         v("m_openingSfx", m_openingSfx, "a clip played once, 0.2 s after the menu starts; empty: none");
-        v("m_defaultPlayScene", m_defaultPlayScene, "the scene the play button opens; empty: the one after the menu in the build list");
-        v("m_creditsPanel", m_creditsPanel, "the credits panel, hidden at the start; none: the credits button does nothing");
+        v("m_defaultPlayScene", m_defaultPlayScene,
+          "the scene the play button opens; empty: the one after the menu in the build list");
+        v("m_creditsPanel", m_creditsPanel,
+          "the credits panel, hidden at the start; none: the credits button does nothing");
         v("m_startOverPanel", m_startOverPanel, "says what a start over erases and asks again; hidden at start");
-        v("m_startOverFailed", m_startOverFailed, "shown on the start-over panel when the erase could not be written; hidden at start");
-        v("m_startOverDone", m_startOverDone, "a short confirmation shown for m_doneSeconds after the erase; hidden at start; may be none");
+        v("m_startOverFailed", m_startOverFailed,
+          "shown on the start-over panel when the erase could not be written; hidden at start");
+        v("m_startOverDone", m_startOverDone,
+          "a short confirmation shown for m_doneSeconds after the erase; hidden at start; may be none");
         v("m_doneSeconds", m_doneSeconds, "seconds the confirmation of the erase stays");
     }
 

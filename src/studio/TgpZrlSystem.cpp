@@ -44,19 +44,27 @@ bool TgpZrlSystem::ShouldShowAds() const {
 
 void TgpZrlSystem::VisitFields(Platform::FieldVisitor& v) {
     ZrlSystem::VisitFields(v);
-    v("MoreAndroid1", MoreAndroid1, "the studio's page in the store, opened by the menu's more-games button through the parental gate");
+    v("MoreAndroid1", MoreAndroid1,
+      "the studio's page in the store, opened by the menu's more-games button through the parental gate");
     v("MoreIOS1", MoreIOS1, "the studio's page for iOS builds (unused on this platform)");
     v("MoreAmazon", MoreAmazon, "the studio's page for Amazon builds");
     v("m_adsOn", m_adsOn, "advertising on; false: no network is started and no banner or interstitial shows");
-    v("m_childDirected", m_childDirected, "every ad request directed at children, whatever the networks' own settings say");
-    v("m_interstitialInterval", m_interstitialInterval, "counted scene changes that pass without an interstitial before one shows (3: the fourth shows one)");
+    v("m_childDirected", m_childDirected,
+      "every ad request directed at children, whatever the networks' own settings say");
+    v("m_interstitialInterval", m_interstitialInterval,
+      "counted scene changes that pass without an interstitial before one shows (3: the fourth shows one)");
     v("m_kidozData", m_kidozData, "the Kidoz network: its keys and whether it is started (also the banner)");
-    v("m_engineAdsAudience", m_engineAdsAudience, "the engine network's audience settings, sent before its ads are asked for");
+    v("m_engineAdsAudience", m_engineAdsAudience,
+      "the engine network's audience settings, sent before its ads are asked for");
     v("m_interstitialKidoz", m_interstitialKidoz, "the Kidoz interstitial's place in the waterfall");
-    v("m_interstitialAdmobHigh", m_interstitialAdmobHigh, "an AdMob interstitial unit (the \"high\" one) and its place in the waterfall");
-    v("m_interstitialAdmobMedium", m_interstitialAdmobMedium, "an AdMob interstitial unit (the \"medium\" one) and its place in the waterfall");
-    v("m_interstitialEngineAds", m_interstitialEngineAds, "the engine network's interstitial and its place in the waterfall");
-    v("m_interstitialAppLovin", m_interstitialAppLovin, "the AppLovin interstitial and its place in the waterfall (never started in a child-directed app)");
+    v("m_interstitialAdmobHigh", m_interstitialAdmobHigh,
+      "an AdMob interstitial unit (the \"high\" one) and its place in the waterfall");
+    v("m_interstitialAdmobMedium", m_interstitialAdmobMedium,
+      "an AdMob interstitial unit (the \"medium\" one) and its place in the waterfall");
+    v("m_interstitialEngineAds", m_interstitialEngineAds,
+      "the engine network's interstitial and its place in the waterfall");
+    v("m_interstitialAppLovin", m_interstitialAppLovin,
+      "the AppLovin interstitial and its place in the waterfall (never started in a child-directed app)");
     v("m_hideBannerInMenu", m_hideBannerInMenu, "a banner that becomes ready while the menu plays stays hidden");
     v("m_hideBanner", m_hideBanner, "the banner is never loaded, shown or hidden");
 }
@@ -70,12 +78,14 @@ void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
     if (auto* locale = engine->GetSystem<Brisolen::Locale::LocalizationManager>()) {
         // A first start speaks the system's language, which is kept as the choice from then on.
         if (m_zrlPersister && m_zrlPersister->FirstStart()) {
-            m_zrlPersister->SetLanguage(Brisolen::Locale::CodeOf(Brisolen::Locale::PickSystemLocale(Platform::SystemLanguageNames())));
+            m_zrlPersister->SetLanguage(
+                Brisolen::Locale::CodeOf(Brisolen::Locale::PickSystemLocale(Platform::SystemLanguageNames())));
             SaveSettings();
         }
         locale->SetLang(m_zrlPersister && !m_zrlPersister->Language().empty() ? m_zrlPersister->Language() : "en");
     }
-    if (auto* audio = engine->GetSystem<Brisolen::Audio::AudioSystem>()) m_sfxManager = audio->GetManager<Brisolen::Audio::SfxManager>();
+    if (auto* audio = engine->GetSystem<Brisolen::Audio::AudioSystem>())
+        m_sfxManager = audio->GetManager<Brisolen::Audio::SfxManager>();
     m_crossPromoManager = engine->GetSystem<CrossPromo::CrossPromoManager>();
     m_rategameManager = engine->GetSystem<RateGameSystem::RateGameManager>();
     if (m_crossPromoManager) m_crossPromoManager->SetAdsStatus(ShouldShowAds());
@@ -89,9 +99,7 @@ void TgpZrlSystem::StartSystem(Brisolen::Core::BrisEngine* engine) {
     ApplySavedVolumes(engine);
     try {
         Ads::Sdk::OnlineServices::Initialize("production");
-    } catch (const std::exception& e) {
-        Log::Error(e.what());
-    }
+    } catch (const std::exception& e) { Log::Error(e.what()); }
     Ads::ChildDirected::Set(m_childDirected);
     if (ShouldShowAds()) SetUpAds();
 }
@@ -101,7 +109,8 @@ void TgpZrlSystem::SetUpAds() {
     if (!m_interstitialManager || m_interstitialManager->HasInitialized()) return;
     m_interstitialManager->Init(m_interstitialInterval);
     using Ads::ChildDirected;
-    if (m_kidozData.m_shouldLoad && ChildDirected::MayUse(Ads::Sdk::Kidoz::kNetwork, Ads::Sdk::Kidoz::kFitForChildren)) {
+    if (m_kidozData.m_shouldLoad &&
+        ChildDirected::MayUse(Ads::Sdk::Kidoz::kNetwork, Ads::Sdk::Kidoz::kFitForChildren)) {
         Ads::Sdk::Kidoz::Init(m_kidozData.m_publisherId, m_kidozData.m_securityToken);
         Ads::Sdk::Kidoz::InitSuccess().Add([this](const std::string&) {
             if (m_hideBanner) return;
@@ -182,14 +191,18 @@ bool TgpZrlSystem::StartOver() {
         return false;
     }
     // After a failed try the memory is already empty: the rooms still on disk are counted.
-    const std::size_t rooms = std::max(m_roomsNotErased, m_zrlPersister ? m_zrlPersister->Data().m_sceneData.size() : 0);
+    const std::size_t rooms =
+        std::max(m_roomsNotErased, m_zrlPersister ? m_zrlPersister->Data().m_sceneData.size() : 0);
     if (!m_persisters->ResetPersisters()) {
         m_roomsNotErased = rooms;
-        Log::Error("Start over failed: the erased play could not be written (the reason is logged above); the files keep the old play until a later save succeeds");
+        Log::Error(
+            "Start over failed: the erased play could not be written (the reason is logged above); the files keep the "
+            "old play until a later save succeeds");
         return false;
     }
     m_roomsNotErased = 0;
-    Log::Info("Started over: the play state and " + std::to_string(rooms) + (rooms == 1 ? " room" : " rooms") + " erased");
+    Log::Info("Started over: the play state and " + std::to_string(rooms) + (rooms == 1 ? " room" : " rooms") +
+              " erased");
     return true;
 }
 

@@ -16,7 +16,7 @@ class SfxManager;
 namespace Brisolen::Monetization {
 class AdSystem;
 class AdInterstitialManager;
-}
+}  // namespace Brisolen::Monetization
 namespace Brisolen::Serialization {
 class GamePersisters;
 }
@@ -42,8 +42,8 @@ public:
     std::string MoreIOS1 = "itms-apps://apps.apple.com/developer/tanglepod";
     std::string MoreAmazon = "https://www.amazon.com/s?k=Tanglepod&i=mobile-apps";
     bool m_adsOn = false;
-    bool m_childDirected = true;      // every ad request directed at children (see ChildDirected)
-    int m_interstitialInterval = 3;   // counted scene changes that pass without an interstitial
+    bool m_childDirected = true;     // every ad request directed at children (see ChildDirected)
+    int m_interstitialInterval = 3;  // counted scene changes that pass without an interstitial
     Brisolen::Monetization::KidozData m_kidozData;
     Brisolen::Monetization::EngineAdsAudienceData m_engineAdsAudience;
     Brisolen::Monetization::InterstitialKidozData m_interstitialKidoz;

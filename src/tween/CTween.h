@@ -12,7 +12,9 @@
 #include "tween/TweenTargetData.h"
 #include "tween/TweenTargetFactory.h"
 
-namespace Platform { class SceneObject; }
+namespace Platform {
+class SceneObject;
+}
 
 namespace Brisolen::Tween {
 

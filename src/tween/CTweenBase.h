@@ -16,7 +16,8 @@ public:
     using ValueKind = T;
 
     // The tween's target is made from type on go; without a loop, LoopData(0).
-    CTweenBase(std::string id, TargetType type, Platform::SceneObject* go) : CTweenBase(std::move(id), type, go, LoopData(0)) {}
+    CTweenBase(std::string id, TargetType type, Platform::SceneObject* go)
+        : CTweenBase(std::move(id), type, go, LoopData(0)) {}
     CTweenBase(std::string id, TargetType type, Platform::SceneObject* go, const LoopData& loop)
         : m_tween(type, go, std::move(id)), m_loop(loop) {}
 
@@ -34,11 +35,20 @@ public:
         return false;
     }
 
-    CTweenBase& SetLoop(const LoopData& data) { m_loop = data; return *this; }
+    CTweenBase& SetLoop(const LoopData& data) {
+        m_loop = data;
+        return *this;
+    }
     CTweenBase& SetLoop(int count, Loop loop) { return SetLoop(LoopData(count, loop)); }
-    CTweenBase& SetCompleteCallback(OnCompleteCallback callback) { m_callback = std::move(callback); return *this; }
+    CTweenBase& SetCompleteCallback(OnCompleteCallback callback) {
+        m_callback = std::move(callback);
+        return *this;
+    }
     // Play, returning the tween itself.
-    CTweenBase& Start() { Play(); return *this; }
+    CTweenBase& Start() {
+        Play();
+        return *this;
+    }
 
     CTween<T>& Tween() { return m_tween; }
     const CTween<T>& Tween() const { return m_tween; }

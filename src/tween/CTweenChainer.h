@@ -22,7 +22,9 @@
 #include "tween/TweenArena.h"
 #include "tween/TweenPlayer.h"
 
-namespace Platform { class SceneObject; }
+namespace Platform {
+class SceneObject;
+}
 
 namespace Brisolen::Tween {
 

@@ -11,10 +11,12 @@ namespace Brisolen::Tween {
 class CTweenColor : public CTweenBase<TweenColorData> {
 public:
     // Where no id is given the object's name is the id; where no loop is given, LoopData(0).
-    CTweenColor(std::string id, TargetType type, Platform::SceneObject* go, std::vector<ColorData> data, const LoopData& loop);
+    CTweenColor(std::string id, TargetType type, Platform::SceneObject* go, std::vector<ColorData> data,
+                const LoopData& loop);
     CTweenColor(std::string id, TargetType type, Platform::SceneObject* go, std::vector<ColorData> data);
     // One To step.
-    CTweenColor(Platform::SceneObject* go, Platform::Color color, float duration, float delay, Easing ease, TargetType type);
+    CTweenColor(Platform::SceneObject* go, Platform::Color color, float duration, float delay, Easing ease,
+                TargetType type);
 
     // From the current tint, through every record.
     void Play() override;

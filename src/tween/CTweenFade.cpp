@@ -12,7 +12,8 @@ CTweenFade::CTweenFade(std::string id, TargetType type, Platform::SceneObject* g
     if (m_data.empty()) ReportNoSteps(TweenId(), go);
 }
 
-CTweenFade::CTweenFade(std::string id, TargetType type, Platform::SceneObject* go, std::vector<FadeData> data, bool shouldFlipOnStart)
+CTweenFade::CTweenFade(std::string id, TargetType type, Platform::SceneObject* go, std::vector<FadeData> data,
+                       bool shouldFlipOnStart)
     : CTweenFade(std::move(id), type, go, std::move(data), LoopData(0), shouldFlipOnStart) {}
 
 CTweenFade::CTweenFade(TargetType type, Platform::SceneObject* go, std::vector<FadeData> data, bool shouldFlipOnStart)
@@ -24,7 +25,8 @@ CTweenFade::CTweenFade(TargetType type, Platform::SceneObject* go, const FadeDat
 CTweenFade::CTweenFade(Platform::SceneObject* go, float alpha, float duration, TargetType type, bool shouldFlipOnStart)
     : CTweenFade(type, go, std::vector<FadeData>{FadeData(alpha, duration, Easing::Linear, 0.f)}, shouldFlipOnStart) {}
 
-CTweenFade::CTweenFade(Platform::SceneObject* go, float alpha, float duration, float delay, Easing ease, TargetType type)
+CTweenFade::CTweenFade(Platform::SceneObject* go, float alpha, float duration, float delay, Easing ease,
+                       TargetType type)
     : CTweenFade(type, go, FadeData(alpha, duration, ease, delay)) {}
 
 void CTweenFade::Play() {

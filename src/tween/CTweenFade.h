@@ -11,9 +11,10 @@ namespace Brisolen::Tween {
 class CTweenFade : public CTweenBase<TweenFadeData> {
 public:
     // Where no id is given the object's name is the id; where no loop is given, LoopData(0).
-    CTweenFade(std::string id, TargetType type, Platform::SceneObject* go, std::vector<FadeData> data, const LoopData& loopData,
+    CTweenFade(std::string id, TargetType type, Platform::SceneObject* go, std::vector<FadeData> data,
+               const LoopData& loopData, bool shouldFlipOnStart);
+    CTweenFade(std::string id, TargetType type, Platform::SceneObject* go, std::vector<FadeData> data,
                bool shouldFlipOnStart);
-    CTweenFade(std::string id, TargetType type, Platform::SceneObject* go, std::vector<FadeData> data, bool shouldFlipOnStart);
     CTweenFade(TargetType type, Platform::SceneObject* go, std::vector<FadeData> data, bool shouldFlipOnStart);
     CTweenFade(TargetType type, Platform::SceneObject* go, const FadeData& data);
     // One To step, Linear, no delay.

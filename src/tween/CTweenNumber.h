@@ -9,7 +9,8 @@ namespace Brisolen::Tween {
 
 class CTweenNumber : public CTweenBase<TweenNumberData> {
 public:
-    CTweenNumber(std::string id, TargetType type, Platform::SceneObject* go, const NumberData& data, const LoopData& loop);
+    CTweenNumber(std::string id, TargetType type, Platform::SceneObject* go, const NumberData& data,
+                 const LoopData& loop);
     // LoopData(0).
     CTweenNumber(std::string id, TargetType type, Platform::SceneObject* go, const NumberData& data);
 

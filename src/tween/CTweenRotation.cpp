@@ -6,13 +6,14 @@
 
 namespace Brisolen::Tween {
 
-CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data,
-                               const LoopData& loop)
+CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go,
+                               std::vector<RotationData> data, const LoopData& loop)
     : CTweenBase(std::move(id), type, go, loop), m_data(std::move(data)) {
     if (m_data.empty()) ReportNoSteps(TweenId(), go);
 }
 
-CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data)
+CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go,
+                               std::vector<RotationData> data)
     : CTweenRotation(std::move(id), type, go, std::move(data), LoopData(0)) {}
 
 CTweenRotation::CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, const RotationData& data)

@@ -11,7 +11,8 @@ namespace Brisolen::Tween {
 class CTweenRotation : public CTweenBase<TweenRotationData> {
 public:
     // Where no id is given the object's name is the id; where no loop is given, LoopData(0).
-    CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data, const LoopData& loop);
+    CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data,
+                   const LoopData& loop);
     CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, std::vector<RotationData> data);
     CTweenRotation(std::string id, TargetType type, Platform::SceneObject* go, const RotationData& data);
     CTweenRotation(TargetType type, Platform::SceneObject* go, const RotationData& data);

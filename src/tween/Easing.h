@@ -198,7 +198,9 @@ struct Bounce {
 
 namespace EasingTable {
 template <Easing E>
-float Apply(float t) { return CEasings::GetEasing(t, E); }
+float Apply(float t) {
+    return CEasings::GetEasing(t, E);
+}
 template <std::size_t... I>
 constexpr auto Make(std::index_sequence<I...>) {
     return std::array<CEasings::Curve, sizeof...(I)>{&Apply<static_cast<Easing>(I)>...};

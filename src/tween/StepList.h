@@ -45,7 +45,7 @@ private:
 
     std::uint32_t m_size = 0;
     union {
-        TweenLerpData m_one;                 // the only step, when there is one
+        TweenLerpData m_one;                // the only step, when there is one
         std::vector<TweenLerpData> m_many;  // the steps otherwise
     };
 };

@@ -15,7 +15,8 @@ void* TweenArena::Place(std::size_t size, std::size_t align) {
     std::size_t at = (m_used + align - 1) / align * align;
     if (m_blocks.empty() || at + size > m_capacity) {
         const std::size_t capacity = std::max(kBlockBytes, size);
-        std::unique_ptr<std::byte, BlockFree> block(static_cast<std::byte*>(::operator new(capacity, std::align_val_t{kBlockAlign})));
+        std::unique_ptr<std::byte, BlockFree> block(
+            static_cast<std::byte*>(::operator new (capacity, std::align_val_t{kBlockAlign})));
         m_blocks.push_back(std::move(block));
         m_capacity = capacity;
         at = 0;

@@ -42,7 +42,7 @@ public:
 
 private:
     struct BlockFree {
-        void operator()(std::byte* p) const { ::operator delete(p, std::align_val_t{kBlockAlign}); }
+        void operator()(std::byte* p) const { ::operator delete (p, std::align_val_t{kBlockAlign}); }
     };
     struct Made {
         void* object;

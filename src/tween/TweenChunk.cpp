@@ -7,7 +7,8 @@
 
 namespace Brisolen::Tween {
 
-TweenChunk::TweenChunk(const std::vector<ITween*>& tweens, OnCompleteCallback callback) : m_callback(std::move(callback)) {
+TweenChunk::TweenChunk(const std::vector<ITween*>& tweens, OnCompleteCallback callback)
+    : m_callback(std::move(callback)) {
     m_tweens.reserve(tweens.size());
     for (ITween* t : tweens)
         if (t && std::find(m_tweens.begin(), m_tweens.end(), t) == m_tweens.end()) {

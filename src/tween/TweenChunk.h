@@ -34,10 +34,10 @@ private:
     // The tween at i, or none (and its entry emptied) when it or its target is gone.
     ITween* At(std::size_t i);
 
-    std::vector<ITween*> m_tweens;  // entries may be none while an update runs
+    std::vector<ITween*> m_tweens;             // entries may be none while an update runs
     std::vector<std::weak_ptr<void>> m_lives;  // m_tweens' lives, index for index
     OnCompleteCallback m_callback;
-    int m_updating = 0;             // nesting depth of UpdateChunk
+    int m_updating = 0;  // nesting depth of UpdateChunk
 };
 
 }  // namespace Brisolen::Tween

@@ -30,7 +30,12 @@ struct LoopData {
     explicit LoopData(int count) : m_loopCount(count) {}
     LoopData(int count, Loop loopType) : m_loopCount(count), m_loopType(loopType) {}
 
-    template <class V> void Fields(V& v) { v("m_loopCount", m_loopCount, "extra plays after the first (0 plays once, 2 plays three times); negative repeats until stopped"); v("m_loopType", m_loopType, "how a repeat starts: Restart or back and forth"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_loopCount", m_loopCount,
+          "extra plays after the first (0 plays once, 2 plays three times); negative repeats until stopped");
+        v("m_loopType", m_loopType, "how a repeat starts: Restart or back and forth");
+    }
 };
 
 // The timing and shape of one step.
@@ -45,7 +50,12 @@ struct TweenData {
     TweenData(TweenType tweenType, Easing easeType, const TimeData& timeData)
         : m_tweenType(tweenType), m_easeType(easeType), m_timeData(timeData) {}
 
-    template <class V> void Fields(V& v) { v("m_tweenType", m_tweenType, "To the value, From it, or By it"); v("m_easeType", m_easeType, "the easing curve"); v("m_timeData", m_timeData, "duration and delay ranges, seconds"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_tweenType", m_tweenType, "To the value, From it, or By it");
+        v("m_easeType", m_easeType, "the easing curve");
+        v("m_timeData", m_timeData, "duration and delay ranges, seconds");
+    }
 };
 
 }  // namespace Brisolen::Tween

@@ -4,8 +4,8 @@
 // it, so an update reads one address less and the tween stays small.
 #include <vector>
 
-#include "tween/TweenData.h"
 #include "tween/StepList.h"
+#include "tween/TweenData.h"
 #include "tween/TweenLerpData.h"
 #include "tween/TweenTargetData.h"
 

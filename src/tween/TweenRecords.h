@@ -5,7 +5,9 @@
 #include "platform/Math.h"
 #include "tween/TweenData.h"
 
-namespace Platform { class Sprite; }
+namespace Platform {
+class Sprite;
+}
 
 namespace Brisolen::Tween {
 
@@ -21,7 +23,11 @@ struct MoveData {
     MoveData(Platform::Vector2 pos, const RangeData& range, TweenType tweenType, Easing ease)
         : m_pos(pos), m_tween(tweenType, ease, TimeData(range)) {}
 
-    template <class V> void Fields(V& v) { v("m_pos", m_pos, "anchored position, or offset for By"); v("m_tween", m_tween, "the step's kind, easing and time"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_pos", m_pos, "anchored position, or offset for By");
+        v("m_tween", m_tween, "the step's kind, easing and time");
+    }
 };
 
 struct ScaleData {
@@ -34,7 +40,11 @@ struct ScaleData {
     ScaleData(Platform::Vector2 scale, float duration, Easing ease, float delay)
         : m_scale(scale), m_tween(ease, TimeData(duration, delay)) {}
 
-    template <class V> void Fields(V& v) { v("m_scale", m_scale, "the scale of the step"); v("m_tween", m_tween, "the step's kind, easing and time"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_scale", m_scale, "the scale of the step");
+        v("m_tween", m_tween, "the step's kind, easing and time");
+    }
 };
 
 struct RotationData {
@@ -47,7 +57,11 @@ struct RotationData {
     RotationData(float rot, float duration, Easing ease, float delay)
         : m_rotation(rot), m_tween(ease, TimeData(duration, delay)) {}
 
-    template <class V> void Fields(V& v) { v("m_rotation", m_rotation, "rotation of the step, degrees"); v("m_tween", m_tween, "the step's kind, easing and time"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_rotation", m_rotation, "rotation of the step, degrees");
+        v("m_tween", m_tween, "the step's kind, easing and time");
+    }
 };
 
 struct FadeData {
@@ -60,7 +74,11 @@ struct FadeData {
     FadeData(float alpha, float duration, Easing ease, float delay)
         : m_alpha(alpha), m_tween(ease, TimeData(duration, delay)) {}
 
-    template <class V> void Fields(V& v) { v("m_alpha", m_alpha, "opacity of the step, 0..1"); v("m_tween", m_tween, "the step's kind, easing and time"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_alpha", m_alpha, "opacity of the step, 0..1");
+        v("m_tween", m_tween, "the step's kind, easing and time");
+    }
 };
 
 struct ColorData {
@@ -70,7 +88,11 @@ struct ColorData {
     ColorData() = default;
     ColorData(Platform::Color color, const TweenData& tween) : m_color(color), m_tween(tween) {}
 
-    template <class V> void Fields(V& v) { v("m_color", m_color, "the colour of the step"); v("m_tween", m_tween, "the step's kind, easing and time"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_color", m_color, "the colour of the step");
+        v("m_tween", m_tween, "the step's kind, easing and time");
+    }
 };
 
 // One To step from m_from to m_to; the current value is never read.
@@ -84,7 +106,13 @@ struct NumberData {
     NumberData(float fr, float to, Easing easeType, const TimeData& time)
         : m_from(fr), m_to(to), m_easeType(easeType), m_timeData(time) {}
 
-    template <class V> void Fields(V& v) { v("m_from", m_from, "the value at the start"); v("m_to", m_to, "the value at the end"); v("m_easeType", m_easeType, "the easing curve"); v("m_timeData", m_timeData, "duration and delay, seconds"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_from", m_from, "the value at the start");
+        v("m_to", m_to, "the value at the end");
+        v("m_easeType", m_easeType, "the easing curve");
+        v("m_timeData", m_timeData, "duration and delay, seconds");
+    }
 };
 
 // One frame of a sprite animation.
@@ -93,7 +121,12 @@ struct SpriteAnimData {
     float m_duration = 0.f;
     float m_maxSize = 0.f;
 
-    template <class V> void Fields(V& v) { v("m_sprite", m_sprite, "the frame shown"); v("m_duration", m_duration, "seconds the frame is shown"); v("m_maxSize", m_maxSize, "above 0: natural size limited to this; 0 or less keeps the size"); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_sprite", m_sprite, "the frame shown");
+        v("m_duration", m_duration, "seconds the frame is shown");
+        v("m_maxSize", m_maxSize, "above 0: natural size limited to this; 0 or less keeps the size");
+    }
 };
 
 }  // namespace Brisolen::Tween

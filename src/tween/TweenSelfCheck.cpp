@@ -51,7 +51,8 @@ void CheckCurves(Checker& check) {
         check.Near(CEasings::GetEasing(1.f, ease), 1.f, name + " at 1");
         const CEasings::Curve curve = CEasings::CurveOf(ease);
         for (const float t : {0.25f, 0.5f, 0.75f})
-            check.Expect(curve && curve(t) == CEasings::GetEasing(t, ease), name + ": its function differs from the curve at " + std::to_string(t));
+            check.Expect(curve && curve(t) == CEasings::GetEasing(t, ease),
+                         name + ": its function differs from the curve at " + std::to_string(t));
         // A tween on the curve starts where it is told and arrives at its end value.
         Recorder target;
         CTween<TweenNumberData> tween(&target, Step(2.f, 12.f, 0.5f, ease));

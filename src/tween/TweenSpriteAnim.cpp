@@ -13,7 +13,10 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Tween::TweenSpriteAnim)
 namespace Brisolen::Tween {
 
 void TweenSpriteAnim::VisitFields(Platform::FieldVisitor& v) {
-    v("m_tweenData", m_tweenData, "the tween's id and target"); v("m_clips", m_clips, "the frames in order"); v("m_clipPositions", m_clipPositions, "anchored position per frame; may be shorter"); v("m_loopData", m_loopData, "how often the whole list of steps repeats");
+    v("m_tweenData", m_tweenData, "the tween's id and target");
+    v("m_clips", m_clips, "the frames in order");
+    v("m_clipPositions", m_clipPositions, "anchored position per frame; may be shorter");
+    v("m_loopData", m_loopData, "how often the whole list of steps repeats");
 }
 
 void TweenSpriteAnim::Setup() {
@@ -30,10 +33,10 @@ void TweenSpriteAnim::ReportDesignerErrors() {
     m_reported = true;
     Platform::SceneObject* go = m_tweenData.GetTweenObject(Owner());
     if (!go || !go->GetComponent<Platform::Image>())
-        Platform::ReportDesignerError(go ? go : Owner(), "Tween '" + m_tweenData.m_id + "'", "", "the object has no Image to show the frames",
+        Platform::ReportDesignerError(go ? go : Owner(), "Tween '" + m_tweenData.m_id + "'", "",
+                                      "the object has no Image to show the frames",
                                       "tween an object that has an Image");
-    else if (m_clips.empty())
-        ReportNoSteps(m_tweenData.m_id, go);
+    else if (m_clips.empty()) ReportNoSteps(m_tweenData.m_id, go);
 }
 
 void TweenSpriteAnim::Play() {
@@ -49,8 +52,12 @@ void TweenSpriteAnim::Replay() {
     Play();
 }
 
-void TweenSpriteAnim::Stop() { if (m_tween) m_tween->Stop(); }
-void TweenSpriteAnim::FastForward() { if (m_tween) m_tween->FastForward(); }
+void TweenSpriteAnim::Stop() {
+    if (m_tween) m_tween->Stop();
+}
+void TweenSpriteAnim::FastForward() {
+    if (m_tween) m_tween->FastForward();
+}
 bool TweenSpriteAnim::UpdateTween(float dt) { return m_tween && m_tween->UpdateTween(dt); }
 
 TweenAnimData& TweenSpriteAnim::GetTargetData(TweenAnimData& data) {

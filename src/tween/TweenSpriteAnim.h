@@ -12,7 +12,9 @@
 #include "tween/TweenCommonData.h"
 #include "tween/TweenRecords.h"
 
-namespace Platform { class Image; }
+namespace Platform {
+class Image;
+}
 
 namespace Brisolen::Tween {
 
@@ -20,8 +22,8 @@ class TweenSpriteAnim final : public Platform::Component, public ITween, public 
     BRISOLEN_COMPONENT(TweenSpriteAnim)
 public:
     TweenCommonData m_tweenData;
-    std::vector<SpriteAnimData> m_clips;                // the frames in order
-    std::vector<Platform::Vector2> m_clipPositions;     // anchored position per frame; may be shorter
+    std::vector<SpriteAnimData> m_clips;             // the frames in order
+    std::vector<Platform::Vector2> m_clipPositions;  // anchored position per frame; may be shorter
     LoopData m_loopData;
 
     void VisitFields(Platform::FieldVisitor& v) override;

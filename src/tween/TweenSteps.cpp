@@ -11,7 +11,8 @@ std::string ObjectId(const Platform::SceneObject* go) { return go ? go->Name() :
 
 void ReportNoSteps(const std::string& tweenId, const Platform::SceneObject* go) {
     if (QuietTweenReports::Active()) return;
-    Platform::ReportDesignerError(go, "Tween '" + tweenId + "'", "", "no steps to play", "add at least one step to m_data");
+    Platform::ReportDesignerError(go, "Tween '" + tweenId + "'", "", "no steps to play",
+                                  "add at least one step to m_data");
 }
 
 }  // namespace Brisolen::Tween

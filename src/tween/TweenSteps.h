@@ -8,7 +8,9 @@
 #include "generic/FloatArray.h"
 #include "tween/TweenLerpData.h"
 
-namespace Platform { class SceneObject; }
+namespace Platform {
+class SceneObject;
+}
 
 namespace Brisolen::Tween {
 
@@ -22,7 +24,8 @@ void ReportNoSteps(const std::string& tweenId, const Platform::SceneObject* go);
 // starts where the previous one ends. startOf(cur) gives a step's start (the identity but for
 // rotations); the step ends at the record's value (valueOf) for To, at start + value for By.
 template <class Record, class ValueOf, class StartOf>
-std::vector<TweenLerpData> ChainSteps(FloatArray cur, const std::vector<Record>& records, ValueOf valueOf, StartOf startOf) {
+std::vector<TweenLerpData> ChainSteps(FloatArray cur, const std::vector<Record>& records, ValueOf valueOf,
+                                      StartOf startOf) {
     std::vector<TweenLerpData> steps;
     steps.reserve(records.size());
     for (const Record& record : records) {

@@ -18,7 +18,8 @@ const char* TypeName(TargetType type) {
 }  // namespace
 
 const Platform::EnumInfo& EnumInfoOf(TargetType) {
-    static const Platform::EnumInfo info{"TargetType", {{"Image", 0}, {"OpacityGroup", 1}, {"ElementRect", 2}, {"Text", 3}}};
+    static const Platform::EnumInfo info{"TargetType",
+                                         {{"Image", 0}, {"OpacityGroup", 1}, {"ElementRect", 2}, {"Text", 3}}};
     return info;
 }
 
@@ -41,12 +42,15 @@ void ReportNoTarget(TargetType type, Platform::SceneObject* go, const std::strin
                                : fitting.find(',') == std::string::npos ? "set m_type to " + fitting
                                                                         : "set m_type to one of " + fitting;
     if (!go)
-        Platform::ReportDesignerError(nullptr, tween, "", "no scene object for its target", "set the tween's target object");
+        Platform::ReportDesignerError(nullptr, tween, "", "no scene object for its target",
+                                      "set the tween's target object");
     else if (!typeCarriesKind)
-        Platform::ReportDesignerError(go, tween, "", std::string("target type ") + TypeName(type) + " cannot carry " + kindName + " values",
-                                      choose);
+        Platform::ReportDesignerError(
+            go, tween, "", std::string("target type ") + TypeName(type) + " cannot carry " + kindName + " values",
+            choose);
     else
-        Platform::ReportDesignerError(go, tween, "", std::string("the object has no ") + TypeName(type) + " for its target",
+        Platform::ReportDesignerError(go, tween, "",
+                                      std::string("the object has no ") + TypeName(type) + " for its target",
                                       "add one to the object, or " + choose);
 }
 

@@ -83,9 +83,15 @@ public:
         else return "tween";
     }
 
-    static std::unique_ptr<ITweenTarget<T>> CreateTargetImage(Platform::SceneObject* go) { return Make<TargetImage>(go); }
-    static std::unique_ptr<ITweenTarget<T>> CreateTargetOpacityGroup(Platform::SceneObject* go) { return Make<TargetOpacityGroup>(go); }
-    static std::unique_ptr<ITweenTarget<T>> CreateTargetElementRect(Platform::SceneObject* go) { return Make<TargetElementRect>(go); }
+    static std::unique_ptr<ITweenTarget<T>> CreateTargetImage(Platform::SceneObject* go) {
+        return Make<TargetImage>(go);
+    }
+    static std::unique_ptr<ITweenTarget<T>> CreateTargetOpacityGroup(Platform::SceneObject* go) {
+        return Make<TargetOpacityGroup>(go);
+    }
+    static std::unique_ptr<ITweenTarget<T>> CreateTargetElementRect(Platform::SceneObject* go) {
+        return Make<TargetElementRect>(go);
+    }
     static std::unique_ptr<ITweenTarget<T>> CreateTargetText(Platform::SceneObject* go) { return Make<TargetText>(go); }
 
 private:

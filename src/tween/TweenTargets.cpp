@@ -53,27 +53,67 @@ Platform::Color AsColor(const StepValues& v) {
 
 TargetImage::TargetImage(Platform::SceneObject* go) : m_image(go ? go->GetComponent<Platform::Image>() : nullptr) {}
 
-TweenMoveData& TargetImage::GetTargetData(TweenMoveData& data) { ReadPos(m_image->GetRect(), data.TargetData); return data; }
-void TargetImage::SetTargetData(const TweenMoveData& data) { Ext::SetPos(m_image->GetRect(), AsVector(data.TargetData)); }
-TweenRotationData& TargetImage::GetTargetData(TweenRotationData& data) { ReadRotation(m_image->GetRect(), data.TargetData); return data; }
-void TargetImage::SetTargetData(const TweenRotationData& data) { Ext::SetRotation(m_image->GetRect(), AsFirst(data.TargetData)); }
-TweenScaleData& TargetImage::GetTargetData(TweenScaleData& data) { ReadScale(m_image->GetRect(), data.TargetData); return data; }
-void TargetImage::SetTargetData(const TweenScaleData& data) { Ext::SetScale(m_image->GetRect(), AsVector(data.TargetData)); }
-TweenFadeData& TargetImage::GetTargetData(TweenFadeData& data) { data.TargetData.assign({ImageExtensions::Alpha(m_image)}); return data; }
-void TargetImage::SetTargetData(const TweenFadeData& data) { ImageExtensions::SetAlpha(m_image, AsFirst(data.TargetData)); }
-TweenColorData& TargetImage::GetTargetData(TweenColorData& data) { ReadColor(m_image, data.TargetData); return data; }
-void TargetImage::SetTargetData(const TweenColorData& data) { ImageExtensions::SetColor(m_image, AsColor(data.TargetData)); }
+TweenMoveData& TargetImage::GetTargetData(TweenMoveData& data) {
+    ReadPos(m_image->GetRect(), data.TargetData);
+    return data;
+}
+void TargetImage::SetTargetData(const TweenMoveData& data) {
+    Ext::SetPos(m_image->GetRect(), AsVector(data.TargetData));
+}
+TweenRotationData& TargetImage::GetTargetData(TweenRotationData& data) {
+    ReadRotation(m_image->GetRect(), data.TargetData);
+    return data;
+}
+void TargetImage::SetTargetData(const TweenRotationData& data) {
+    Ext::SetRotation(m_image->GetRect(), AsFirst(data.TargetData));
+}
+TweenScaleData& TargetImage::GetTargetData(TweenScaleData& data) {
+    ReadScale(m_image->GetRect(), data.TargetData);
+    return data;
+}
+void TargetImage::SetTargetData(const TweenScaleData& data) {
+    Ext::SetScale(m_image->GetRect(), AsVector(data.TargetData));
+}
+TweenFadeData& TargetImage::GetTargetData(TweenFadeData& data) {
+    data.TargetData.assign({ImageExtensions::Alpha(m_image)});
+    return data;
+}
+void TargetImage::SetTargetData(const TweenFadeData& data) {
+    ImageExtensions::SetAlpha(m_image, AsFirst(data.TargetData));
+}
+TweenColorData& TargetImage::GetTargetData(TweenColorData& data) {
+    ReadColor(m_image, data.TargetData);
+    return data;
+}
+void TargetImage::SetTargetData(const TweenColorData& data) {
+    ImageExtensions::SetColor(m_image, AsColor(data.TargetData));
+}
 
 // --- element rect ------------------------------------------------------------------------
 
 TargetElementRect::TargetElementRect(Platform::SceneObject* go) : m_elementRect(go ? go->GetRect() : nullptr) {}
 
-TweenMoveData& TargetElementRect::GetTargetData(TweenMoveData& data) { ReadPos(m_elementRect, data.TargetData); return data; }
-void TargetElementRect::SetTargetData(const TweenMoveData& data) { Ext::SetPos(m_elementRect, AsVector(data.TargetData)); }
-TweenRotationData& TargetElementRect::GetTargetData(TweenRotationData& data) { ReadRotation(m_elementRect, data.TargetData); return data; }
-void TargetElementRect::SetTargetData(const TweenRotationData& data) { Ext::SetRotation(m_elementRect, AsFirst(data.TargetData)); }
-TweenScaleData& TargetElementRect::GetTargetData(TweenScaleData& data) { ReadScale(m_elementRect, data.TargetData); return data; }
-void TargetElementRect::SetTargetData(const TweenScaleData& data) { Ext::SetScale(m_elementRect, AsVector(data.TargetData)); }
+TweenMoveData& TargetElementRect::GetTargetData(TweenMoveData& data) {
+    ReadPos(m_elementRect, data.TargetData);
+    return data;
+}
+void TargetElementRect::SetTargetData(const TweenMoveData& data) {
+    Ext::SetPos(m_elementRect, AsVector(data.TargetData));
+}
+TweenRotationData& TargetElementRect::GetTargetData(TweenRotationData& data) {
+    ReadRotation(m_elementRect, data.TargetData);
+    return data;
+}
+void TargetElementRect::SetTargetData(const TweenRotationData& data) {
+    Ext::SetRotation(m_elementRect, AsFirst(data.TargetData));
+}
+TweenScaleData& TargetElementRect::GetTargetData(TweenScaleData& data) {
+    ReadScale(m_elementRect, data.TargetData);
+    return data;
+}
+void TargetElementRect::SetTargetData(const TweenScaleData& data) {
+    Ext::SetScale(m_elementRect, AsVector(data.TargetData));
+}
 
 // --- opacity group -----------------------------------------------------------------------
 
@@ -83,7 +123,10 @@ TargetOpacityGroup::TargetOpacityGroup(Platform::SceneObject* go) {
     if (!m_opacityGroup) m_opacityGroup = go->AddComponent<Platform::OpacityGroup>();
 }
 
-TweenFadeData& TargetOpacityGroup::GetTargetData(TweenFadeData& data) { data.TargetData.assign({m_opacityGroup->alpha}); return data; }
+TweenFadeData& TargetOpacityGroup::GetTargetData(TweenFadeData& data) {
+    data.TargetData.assign({m_opacityGroup->alpha});
+    return data;
+}
 void TargetOpacityGroup::SetTargetData(const TweenFadeData& data) {
     const float alpha = AsFirst(data.TargetData);
     const bool opaque = alpha >= 1.f;
@@ -109,12 +152,18 @@ void TargetText::SetTargetData(const TweenNumberData& data) {
     const std::string_view shown(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
     if (m_text->GetText() != shown) m_text->SetText(std::string(shown));
 }
-TweenColorData& TargetText::GetTargetData(TweenColorData& data) { ReadColor(m_text, data.TargetData); return data; }
+TweenColorData& TargetText::GetTargetData(TweenColorData& data) {
+    ReadColor(m_text, data.TargetData);
+    return data;
+}
 void TargetText::SetTargetData(const TweenColorData& data) {
     m_rgba.assign(data.TargetData.begin(), data.TargetData.end());
     TextExt::SetColor(m_text, m_rgba);
 }
-TweenFadeData& TargetText::GetTargetData(TweenFadeData& data) { data.TargetData.assign({TextExt::Alpha(m_text)}); return data; }
+TweenFadeData& TargetText::GetTargetData(TweenFadeData& data) {
+    data.TargetData.assign({TextExt::Alpha(m_text)});
+    return data;
+}
 void TargetText::SetTargetData(const TweenFadeData& data) { TextExt::SetAlpha(m_text, AsFirst(data.TargetData)); }
 
 }  // namespace Brisolen::Tween

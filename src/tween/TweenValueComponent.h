@@ -40,9 +40,15 @@ public:
     void Start() override { ReportDesignerErrors(); }
     // Before Setup there is no tween: nothing plays and UpdateTween returns false.
     // Nothing is played or written once the target is gone.
-    void Play() override { if (m_tween && !TargetGone()) m_tween->Play(); }
-    void Stop() override { if (m_tween && !TargetGone()) m_tween->Stop(); }
-    void FastForward() override { if (m_tween && !TargetGone()) m_tween->FastForward(); }
+    void Play() override {
+        if (m_tween && !TargetGone()) m_tween->Play();
+    }
+    void Stop() override {
+        if (m_tween && !TargetGone()) m_tween->Stop();
+    }
+    void FastForward() override {
+        if (m_tween && !TargetGone()) m_tween->FastForward();
+    }
     bool UpdateTween(float dt) override { return m_tween && !TargetGone() && m_tween->UpdateTween(dt); }
 
     // The engine tween made by the last Setup (none before).
@@ -55,7 +61,8 @@ protected:
     // The field list every value tween shares, around its own list of steps: the id record,
     // the target type, the steps, the loop setting, in that order.
     template <class Steps>
-    void VisitTweenFields(Platform::FieldVisitor& v, const char* stepsName, Steps& steps, const char* stepsDescription) {
+    void VisitTweenFields(Platform::FieldVisitor& v, const char* stepsName, Steps& steps,
+                          const char* stepsDescription) {
         v("m_tweenData", m_tweenData, "the tween's id and target");
         v("m_type", m_type, "which element of the target takes the values (Image, OpacityGroup, ElementRect, Text)");
         v(stepsName, steps, stepsDescription);

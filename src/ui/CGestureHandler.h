@@ -81,9 +81,9 @@ private:
     std::shared_ptr<Link> m_link;
 
     Platform::PointerEventTrigger* m_eventTrigger = nullptr;
-    bool m_isSwiping = false;               // a drag has passed the threshold and not yet ended
-    bool m_onDown = false;                  // the pointer is down on the element
-    float m_pressTime = 0.f;                // seconds held in the current press
+    bool m_isSwiping = false;                     // a drag has passed the threshold and not yet ended
+    bool m_onDown = false;                        // the pointer is down on the element
+    float m_pressTime = 0.f;                      // seconds held in the current press
     Platform::Vector2 m_beginSwipePos{0.f, 0.f};  // pointer position where the current drag started
 };
 

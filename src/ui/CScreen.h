@@ -21,7 +21,9 @@ public:
     bool Visible() const override { return Owner()->Active(); }
     void SetVisible(bool visible) override { Owner()->SetActive(visible); }
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_data", m_data, "the screen's id and whether it shows at start"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_data", m_data, "the screen's id and whether it shows at start");
+    }
 
 private:
     IViewManager* m_viewManager = nullptr;

@@ -28,7 +28,8 @@ bool CScrollable::AxisIsValid() {
     if (m_axisInt == 0 || m_axisInt == 1) return true;
     if (!m_axisReported) {
         m_axisReported = true;
-        Platform::ReportDesignerError(m_target->Owner(), "CScrollable", "axis", std::to_string(m_axisInt) + " is neither 0 (x) nor 1 (y)",
+        Platform::ReportDesignerError(m_target->Owner(), "CScrollable", "axis",
+                                      std::to_string(m_axisInt) + " is neither 0 (x) nor 1 (y)",
                                       "use 0 to scroll sideways, 1 to scroll up and down");
     }
     return false;

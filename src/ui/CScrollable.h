@@ -36,13 +36,13 @@ private:
     float Clamp(float v) const;
 
     Platform::ElementRect* m_target = nullptr;
-    int m_axisInt = 0;            // 0: x, 1: y
-    Platform::Vector2 m_limit;    // (lowest, highest) anchored coordinate on the axis
+    int m_axisInt = 0;                       // 0: x, 1: y
+    Platform::Vector2 m_limit;               // (lowest, highest) anchored coordinate on the axis
     Platform::Vector2 m_velocity{0.f, 0.f};  // canvas units per second
-    Platform::Vector2 m_prevPos;  // the target's anchored position after the previous update
-    float m_decelerationRate = 0.135f;  // fraction of the speed left after one second of gliding
-    bool m_scrolling = false;     // a finger is on it
-    bool m_axisReported = false;  // the bad-axis error has been logged
+    Platform::Vector2 m_prevPos;             // the target's anchored position after the previous update
+    float m_decelerationRate = 0.135f;       // fraction of the speed left after one second of gliding
+    bool m_scrolling = false;                // a finger is on it
+    bool m_axisReported = false;             // the bad-axis error has been logged
 };
 
 }  // namespace Brisolen::UI

@@ -17,7 +17,9 @@
 #include "tween/CTweenChainer.h"
 #include "ui/IViewManager.h"
 
-namespace Brisolen::Core { class ISceneStarter; }
+namespace Brisolen::Core {
+class ISceneStarter;
+}
 
 namespace Brisolen::UI {
 

@@ -1,6 +1,8 @@
 #pragma once
 // A scene component that a screen manager sets up at the scene's start.
-namespace Brisolen::Core { class ISceneStarter; }
+namespace Brisolen::Core {
+class ISceneStarter;
+}
 
 namespace Brisolen::UI {
 

@@ -21,7 +21,8 @@ public:
     void Update(float dt) override;
     bool WantsUpdate() const override { return true; }
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_sceneId", m_sceneId, "the scene a tap or Enter goes into; empty: the first room, the scene after the menu in the build list");
+        v("m_sceneId", m_sceneId,
+          "the scene a tap or Enter goes into; empty: the first room, the scene after the menu in the build list");
     }
 
 private:

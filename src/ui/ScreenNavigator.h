@@ -10,7 +10,9 @@
 #include "ui/ViewComponent.h"
 #include "ui/ViewNavigatorData.h"
 
-namespace Brisolen::Audio { class SfxManager; }
+namespace Brisolen::Audio {
+class SfxManager;
+}
 
 namespace Brisolen::UI {
 

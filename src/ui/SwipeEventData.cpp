@@ -17,8 +17,6 @@ SwipeAxis SwipeEventData::Axis() const {
     return std::fabs(Delta.x) > std::fabs(Delta.y) ? SwipeAxis::Horizontal : SwipeAxis::Vertical;
 }
 
-int SwipeEventData::Direction() const {
-    return Axis() == SwipeAxis::Horizontal ? Sign(Delta.x) : -Sign(Delta.y);
-}
+int SwipeEventData::Direction() const { return Axis() == SwipeAxis::Horizontal ? Sign(Delta.x) : -Sign(Delta.y); }
 
 }  // namespace Brisolen::UI

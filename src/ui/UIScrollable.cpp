@@ -21,7 +21,9 @@ bool Approximately(float a, float b) {
 }
 }  // namespace
 
-void UIScrollable::VisitFields(Platform::FieldVisitor& v) { v("m_reference", m_reference, "the rect that bounds the strip"); }
+void UIScrollable::VisitFields(Platform::FieldVisitor& v) {
+    v("m_reference", m_reference, "the rect that bounds the strip");
+}
 
 void UIScrollable::Start() {
     m_rect = GetRect();

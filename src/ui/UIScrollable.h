@@ -34,13 +34,13 @@ private:
     void UpdateLimits();
     void OnSwiping(const SwipeEventData& ev);
 
-    Platform::ElementRect* m_rect = nullptr;  // the strip (this object's element)
+    Platform::ElementRect* m_rect = nullptr;        // the strip (this object's element)
     const Platform::ElementRect* m_root = nullptr;  // the canvas
     std::unique_ptr<CGestureHandler> m_swipeHandler;
-    float m_rootWidth = 0.f;        // canvas width the limits were computed for
-    float m_left = 0.f;             // highest anchored x
-    float m_right = 0.f;            // negated lowest anchored x
-    Platform::Vector2 m_delta;      // the last drag step, canvas units
+    float m_rootWidth = 0.f;    // canvas width the limits were computed for
+    float m_left = 0.f;         // highest anchored x
+    float m_right = 0.f;        // negated lowest anchored x
+    Platform::Vector2 m_delta;  // the last drag step, canvas units
 };
 
 }  // namespace Brisolen::UI

@@ -76,7 +76,8 @@ TEST(AudioSystemTest, GamePrefabPlaysTheMenuMusicAndSoundsByName) {
     ASSERT_NE(sfx, nullptr);
     ASSERT_NE(bgm, nullptr);
     EXPECT_EQ(sfx->m_sources.size(), 8u);
-    for (const char* name : {"tap", "pop", "click", "drop", "whoosh", "sparkle", "ding", "boing", "background", "background_menu"}) {
+    for (const char* name :
+         {"tap", "pop", "click", "drop", "whoosh", "sparkle", "ding", "boing", "background", "background_menu"}) {
         Platform::AudioClip* clip = sfx->FindClip(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(clip->duration, 0.f) << name;

@@ -15,7 +15,8 @@ protected:
     CSound* s = rig.pool[0];
     Platform::AudioClip* Clip(const std::string& name) { return rig.sfx->FindClip(name); }
     // Arms pool player 0 the way the pool does.
-    void Arm(const std::string& clip, int loopCount, bool fadeIn, float delay, float fadeSpeed, CSound::Callback onStop = nullptr) {
+    void Arm(const std::string& clip, int loopCount, bool fadeIn, float delay, float fadeSpeed,
+             CSound::Callback onStop = nullptr) {
         s->Owner()->SetActive(true);
         s->PlaySound(Clip(clip), loopCount, fadeIn, delay, fadeSpeed, std::move(onStop));
     }
@@ -43,13 +44,11 @@ TEST_F(CSoundTest, FadeInStartsAgainFromSilenceAtEveryRepeat) {
     // The restart on the first update silences it again, so it has risen for one frame less.
     EXPECT_NEAR(s->Volume(), 0.5f * 0.45f, 0.02f) << "0.5 volume units a second";
     EXPECT_EQ(s->FadeState(), AudioFadeType::IN);
-    rig.StepSeconds(0.1f);             // into the second play
+    rig.StepSeconds(0.1f);  // into the second play
     EXPECT_EQ(rig.PlayCount("loop"), 2);
     EXPECT_LT(s->Volume(), 0.06f) << "the repeat fades in again from silence";
     for (const auto& c : rig.calls) {
-        if (c.kind == AudioTesting::BackendCall::Play) {
-            EXPECT_EQ(c.volume, 0.f) << "started silent";
-        }
+        if (c.kind == AudioTesting::BackendCall::Play) { EXPECT_EQ(c.volume, 0.f) << "started silent"; }
     }
     rig.StepSeconds(1.f);
     EXPECT_TRUE(AudioRig::IsFree(s));

@@ -29,7 +29,10 @@ TEST_F(SfxManagerTest, InitialisationFreesThePoolAndLoadsClipsByName) {
 }
 
 TEST_F(SfxManagerTest, DesignerLoopCountIsExtraRepeats) {
-    struct Case { int loopCount; int plays; };
+    struct Case {
+        int loopCount;
+        int plays;
+    };
     for (Case c : {Case{0, 1}, Case{2, 3}}) {
         SCOPED_TRACE(c.loopCount);
         rig.calls.clear();
@@ -111,7 +114,8 @@ TEST_F(SfxManagerTest, StopByNameWithFadeBetweenTwoRepeatsStillFades) {
     sfx.PlaySound("tap", -1, 0.f, false);  // 0.25 s clip, endless
     CSound* s = rig.pool[0];
     int frames = 0;
-    do rig.Step(); while (s->IsPlaying() && ++frames < 60);
+    do rig.Step();
+    while (s->IsPlaying() && ++frames < 60);
     ASSERT_FALSE(s->IsPlaying()) << "a frame between two repeats";
     const int plays = rig.PlayCount("tap");
     sfx.StopAudioByName("tap", true, 2.f);  // silence after 0.5 s

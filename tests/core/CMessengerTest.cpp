@@ -11,8 +11,12 @@
 using namespace Brisolen::Generic;
 
 namespace {
-struct A { int v; };
-struct B { std::string s; };
+struct A {
+    int v;
+};
+struct B {
+    std::string s;
+};
 struct C {};
 struct DerivedA : A {};
 
@@ -97,8 +101,8 @@ TEST(CMessenger, ChangesDuringABroadcastTakeEffectAtOnceForRemovalsAndFromTheNex
     };
     auto self = make("self"), next = make("next"), victim = make("victim"), late = make("late"), added = make("added");
     auto* victimRaw = victim.get();
-    self->act = [&] { m.RemoveObserver(self.get()); };          // removes itself
-    next->act = [&] {                                           // removes and destroys the one after it, adds one
+    self->act = [&] { m.RemoveObserver(self.get()); };  // removes itself
+    next->act = [&] {                                   // removes and destroys the one after it, adds one
         m.RemoveObserver(victimRaw);
         victim.reset();
         m.AddObserver(added.get());
@@ -117,7 +121,9 @@ TEST(CMessenger, ChangesDuringABroadcastTakeEffectAtOnceForRemovalsAndFromTheNex
 
     // Nested broadcasts and a Clear from inside: nobody hears anything more of either.
     late->act = [&] { m.BroadcastMessage(A{9}); };
-    next->act = [&] { if (heard.size() > 2) m.Clear(); };
+    next->act = [&] {
+        if (heard.size() > 2) m.Clear();
+    };
     heard.clear();
     m.BroadcastMessage(A{3});
     EXPECT_EQ(heard, (std::vector<std::string>{"next3", "late3", "next9"}));

@@ -27,7 +27,9 @@ public:
         EXPECT_EQ(gameEngine, BrisEngine::Instance());
     }
     void UpdateSystem(float) override { ++updates; }
-    void OnChangeScene(int index) override { g_calls.push_back(std::string(TypeName()) + ".Scene" + std::to_string(index)); }
+    void OnChangeScene(int index) override {
+        g_calls.push_back(std::string(TypeName()) + ".Scene" + std::to_string(index));
+    }
     int updates = 0;
 };
 

@@ -50,7 +50,9 @@ TEST(SceneStarter, InitAllThenStartAllThenTick) {
     EXPECT_EQ(calls, (std::vector<std::string>{"A.Init", "B.Init", "A.Start", "B.Start", "A.Update", "B.Update",
                                                "A.Update", "B.Update"}));
     ASSERT_EQ(t.Log().Errors().size(), 1u);
-    EXPECT_EQ(t.Log().Count("SceneStarter.m_sceneControllerObjs: scene controller objects Plain is not a scene controller"), 1u);
+    EXPECT_EQ(
+        t.Log().Count("SceneStarter.m_sceneControllerObjs: scene controller objects Plain is not a scene controller"),
+        1u);
 }
 
 TEST(SceneStarter, HandsTheEngineRootToItsControllers) {

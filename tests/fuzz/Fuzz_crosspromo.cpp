@@ -2,8 +2,8 @@
 // harm, and every icon name taken from it is a plain file name inside the icon folder (at most
 // 64 letters, digits, '.', '-' and '_', not starting with '.'), and no link it holds that the
 // link opener accepts has another scheme than https, market or itms-apps.
-#include <cstddef>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>

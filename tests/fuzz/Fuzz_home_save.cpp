@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     NestwickPersisterData first;
-    if (!JsonDataSerializer::FromText(std::string(reinterpret_cast<const char*>(data), size), RecordRef(first)).empty()) return 0;
+    if (!JsonDataSerializer::FromText(std::string(reinterpret_cast<const char*>(data), size), RecordRef(first)).empty())
+        return 0;
     const std::string written = JsonDataSerializer::ToText(RecordRef(first));
     NestwickPersisterData second;
     if (!JsonDataSerializer::FromText(written, RecordRef(second)).empty()) std::abort();

@@ -26,9 +26,7 @@ std::string FullRead(const std::string& text) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (!json.is_object() || !Brisolen::Scene::FromJson(json, record)) return "";
-    } catch (const nlohmann::json::exception&) {
-        return "";
-    }
+    } catch (const nlohmann::json::exception&) { return ""; }
     return Brisolen::Scene::ToJson(record).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
@@ -45,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!JsonDataSerializer::FromText(text, RecordRef(first)).empty()) return 0;
     const std::string written = JsonDataSerializer::ToText(RecordRef(first));
     if (written != FullRead(text)) std::abort();
-    if (written != Brisolen::Scene::ToJson(first).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+    if (written !=
+        Brisolen::Scene::ToJson(first).dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
         std::abort();
     ZrlPersisterData second;
     if (!JsonDataSerializer::FromText(written, RecordRef(second)).empty()) std::abort();

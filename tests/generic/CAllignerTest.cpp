@@ -16,7 +16,9 @@ namespace {
 struct LayoutTest : ::testing::Test {
     Testing::TestWorld t;
     Platform::SceneObject* canvas = t.MakeCanvas();
-    ElementRect* Child(const std::string& name, Vector2 pos, Vector2 size) { return t.MakeObject(name, canvas, pos, size)->GetRect(); }
+    ElementRect* Child(const std::string& name, Vector2 pos, Vector2 size) {
+        return t.MakeObject(name, canvas, pos, size)->GetRect();
+    }
 };
 
 TEST_F(LayoutTest, RowIsCentredInLeftToRightOrderWithEachSlotHalfItsHeightUp) {
@@ -60,7 +62,9 @@ TEST_P(PileTest, EachSlotFollowsThePreviousChildsSizeTimesDirectionPlusSpacing) 
 INSTANTIATE_TEST_SUITE_P(Pile, PileTest,
                          ::testing::Values(PileCase{1, 1, {0.f, 45.f}}, PileCase{1, -1, {0.f, -35.f}},
                                            PileCase{0, 1, {35.f, 0.f}}),
-                         [](const ::testing::TestParamInfo<PileCase>& param) { return "case" + std::to_string(param.index); });
+                         [](const ::testing::TestParamInfo<PileCase>& param) {
+                             return "case" + std::to_string(param.index);
+                         });
 
 TEST_F(LayoutTest, PileWithAnAxisOtherThanXOrYIsRefused) {
     ElementRect* a = Child("A", {100.f, 100.f}, {30.f, 40.f});

@@ -74,7 +74,7 @@ TEST_F(Row, NotPassedOrArrangingNeighboursStay) {
     Ext::SetX(units[1].rt, 80);  // past unit 2, but unit 2 is busy arranging
     row->OnArrangeStart(&units[1]);
     EXPECT_EQ(units[1].index, 1);
-    Ext::SetX(units[1].rt, 5);   // past unit 0 to the left
+    Ext::SetX(units[1].rt, 5);  // past unit 0 to the left
     row->OnArrangeStart(&units[1]);
     EXPECT_EQ(units[1].index, 0);
     EXPECT_EQ(units[0].index, 1);

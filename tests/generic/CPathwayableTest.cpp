@@ -18,7 +18,7 @@ TEST(CPathwayable, WalksSegmentBySegmentWithoutCarryingTheExcess) {
     EXPECT_TRUE(p.Moving(0.75f, false));  // ends segment 0 at its end, steps on
     EXPECT_EQ(p.Cur(), (Vector2{10, 0}));
     EXPECT_EQ(p.CurrentIndex(), 1);
-    EXPECT_TRUE(p.Moving(0.5f, false));   // segment 1 starts from its own progress 0
+    EXPECT_TRUE(p.Moving(0.5f, false));  // segment 1 starts from its own progress 0
     EXPECT_EQ(p.Cur(), (Vector2{10, 5}));
 }
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 using Brisolen::CapacityData;
 
 TEST(CapacityData, AddStopsAtTheMaximum) {

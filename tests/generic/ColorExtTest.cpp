@@ -12,15 +12,18 @@ TEST(ColorExt, ColorToHexIsUpperCaseRGBA) {
 }
 
 TEST(ColorExt, HexToColor) {
-    struct Case { const char* hex; Color32 bytes; };
+    struct Case {
+        const char* hex;
+        Color32 bytes;
+    };
     const Case cases[] = {
         {"#FF0080", {255, 0, 128, 255}},
         {"FF008040", {255, 0, 128, 64}},
         {"0xff0080", {255, 0, 128, 255}},
-        {"#FF0080A", {255, 0, 128, 255}},  // seven characters: alpha 255, the seventh ignored
+        {"#FF0080A", {255, 0, 128, 255}},     // seven characters: alpha 255, the seventh ignored
         {"##0x00FF00#80", {0, 255, 0, 128}},  // every prefix removed, wherever it is
-        {"ZZ0000", {0, 0, 0, 255}},        // not hexadecimal: 0
-        {"F", {240, 0, 0, 255}},           // too short: missing digits read 0
+        {"ZZ0000", {0, 0, 0, 255}},           // not hexadecimal: 0
+        {"F", {240, 0, 0, 255}},              // too short: missing digits read 0
     };
     for (const auto& c : cases) {
         const Color col = ColorExt::HexToColor(c.hex);
@@ -33,7 +36,7 @@ TEST(ColorExt, HexToColor) {
 TEST(ColorExt, ColorWithNewAlphaRoundsHalvesToEven) {
     EXPECT_EQ(ColorExt::ColorWithNewAlpha("#FF0080", 0.5f), "FF008080");  // 127.5 -> 128
     EXPECT_EQ(ColorExt::ColorWithNewAlpha("FF008040", 1.f), "FF0080FF");
-    EXPECT_EQ(ColorExt::ColorWithNewAlpha("FF008040", 2.f), "FF0080FF");   // clamped
+    EXPECT_EQ(ColorExt::ColorWithNewAlpha("FF008040", 2.f), "FF0080FF");  // clamped
     EXPECT_EQ(ColorExt::ColorWithNewAlpha("FF008040", -1.f), "FF008000");
 }
 

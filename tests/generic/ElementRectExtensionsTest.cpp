@@ -30,7 +30,9 @@ struct HalfScaleCanvas : ::testing::Test {
 };
 
 // Left, bottom, right and top edges in the parent's space, from the pivot's local position.
-struct Edges { float left, bottom, right, top; };
+struct Edges {
+    float left, bottom, right, top;
+};
 Edges EdgesOf(const ElementRect* r) {
     const Vector2 p = r->LocalPosition(), s = r->RectSize(), pv = r->Pivot();
     return {p.x - pv.x * s.x, p.y - pv.y * s.y, p.x + (1 - pv.x) * s.x, p.y + (1 - pv.y) * s.y};
@@ -112,8 +114,12 @@ TEST_F(HalfScaleCanvas, SizeVariants) {
 }
 
 TEST_F(HalfScaleCanvas, SetMaxSizeKeepsTheAspect) {
-    struct Case { Vector2 size; Vector2 expect; };
-    const Case cases[] = {{{200, 50}, {100, 25}}, {{80, 60}, {80, 60}}, {{50, 400}, {12.5f, 100}}, {{100, 100}, {100, 100}}};
+    struct Case {
+        Vector2 size;
+        Vector2 expect;
+    };
+    const Case cases[] = {
+        {{200, 50}, {100, 25}}, {{80, 60}, {80, 60}}, {{50, 400}, {12.5f, 100}}, {{100, 100}, {100, 100}}};
     for (const auto& c : cases) {
         ElementRect* r = Make({0, 0}, c.size);
         Ext::SetMaxSize(r, 100);
@@ -136,7 +142,10 @@ TEST_F(HalfScaleCanvas, RotationIsWorldRoundedHalvesToEven) {
     ElementRect* parent = Make({0, 0}, {10, 10});
     ElementRect* child = Make({0, 0}, {10, 10}, parent->Owner());
     parent->SetRotation({0, 0, 30});
-    struct Case { float local; float expect; };
+    struct Case {
+        float local;
+        float expect;
+    };
     const Case cases[] = {{60.5f, 90}, {59.5f, 90}, {0.4f, 30}, {-120, 270}, {328.5f, 358}, {329.5f, 360}};
     for (const auto& c : cases) {
         child->SetRotation({0, 0, c.local});
@@ -186,8 +195,11 @@ TEST_F(HalfScaleCanvas, IntersectsAndPivotAgainstOther) {
     EXPECT_FALSE(Ext::Intersects(a, b));
     EXPECT_TRUE(Ext::Intersects(a, b, {5, 0}));  // a placed at the offset
 
-    struct Case { Vector2 pa, pb, expect; };
-    const Case cases[] = {{{0, 0}, {0, 0}, {-1, -1}}, {{1, 0}, {0, 0}, {1, -1}}, {{0, 1}, {0, 0}, {-1, 1}}, {{-1, -1}, {0, 0}, {-1, -1}}};
+    struct Case {
+        Vector2 pa, pb, expect;
+    };
+    const Case cases[] = {
+        {{0, 0}, {0, 0}, {-1, -1}}, {{1, 0}, {0, 0}, {1, -1}}, {{0, 1}, {0, 0}, {-1, 1}}, {{-1, -1}, {0, 0}, {-1, -1}}};
     for (const auto& c : cases) {
         Ext::SetPos(a, c.pa);
         Ext::SetPos(b, c.pb);
@@ -215,8 +227,12 @@ TEST_F(HalfScaleCanvas, IsOutOfHeightUsesOnlyItsOwnY) {
     // 180 + 20 < 40 + |y + offset|: out once |y + offset| exceeds 160.
     ElementRect* parent = Make({0, 100}, {10, 10});
     ElementRect* r = Make({0, 0}, {10, 40}, parent->Owner());
-    struct Case { float y, offset; bool out; };
-    const Case cases[] = {{150, 0, false}, {160, 0, false}, {150, 11, true}, {-161, 0, true}, {-150, -10, false}, {0, 0, false}};
+    struct Case {
+        float y, offset;
+        bool out;
+    };
+    const Case cases[] = {{150, 0, false}, {160, 0, false},    {150, 11, true},
+                          {-161, 0, true}, {-150, -10, false}, {0, 0, false}};
     for (const auto& c : cases) {
         Ext::SetY(r, c.y);
         EXPECT_EQ(Ext::IsOutOfHeight(r, {999, c.offset}), c.out) << c.y << " + " << c.offset;
@@ -227,8 +243,12 @@ TEST_F(HalfScaleCanvas, IsOutOfWidthAddsTheAncestorsOffsets) {
     // 320 + 50 < 100 + |x + offsets|: out once |x + offsets| exceeds 270.
     ElementRect* parent = Make({200, 0}, {10, 10});
     ElementRect* r = Make({0, 0}, {100, 10}, parent->Owner());
-    struct Case { float parentX, x; bool out; };
-    const Case cases[] = {{200, 100, true}, {0, 100, false}, {200, 70, false}, {-200, -71, true}, {0, 271, true}, {0, 270, false}};
+    struct Case {
+        float parentX, x;
+        bool out;
+    };
+    const Case cases[] = {{200, 100, true},  {0, 100, false}, {200, 70, false},
+                          {-200, -71, true}, {0, 271, true},  {0, 270, false}};
     for (const auto& c : cases) {
         Ext::SetX(parent, c.parentX);
         Ext::SetX(r, c.x);

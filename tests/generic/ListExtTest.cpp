@@ -10,7 +10,8 @@ using Brisolen::ListExt;
 
 TEST(ListExt, FoldMapAndLoop) {
     const std::vector<int> v{1, 2, 3};
-    EXPECT_EQ(ListExt::Fold(v, std::string("x"), [](std::string acc, int i) { return acc + std::to_string(i); }), "x123");
+    EXPECT_EQ(ListExt::Fold(v, std::string("x"), [](std::string acc, int i) { return acc + std::to_string(i); }),
+              "x123");
     EXPECT_EQ(ListExt::Map(v, [](int i) { return i * 10; }), (std::vector<int>{10, 20, 30}));
 
     // The count is read again every step: items added during the loop are visited, and the

@@ -12,9 +12,12 @@
 using Brisolen::MathExtensions;
 
 TEST(MathExtensions, RoundsToTwoDecimalsHalvesToEven) {
-    struct Case { float in; float out; };
+    struct Case {
+        float in;
+        float out;
+    };
     const Case cases[] = {
-        {0.125f, 0.12f}, {0.375f, 0.38f}, {1.005f, 1.f}, {2.5f, 2.5f}, {0.f, 0.f},
+        {0.125f, 0.12f},   {0.375f, 0.38f}, {1.005f, 1.f},   {2.5f, 2.5f},     {0.f, 0.f},
         {-0.125f, -0.12f}, {1.234f, 1.23f}, {1.236f, 1.24f}, {99.995f, 100.f}, {0.625f, 0.62f},
     };
     for (const auto& c : cases) EXPECT_FLOAT_EQ(MathExtensions::Round(c.in), c.out) << c.in;
@@ -40,7 +43,9 @@ TEST(MathExtensions, NearestPointPrefersTheEarliestOnATie) {
 }
 
 TEST(MathExtensions, Angles) {
-    struct Case { float x, y, offset, expect; };
+    struct Case {
+        float x, y, offset, expect;
+    };
     const Case cases[] = {
         {1, 0, 0, 0}, {0, 1, 0, 90}, {-1, 0, 0, 180}, {0, -1, 0, 270}, {0, 1, 300, 30}, {1, 0, -90, 270},
     };
@@ -54,8 +59,12 @@ TEST(MathExtensions, Angles) {
 }
 
 TEST(MathExtensions, SecToStringDropsHours) {
-    struct Case { int sec; const char* text; };
-    const Case cases[] = {{3725, "2:05"}, {59, "0:59"}, {0, "0:00"}, {600, "10:00"}, {3600, "0:00"}, {7199, "59:59"}, {-5, "0:-05"}};
+    struct Case {
+        int sec;
+        const char* text;
+    };
+    const Case cases[] = {{3725, "2:05"}, {59, "0:59"},    {0, "0:00"},  {600, "10:00"},
+                          {3600, "0:00"}, {7199, "59:59"}, {-5, "0:-05"}};
     for (const auto& c : cases) EXPECT_EQ(MathExtensions::SecToString(c.sec), c.text) << c.sec;
 }
 
@@ -83,7 +92,8 @@ TEST(MathExtensions, ASeedRepeatsTheSequenceOfGenerators) {
     EXPECT_EQ(draws(5), first);
     EXPECT_NE(draws(6), first);
     // Generators within one seeded sequence differ from each other.
-    EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 4), std::vector<int>(first.begin() + 4, first.begin() + 8));
+    EXPECT_NE(std::vector<int>(first.begin(), first.begin() + 4),
+              std::vector<int>(first.begin() + 4, first.begin() + 8));
 }
 
 TEST(MathExtensions, TwoWorldsDrawFromTheirOwnSeeds) {

@@ -8,7 +8,9 @@ using Brisolen::RangeData;
 using Brisolen::TimeData;
 
 TEST(RangeData, ClampsOnceOnTheFirstDraw) {
-    struct Case { float min, max, expectMin, expectMax; };
+    struct Case {
+        float min, max, expectMin, expectMax;
+    };
     const Case cases[] = {{5, 2, 5, 5}, {-1, 2000, 0, 1000}, {2000, 3000, 1000, 1000}, {1, 3, 1, 3}, {-5, -1, 0, 0}};
     for (const auto& c : cases) {
         RangeData r(c.min, c.max);
@@ -17,7 +19,8 @@ TEST(RangeData, ClampsOnceOnTheFirstDraw) {
         EXPECT_FLOAT_EQ(r.m_max, c.expectMax) << c.min << ".." << c.max;
         EXPECT_TRUE(r.m_hasClamped);
         EXPECT_GE(v, r.m_min);
-        if (r.m_max > r.m_min) EXPECT_LT(v, r.m_max); else EXPECT_FLOAT_EQ(v, r.m_max);
+        if (r.m_max > r.m_min) EXPECT_LT(v, r.m_max);
+        else EXPECT_FLOAT_EQ(v, r.m_max);
     }
     // Once clamped, later changes are not clamped again.
     RangeData r(1, 2);

@@ -19,10 +19,21 @@ class NameCollector final : public Platform::FieldVisitor {
 public:
     std::string names;
     void VisitValue(const char* n) override { Add(n); }
-    void VisitEnum(const char* n, int&, const Platform::EnumInfo& info) override { Add(n); names += std::string(":") + info.typeName; }
-    bool BeginRecord(const char* n) override { Add(n); names += "{"; first = true; return true; }
+    void VisitEnum(const char* n, int&, const Platform::EnumInfo& info) override {
+        Add(n);
+        names += std::string(":") + info.typeName;
+    }
+    bool BeginRecord(const char* n) override {
+        Add(n);
+        names += "{";
+        first = true;
+        return true;
+    }
     void EndRecord() override { names += "}"; }
-    std::size_t BeginList(const char* n, std::size_t size) override { Add(n); return size; }
+    std::size_t BeginList(const char* n, std::size_t size) override {
+        Add(n);
+        return size;
+    }
 
 private:
     void Add(const char* n) {
@@ -36,7 +47,10 @@ private:
 // A record that stores a comparison type, as the event records do.
 struct WithComparison {
     ComparisonType m_compare = ComparisonType::EndsWith;
-    template <class V> void Fields(V& v) { v("m_compare", m_compare); }
+    template <class V>
+    void Fields(V& v) {
+        v("m_compare", m_compare);
+    }
 };
 
 template <class T>

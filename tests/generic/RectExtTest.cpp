@@ -6,15 +6,18 @@ using Brisolen::RectExt;
 using Platform::Rect;
 
 TEST(RectExt, CentreRectanglesOverlapIncludingTouchingEdges) {
-    struct Case { Rect a, b; bool overlap; };
+    struct Case {
+        Rect a, b;
+        bool overlap;
+    };
     const Case cases[] = {
-        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},      // touching right edge
+        {{0, 0, 10, 10}, {10, 0, 10, 10}, true},  // touching right edge
         {{0, 0, 10, 10}, {10.01f, 0, 10, 10}, false},
-        {{0, 0, 10, 10}, {-10, 0, 10, 10}, true},     // touching left edge
-        {{0, 0, 10, 10}, {0, 10, 10, 10}, true},      // touching top edge
+        {{0, 0, 10, 10}, {-10, 0, 10, 10}, true},  // touching left edge
+        {{0, 0, 10, 10}, {0, 10, 10, 10}, true},   // touching top edge
         {{0, 0, 10, 10}, {0, -10.01f, 10, 10}, false},
-        {{0, 0, 10, 10}, {10, 10, 10, 10}, true},     // corners touching
-        {{0, 0, 100, 100}, {5, 5, 2, 2}, true},       // one inside the other
+        {{0, 0, 10, 10}, {10, 10, 10, 10}, true},  // corners touching
+        {{0, 0, 100, 100}, {5, 5, 2, 2}, true},    // one inside the other
         {{0, 0, 0, 0}, {0, 0, 0, 0}, true},
         {{0, 0, 10, 10}, {3, 20, 4, 4}, false},
     };

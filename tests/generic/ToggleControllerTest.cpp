@@ -8,7 +8,10 @@ namespace {
 struct Unit : IToggleableUnit {
     bool on = false;
     int flips = 0;
-    void SetToggle() override { on = !on; ++flips; }
+    void SetToggle() override {
+        on = !on;
+        ++flips;
+    }
     bool ToggleFlag() const override { return on; }
 };
 }  // namespace
@@ -20,7 +23,7 @@ TEST(ToggleController, AddTogglesOnAndRemoveTogglesOff) {
     EXPECT_TRUE(a.on);
     EXPECT_FALSE(c.AddToggleable(&a, false));  // listed already: kept
     EXPECT_TRUE(c.Contains(&a));
-    EXPECT_FALSE(c.AddToggleable(&a, true));   // listed already: removed
+    EXPECT_FALSE(c.AddToggleable(&a, true));  // listed already: removed
     EXPECT_FALSE(a.on);
     EXPECT_FALSE(c.Contains(&a));
 

@@ -40,7 +40,7 @@ struct KillPoint {
     int occurrence;
 };
 constexpr KillPoint kKillPoints[] = {
-    {WriteStep::Written, 1}, {WriteStep::FileSynced, 1}, {WriteStep::Renamed, 1},     {WriteStep::FolderSynced, 1},
+    {WriteStep::Written, 1}, {WriteStep::FileSynced, 1}, {WriteStep::Renamed, 1},      {WriteStep::FolderSynced, 1},
     {WriteStep::Renamed, 2}, {WriteStep::Renamed, 3},    {WriteStep::FolderSynced, 2},
 };
 constexpr int kPointCount = static_cast<int>(sizeof kKillPoints / sizeof kKillPoints[0]);

@@ -48,13 +48,15 @@ std::vector<std::string> Unheard(const std::vector<VisibilityEv>& listens) {
 }  // namespace
 
 TEST(HomeLint, MachinesRaiseOneFinishedDishPerRecipe) {
-    EXPECT_EQ(Unheard<Tanglepod::Nestwick::BarnMakerMachineController1>(
-                  {Hears("makermachine1", "ev_done1"), Hears("makermachine1", "ev_done7"), Hears("makermachine1", "ev_done8")}),
-              (std::vector<std::string>{
-                  "ZrlActivator.m_visibilityEv[2]: no sender in the room raises \"ev_done8\" (Global, sender \"makermachine1\")"}));
-    EXPECT_EQ(Unheard<Tanglepod::Nestwick::MakerMachineController1>({Hears("makermachine1", "ev_done4"), Hears("makermachine1", "ev_done5")}),
-              (std::vector<std::string>{
-                  "ZrlActivator.m_visibilityEv[1]: no sender in the room raises \"ev_done5\" (Global, sender \"makermachine1\")"}));
+    EXPECT_EQ(Unheard<Tanglepod::Nestwick::BarnMakerMachineController1>({Hears("makermachine1", "ev_done1"),
+                                                                         Hears("makermachine1", "ev_done7"),
+                                                                         Hears("makermachine1", "ev_done8")}),
+              (std::vector<std::string>{"ZrlActivator.m_visibilityEv[2]: no sender in the room raises \"ev_done8\" "
+                                        "(Global, sender \"makermachine1\")"}));
+    EXPECT_EQ(Unheard<Tanglepod::Nestwick::MakerMachineController1>(
+                  {Hears("makermachine1", "ev_done4"), Hears("makermachine1", "ev_done5")}),
+              (std::vector<std::string>{"ZrlActivator.m_visibilityEv[1]: no sender in the room raises \"ev_done5\" "
+                                        "(Global, sender \"makermachine1\")"}));
 }
 
 TEST(HomeLint, DetectorsRaiseTheirAnnouncement) {

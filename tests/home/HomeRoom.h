@@ -2,10 +2,10 @@
 // The event room of the component tests with the home's own persister under the engine's
 // persisters, so that home components find "nestwick.txt" as they do in the game.
 #include "home/NestwickPersister.h"
+#include "zarlo/components/EventRoom.h"
+#include "zarlo/objects/ZrlSystem.h"
 #include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/persistence/ZrlPersister.h"
-#include "zarlo/objects/ZrlSystem.h"
-#include "zarlo/components/EventRoom.h"
 
 namespace HomeTesting {
 

@@ -13,14 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "core/BrisEngine.h"
 #include "platform/ScriptRunner.h"
 #include "scene/SceneFile.h"
 #include "scene/SceneWatcher.h"
 #include "studio/TgpZrlSystem.h"
-#include "core/BrisEngine.h"
-#include "zarlo/persistence/GamePersisters.h"
 #include "support/TestWorld.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/persistence/ZrlPersister.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <functional>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -59,10 +59,14 @@ std::string Be32(std::uint32_t v) {
     for (int i = 0; i < 4; ++i) s[static_cast<std::size_t>(i)] = static_cast<char>(v >> (8 * (3 - i)) & 0xFF);
     return s;
 }
-std::string Chunk(const std::string& id, std::uint32_t claimed, const std::string& body) { return id + Le32(claimed) + body; }
+std::string Chunk(const std::string& id, std::uint32_t claimed, const std::string& body) {
+    return id + Le32(claimed) + body;
+}
 // A "fmt " chunk of 16 bytes at 1000 bytes a second.
 std::string Fmt() { return Chunk("fmt ", 16, std::string(8, '\x01') + Le32(1000) + std::string(4, '\x01')); }
-std::string Wav(const std::string& chunks) { return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks; }
+std::string Wav(const std::string& chunks) {
+    return "RIFF" + Le32(static_cast<std::uint32_t>(4 + chunks.size())) + "WAVE" + chunks;
+}
 // A small well-formed PNG whose header asks for w x h pixels.
 std::string PngClaiming(std::uint32_t w, std::uint32_t h) {
     std::string png = EncodePng(DecodedImage{4, 4, std::vector<std::uint8_t>(64, 255)});
@@ -113,15 +117,19 @@ public:
         Write(outside / "locale_en.txt", std::string("{\"hello\": \"") + kSecret + "\"}");
         Write(outside / "secret.scene.json", std::string("{\"name\": \"") + kSecret + "\", \"objects\": []}");
         Write(outside / "secret.prefab.json", std::string("{\"name\": \"") + kSecret + "\"}");
-        Write(outside / "secret.svg", std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><!--") + kSecret + "--></svg>");
+        Write(outside / "secret.svg",
+              std::string("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"><!--") + kSecret +
+                  "--></svg>");
         Write(outside / "secret.wav", Wav(Fmt() + Chunk("data", 100, std::string(100, '\0'))));
         Write(Content() / "scenes/room.scene.json", "{\"name\": \"room\", \"objects\": []}");
-        Write(Content() / "sprites/cup.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"></svg>");
-        for (const auto& [link, target] : std::map<std::string, std::string>{{"scenes/leak.scene.json", "secret.scene.json"},
-                                                                             {"prefabs/leak.prefab.json", "secret.prefab.json"},
-                                                                             {"sprites/leak.svg", "secret.svg"},
-                                                                             {"sounds/leak.wav", "secret.wav"},
-                                                                             {"leak/locale_en.txt", "secret.txt"}}) {
+        Write(Content() / "sprites/cup.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"8\" height=\"8\"></svg>");
+        for (const auto& [link, target] :
+             std::map<std::string, std::string>{{"scenes/leak.scene.json", "secret.scene.json"},
+                                                {"prefabs/leak.prefab.json", "secret.prefab.json"},
+                                                {"sprites/leak.svg", "secret.svg"},
+                                                {"sounds/leak.wav", "secret.wav"},
+                                                {"leak/locale_en.txt", "secret.txt"}}) {
             fs::create_directories((Content() / link).parent_path());
             fs::create_symlink(outside / target, Content() / link);
         }
@@ -184,7 +192,8 @@ public:
     std::map<std::string, std::string> Outside() const {
         std::map<std::string, std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(m_base)) {
-            const bool beside = e.path().parent_path() == m_base || e.path().string().rfind((m_base / "outside").string(), 0) == 0;
+            const bool beside =
+                e.path().parent_path() == m_base || e.path().string().rfind((m_base / "outside").string(), 0) == 0;
             if (!beside || e.is_symlink() || !e.is_regular_file()) continue;
             files[e.path().string()] = Read(e.path());
         }
@@ -201,7 +210,8 @@ private:
 };
 
 std::string SceneWith(const std::string& object) {
-    return "{\"name\": \"hostile\", \"objects\": [{\"name\": \"Canvas\", \"components\": [{\"type\": \"Canvas\"}], \"children\": [" +
+    return "{\"name\": \"hostile\", \"objects\": [{\"name\": \"Canvas\", \"components\": [{\"type\": \"Canvas\"}], "
+           "\"children\": [" +
            object + "]}]}";
 }
 
@@ -221,18 +231,21 @@ struct HostileNames {
 HostileNames NamesFor(const std::string& folder, const std::string& outsideFromContent, const std::string& absolute,
                       const std::string& realFile) {
     const std::string in = folder.empty() ? "" : folder + "/";
-    return {outsideFromContent, absolute, in + "leak", realFile + std::string(1, '\0') + "x", in + "\xff\xfe\xc3",
-            in + std::string(4096, 'a')};
+    return {outsideFromContent,  absolute,
+            in + "leak",         realFile + std::string(1, '\0') + "x",
+            in + "\xff\xfe\xc3", in + std::string(4096, 'a')};
 }
 
 void AddNameRows(std::vector<Row>& rows, const std::string& kind, const HostileNames& n,
                  const std::function<void(Home&, const std::string&)>& load, const std::string& missingLine) {
     const std::string link = "leads out of the content folders through a link; refused";
     rows.push_back({kind + " name with ..", [=](Home& h) { load(h, n.dotdot); }, missingLine});
-    rows.push_back({kind + " name that is absolute", [=](Home& h) { load(h, h.Base().string() + n.absolute); }, missingLine});
+    rows.push_back(
+        {kind + " name that is absolute", [=](Home& h) { load(h, h.Base().string() + n.absolute); }, missingLine});
     rows.push_back({kind + " name through a link out of the content folder", [=](Home& h) { load(h, n.link); }, link});
     rows.push_back({kind + " name with a NUL byte", [=](Home& h) { load(h, n.nul); }, missingLine});
-    rows.push_back({kind + " name of invalid UTF-8", [=](Home& h) { load(h, n.utf8); }, kind == "scene" || kind == "text table" ? missingLine : "not valid JSON"});
+    rows.push_back({kind + " name of invalid UTF-8", [=](Home& h) { load(h, n.utf8); },
+                    kind == "scene" || kind == "text table" ? missingLine : "not valid JSON"});
     rows.push_back({kind + " name of 4,096 characters", [=](Home& h) { load(h, n.longName); }, missingLine});
 }
 
@@ -252,7 +265,9 @@ void AddSaveFileRows(std::vector<Row>& rows) {
     using namespace Brisolen::Zarlo;
     using Brisolen::Serialization::JsonDataSerializer;
     using Brisolen::Serialization::RecordRef;
-    auto text = [](const ZrlPersisterData& d) { return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d))); };
+    auto text = [](const ZrlPersisterData& d) {
+        return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d)));
+    };
     ZrlPersisterData good;
     good.m_language = "de";
     good.m_sceneData.emplace_back("kitchen");
@@ -300,7 +315,8 @@ void AddSaveFileRows(std::vector<Row>& rows) {
                             for (const std::string& f : data.List())
                                 if (f.starts_with("zrldata.txt.corrupt-")) aside.push_back(f);
                             ASSERT_EQ(aside.size(), 1u);
-                            EXPECT_EQ(data.Read(aside[0]).value_or("<missing>"), bad) << "the damaged file is kept as it was";
+                            EXPECT_EQ(data.Read(aside[0]).value_or("<missing>"), bad)
+                                << "the damaged file is kept as it was";
                             EXPECT_EQ(h.Log().Errors().size(), 1u);
                             EXPECT_FALSE(h.Log().Contains("doesnt exist"));
                             h.keptSave = goodText;
@@ -375,7 +391,9 @@ void AddSalvageRows(std::vector<Row>& rows) {
     using Brisolen::Serialization::JsonDataSerializer;
     using Brisolen::Serialization::RecordRef;
     using Json = nlohmann::ordered_json;
-    auto text = [](const ZrlPersisterData& d) { return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d))); };
+    auto text = [](const ZrlPersisterData& d) {
+        return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d)));
+    };
     ZrlPersisterData good;
     good.m_language = "de";
     good.m_soundVolume = 0.5f;
@@ -397,11 +415,11 @@ void AddSalvageRows(std::vector<Row>& rows) {
     };
     std::vector<Case> cases;
     // Alone in the file, each of these bad members leaves a new play state.
-    for (const char* bad : {R"({"m_language":null})", R"({"m_sceneData":null})", R"({"m_sceneData":[null]})",
-                                   R"({"m_records":null})", R"({"m_language":5})", R"({"m_soundVolume":"loud"})",
-                                   R"({"m_soundVolume":true})", R"({"m_records":[]})", R"({"m_records":{"id":"rec","kv":[{"k":"x","v":120}]}})",
-                                   R"({"m_sceneData":{"m_sceneId":"k"}})", R"({"m_soundVolume":-1e39})",
-                                   R"({"m_bgmVolume":123456789012345678901234567890123456789012})"})
+    for (const char* bad :
+         {R"({"m_language":null})", R"({"m_sceneData":null})", R"({"m_sceneData":[null]})", R"({"m_records":null})",
+          R"({"m_language":5})", R"({"m_soundVolume":"loud"})", R"({"m_soundVolume":true})", R"({"m_records":[]})",
+          R"({"m_records":{"id":"rec","kv":[{"k":"x","v":120}]}})", R"({"m_sceneData":{"m_sceneId":"k"}})",
+          R"({"m_soundVolume":-1e39})", R"({"m_bgmVolume":123456789012345678901234567890123456789012})"})
         cases.push_back({bad, bad, text(ZrlPersisterData{}), Json::parse(bad).begin().key()});
     // Beside good members and rooms, which are kept.
     const auto with = [&](const std::function<void(Json&)>& change) {
@@ -411,42 +429,44 @@ void AddSalvageRows(std::vector<Row>& rows) {
     };
     ZrlPersisterData loud = good;
     loud.m_soundVolume = 1.f;
-    cases.push_back({"a sound volume of 1e39", with([](Json& j) { j["m_soundVolume"] = 1e39; }), text(loud), "m_soundVolume: "});
+    cases.push_back(
+        {"a sound volume of 1e39", with([](Json& j) { j["m_soundVolume"] = 1e39; }), text(loud), "m_soundVolume: "});
     ZrlPersisterData noKitchen = good;
     noKitchen.m_sceneData.erase(noKitchen.m_sceneData.begin());
     cases.push_back({"a room with a key that is not a string",
-                     with([](Json& j) { j["m_sceneData"][0]["m_saveables"][0]["kv"][0]["k"] = nullptr; }), text(noKitchen),
-                     "m_sceneData[0] (\"kitchen\"): "});
+                     with([](Json& j) { j["m_sceneData"][0]["m_saveables"][0]["kv"][0]["k"] = nullptr; }),
+                     text(noKitchen), "m_sceneData[0] (\"kitchen\"): "});
     ZrlPersisterData neither = noKitchen;
     neither.m_bgmVolume = 1.f;
     neither.m_sceneData.clear();
-    cases.push_back({"two bad rooms and a bad setting",
-                     with([](Json& j) {
+    cases.push_back({"two bad rooms and a bad setting", with([](Json& j) {
                          j["m_bgmVolume"] = "half";
                          j["m_sceneData"][0]["m_saveables"] = 7;
                          j["m_sceneData"][1]["m_sceneId"] = false;
                      }),
                      text(neither), "m_bgmVolume: ", 3});
     for (const Case& c : cases)
-        rows.push_back({"a play-state file with a value it cannot take: " + c.what.substr(0, 60),
-                        [c, backupText = text(backup)](Home& h) {
-                            PersistentData& data = h.World().Data();
-                            ASSERT_TRUE(data.Write("zrldata.txt.bak", backupText));
-                            ASSERT_TRUE(data.Write("zrldata.txt", c.file));
-                            JsonDataSerializer serializer;
-                            ZrlPersister persister;
-                            persister.Init(serializer);
-                            EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(persister.Data()))), c.played);
-                            serializer.Flush();
-                            std::vector<std::string> aside;
-                            for (const std::string& f : data.List())
-                                if (f.starts_with("zrldata.txt.corrupt-")) aside.push_back(f);
-                            ASSERT_EQ(aside.size(), 1u);
-                            EXPECT_EQ(data.Read(aside[0]).value_or("<missing>"), c.file) << "the file as it was is kept";
-                            EXPECT_EQ(h.Log().Count("; set aside, the rest is played"), c.lines);
-                            h.keptSave = c.file;  // not yet rewritten: the next save writes what is played
-                        },
-                        c.line});
+        rows.push_back(
+            {"a play-state file with a value it cannot take: " + c.what.substr(0, 60),
+             [c, backupText = text(backup)](Home& h) {
+                 PersistentData& data = h.World().Data();
+                 ASSERT_TRUE(data.Write("zrldata.txt.bak", backupText));
+                 ASSERT_TRUE(data.Write("zrldata.txt", c.file));
+                 JsonDataSerializer serializer;
+                 ZrlPersister persister;
+                 persister.Init(serializer);
+                 EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(persister.Data()))),
+                           c.played);
+                 serializer.Flush();
+                 std::vector<std::string> aside;
+                 for (const std::string& f : data.List())
+                     if (f.starts_with("zrldata.txt.corrupt-")) aside.push_back(f);
+                 ASSERT_EQ(aside.size(), 1u);
+                 EXPECT_EQ(data.Read(aside[0]).value_or("<missing>"), c.file) << "the file as it was is kept";
+                 EXPECT_EQ(h.Log().Count("; set aside, the rest is played"), c.lines);
+                 h.keptSave = c.file;  // not yet rewritten: the next save writes what is played
+             },
+             c.line});
 }
 
 // What the cross promotion's description names comes from outside: image names that climb
@@ -461,11 +481,14 @@ void AddCrossPromoRows(std::vector<Row>& rows) {
         {"an escaped folder", "/img/a%2F..%2Fb.png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
         {"backslashes", "/img/..\\\\escape.png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
         {"a NUL", "/img/a\\u0000b.png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
-        {"300 characters", "/img/" + std::string(300, 'x') + ".png", "/img/x", Testing::PromoPng(4, 4), "is not a plain file name"},
+        {"300 characters", "/img/" + std::string(300, 'x') + ".png", "/img/x", Testing::PromoPng(4, 4),
+         "is not a plain file name"},
         {"a file address", "file:///etc/passwd", "/img/x", Testing::PromoPng(4, 4), "only https addresses are fetched"},
         {"an image too large", "/img/big.png", "/img/big.png", Testing::PromoPng(2000, 2000), "over the limit of 1024"},
-        {"a GIF whose frame is larger than its screen", "/img/liar.png", "/img/liar.png", GifLying(16, 16, 2000, 2), "could not be decoded"},
-        {"an image cut short", "/img/cut.png", "/img/cut.png", Testing::PromoPng(8, 8).substr(0, 40), "could not be decoded"},
+        {"a GIF whose frame is larger than its screen", "/img/liar.png", "/img/liar.png", GifLying(16, 16, 2000, 2),
+         "could not be decoded"},
+        {"an image cut short", "/img/cut.png", "/img/cut.png", Testing::PromoPng(8, 8).substr(0, 40),
+         "could not be decoded"},
     };
     for (const Case& c : cases)
         rows.push_back({"a cross-promotion icon named with " + c.what,
@@ -473,13 +496,16 @@ void AddCrossPromoRows(std::vector<Row>& rows) {
                             Testing::PromoWorld& promo = h.Promo();
                             const std::string img = c.img.starts_with("/") ? h.Server().Url(c.img) : c.img;
                             h.Server().Serve(c.served, {.body = c.bytes, .contentType = "image/png"});
-                            h.Server().Serve("/promo.json", {.body = R"({"banners": [{"img": ")" + img + R"(", "url": "market://x"}], "popups": []})"});
+                            h.Server().Serve("/promo.json", {.body = R"({"banners": [{"img": ")" + img +
+                                                                     R"(", "url": "market://x"}], "popups": []})"});
                             promo.Start();
                             EXPECT_EQ(promo.Shown(), 0);
                             EXPECT_TRUE(fs::is_empty(h.Data() / "crosspromo"));
                             for (const auto& e : fs::directory_iterator(h.Data())) {
                                 const std::string name = e.path().filename().string();
-                                EXPECT_TRUE(name == "crosspromo" || name.starts_with("zrldata.txt") || name.starts_with("crosspromo.txt")) << name;
+                                EXPECT_TRUE(name == "crosspromo" || name.starts_with("zrldata.txt") ||
+                                            name.starts_with("crosspromo.txt"))
+                                    << name;
                             }
                         },
                         c.line});
@@ -495,36 +521,44 @@ void AddCrossPromoRows(std::vector<Row>& rows) {
 
 std::vector<Row> Rows() {
     std::vector<Row> rows;
-    AddNameRows(rows, "scene", NamesFor("", "../../outside/secret", "/outside/secret", "room.scene.json"),
-                [](Home& h, const std::string& name) { EXPECT_FALSE(h.World().LoadSceneNow(name)); }, "scene not found: ");
-    AddNameRows(rows, "prefab", NamesFor("prefabs", "../outside/secret", "/outside/secret", "prefabs/leak.prefab.json"),
-                [](Home& h, const std::string& name) { h.PlayScene(SceneWith("{\"prefab\": " + Quoted(name) + "}")); },
-                "no prefab \"");
-    AddNameRows(rows, "sprite", NamesFor("sprites", "../outside/secret", "/outside/secret", "sprites/cup.svg"),
-                [](Home& h, const std::string& name) {
-                    h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": " + Quoted(name) + "}]}"));
-                },
-                "no sprite \"");
-    AddNameRows(rows, "sound", NamesFor("sounds", "../outside/secret", "/outside/secret", "sounds/leak.wav"),
-                [](Home& h, const std::string& name) {
-                    h.PlayScene(SceneWith("{\"name\": \"Bell\", \"components\": [{\"type\": \"AudioPlayer\", \"clip\": " + Quoted(name) + "}]}"));
-                },
-                "no audio clip \"");
-    AddNameRows(rows, "text table", NamesFor("", "../outside", "/outside", "leak"),
-                [](Home&, const std::string& folder) {
-                    Brisolen::Locale::LocalizationManager locale;
-                    locale.m_path = folder;
-                    locale.m_languages = {Brisolen::Locale::LocaleLangData{}};
-                    locale.InitSystem();
-                    EXPECT_EQ(locale.Table("en"), nullptr);
-                },
-                "LocalizationManager: no language table ");
+    AddNameRows(
+        rows, "scene", NamesFor("", "../../outside/secret", "/outside/secret", "room.scene.json"),
+        [](Home& h, const std::string& name) { EXPECT_FALSE(h.World().LoadSceneNow(name)); }, "scene not found: ");
+    AddNameRows(
+        rows, "prefab", NamesFor("prefabs", "../outside/secret", "/outside/secret", "prefabs/leak.prefab.json"),
+        [](Home& h, const std::string& name) { h.PlayScene(SceneWith("{\"prefab\": " + Quoted(name) + "}")); },
+        "no prefab \"");
+    AddNameRows(
+        rows, "sprite", NamesFor("sprites", "../outside/secret", "/outside/secret", "sprites/cup.svg"),
+        [](Home& h, const std::string& name) {
+            h.PlayScene(SceneWith(
+                "{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": " + Quoted(name) + "}]}"));
+        },
+        "no sprite \"");
+    AddNameRows(
+        rows, "sound", NamesFor("sounds", "../outside/secret", "/outside/secret", "sounds/leak.wav"),
+        [](Home& h, const std::string& name) {
+            h.PlayScene(SceneWith(
+                "{\"name\": \"Bell\", \"components\": [{\"type\": \"AudioPlayer\", \"clip\": " + Quoted(name) + "}]}"));
+        },
+        "no audio clip \"");
+    AddNameRows(
+        rows, "text table", NamesFor("", "../outside", "/outside", "leak"),
+        [](Home&, const std::string& folder) {
+            Brisolen::Locale::LocalizationManager locale;
+            locale.m_path = folder;
+            locale.m_languages = {Brisolen::Locale::LocaleLangData{}};
+            locale.InitSystem();
+            EXPECT_EQ(locale.Table("en"), nullptr);
+        },
+        "LocalizationManager: no language table ");
     // Links: one inside the content folder is followed; a folder link out of it is refused,
     // logged once however often it is asked for.
     rows.push_back({"a folder link out of the content folder, asked for again and again",
                     [](Home& h) {
                         Resources& res = h.World().GetResources();
-                        EXPECT_EQ(res.FindFile("scenes/alias.scene", {".json"}), (h.Content() / "scenes/alias.scene.json").string());
+                        EXPECT_EQ(res.FindFile("scenes/alias.scene", {".json"}),
+                                  (h.Content() / "scenes/alias.scene.json").string());
                         EXPECT_TRUE(h.World().LoadSceneNow("alias"));
                         EXPECT_EQ(res.FindFile("up/secret", {".txt"}), "");
                         EXPECT_EQ(res.FindFile("up/secret", {".txt"}), "");
@@ -532,8 +566,8 @@ std::vector<Row> Rows() {
                     },
                     "leads out of the content folders through a link; refused"});
     // A script names files only in its screenshot steps: each must be a plain file name.
-    for (const std::string& name : {std::string("../../outside/shot.png"), std::string("/tmp/shot.png"), std::string("a\\b.png"),
-                                    std::string(4096, 'a') + ".png"})
+    for (const std::string& name : {std::string("../../outside/shot.png"), std::string("/tmp/shot.png"),
+                                    std::string("a\\b.png"), std::string(4096, 'a') + ".png"})
         rows.push_back({"script screenshot named " + name.substr(0, 24),
                         [name](Home&) {
                             Script script;
@@ -575,16 +609,19 @@ std::vector<Row> Rows() {
     for (int i = 0; i < 100000; ++i) deepObjects += R"({"children": [)";
     for (int i = 0; i < 100000; ++i) deepObjects += "]}";
     deepObjects += "]}";
-    for (const auto& [what, text, line] : {std::tuple<std::string, std::string, std::string>{"arrays nested 100,000 deep", deepArrays, "nested deeper than"},
+    for (const auto& [what, text, line] : {std::tuple<std::string, std::string, std::string>{
+                                               "arrays nested 100,000 deep", deepArrays, "nested deeper than"},
                                            {"objects nested 100,000 deep", deepObjects, "nested deeper than"},
                                            {"invalid UTF-8", "{\"name\": \"\xff\"}", "not valid JSON"}})
         rows.push_back({"a scene file of " + what, [text](Home& h) { h.PlayScene(text); }, line});
-    rows.push_back({"a folder where a sprite is expected",
-                    [](Home& h) {
-                        fs::create_directories(h.Content() / "sprites/folder.svg");
-                        h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/folder\"}]}"));
-                    },
-                    "no sprite \"sprites/folder\""});
+    rows.push_back(
+        {"a folder where a sprite is expected",
+         [](Home& h) {
+             fs::create_directories(h.Content() / "sprites/folder.svg");
+             h.PlayScene(SceneWith(
+                 "{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/folder\"}]}"));
+         },
+         "no sprite \"sprites/folder\""});
     rows.push_back({"an empty sound file",
                     [](Home& h) {
                         Write(h.Content() / "sounds/empty.wav", "");
@@ -593,7 +630,8 @@ std::vector<Row> Rows() {
                     "audio clip could not be read: "});
     rows.push_back({"a WAV file claiming more sound than it holds",
                     [](Home& h) {
-                        Write(h.Content() / "sounds/liar.wav", Wav(Fmt() + Chunk("data", 0xFFFFFFF0u, std::string(250, '\0'))));
+                        Write(h.Content() / "sounds/liar.wav",
+                              Wav(Fmt() + Chunk("data", 0xFFFFFFF0u, std::string(250, '\0'))));
                         AudioClip* clip = h.World().GetResources().LoadAudioClip("sounds/liar");
                         ASSERT_NE(clip, nullptr);
                         EXPECT_FLOAT_EQ(clip->duration, 0.25f) << "it plays for what is there";
@@ -620,48 +658,55 @@ std::vector<Row> Rows() {
                             EXPECT_EQ(h.World().GetResources().LoadAudioClip("sounds/odd"), nullptr);
                         },
                         "audio clip could not be read: "});
-    rows.push_back({"a PNG of 20,000 x 20,000 pixels",
-                    [](Home& h) {
-                        int w = 0, height = 0;
-                        ASSERT_TRUE(ProbeImageSize(PngClaiming(20000, 20000), w, height)) << "a well-formed file";
-                        ASSERT_EQ(w, 20000);
-                        Write(h.Content() / "sprites/huge.png", PngClaiming(20000, 20000));
-                        h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/huge\"}]}"));
-                        h.Draw();
-                        EXPECT_EQ(h.textureBytes, 0u) << "refused before it is decoded";
-                    },
-                    "(20000 x 20000 pixels, more than 4096 a side)"});
+    rows.push_back(
+        {"a PNG of 20,000 x 20,000 pixels",
+         [](Home& h) {
+             int w = 0, height = 0;
+             ASSERT_TRUE(ProbeImageSize(PngClaiming(20000, 20000), w, height)) << "a well-formed file";
+             ASSERT_EQ(w, 20000);
+             Write(h.Content() / "sprites/huge.png", PngClaiming(20000, 20000));
+             h.PlayScene(SceneWith(
+                 "{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/huge\"}]}"));
+             h.Draw();
+             EXPECT_EQ(h.textureBytes, 0u) << "refused before it is decoded";
+         },
+         "(20000 x 20000 pixels, more than 4096 a side)"});
     // A GIF's header names its screen, not its frames: a GIF named as a PNG is not decoded
     // at all, whatever it claims.
-    rows.push_back({"a GIF named .png, its frame taller than the limit",
-                    [](Home& h) {
-                        const std::string gif = GifLying(16, 16, 2, 5000);
-                        ASSERT_EQ(gif.size(), 35u);
-                        Write(h.Content() / "sprites/liar.png", gif);
-                        h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/liar\"}]}"));
-                        h.Draw();
-                        EXPECT_EQ(h.textureBytes, 0u);
-                    },
-                    "liar.png (not a PNG or JPEG image)"});
-    rows.push_back({"an SVG claiming a huge size",
-                    [](Home& h) {
-                        Write(h.Content() / "sprites/vast.svg",
-                              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"500000000\"><rect width=\"8\" height=\"8\"/></svg>");
-                        Sprite* vast = h.World().GetResources().LoadSprite("sprites/vast");
-                        ASSERT_NE(vast, nullptr);
-                        EXPECT_EQ(vast->size, (Vector2{8192.f, 4096.f})) << "shrunk to fit, its shape kept";
-                        h.PlayScene(SceneWith("{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/vast\"}]}"));
-                        h.World().Scenes().ActiveScene().Objects().front()->Child(0)->GetComponent<Image>()->SetNativeSize();
-                        h.Draw();
-                        EXPECT_LE(h.textureBytes, 4u * 4096u * 4096u) << "drawn within the rasterising limit";
-                    },
-                    "vast.svg: its size 1000000000 x 500000000 is more than 8192 a side"});
+    rows.push_back(
+        {"a GIF named .png, its frame taller than the limit",
+         [](Home& h) {
+             const std::string gif = GifLying(16, 16, 2, 5000);
+             ASSERT_EQ(gif.size(), 35u);
+             Write(h.Content() / "sprites/liar.png", gif);
+             h.PlayScene(SceneWith(
+                 "{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/liar\"}]}"));
+             h.Draw();
+             EXPECT_EQ(h.textureBytes, 0u);
+         },
+         "liar.png (not a PNG or JPEG image)"});
+    rows.push_back(
+        {"an SVG claiming a huge size",
+         [](Home& h) {
+             Write(h.Content() / "sprites/vast.svg",
+                   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"1000000000\" height=\"500000000\"><rect "
+                   "width=\"8\" height=\"8\"/></svg>");
+             Sprite* vast = h.World().GetResources().LoadSprite("sprites/vast");
+             ASSERT_NE(vast, nullptr);
+             EXPECT_EQ(vast->size, (Vector2{8192.f, 4096.f})) << "shrunk to fit, its shape kept";
+             h.PlayScene(SceneWith(
+                 "{\"name\": \"Cup\", \"components\": [{\"type\": \"Image\", \"sprite\": \"sprites/vast\"}]}"));
+             h.World().Scenes().ActiveScene().Objects().front()->Child(0)->GetComponent<Image>()->SetNativeSize();
+             h.Draw();
+             EXPECT_LE(h.textureBytes, 4u * 4096u * 4096u) << "drawn within the rasterising limit";
+         },
+         "vast.svg: its size 1000000000 x 500000000 is more than 8192 a side"});
 
     // The data folder: nothing is written outside it, and a disk that refuses writes or is full
     // keeps the last save whole.
     // Names that climb out, are empty or hide a NUL: neither written nor read.
-    for (const std::string& name : {std::string("../outside/save.txt"), std::string("a/../../outside/save.txt"), std::string(),
-                                    std::string("save.txt") + std::string(1, '\0') + "x"})
+    for (const std::string& name : {std::string("../outside/save.txt"), std::string("a/../../outside/save.txt"),
+                                    std::string(), std::string("save.txt") + std::string(1, '\0') + "x"})
         rows.push_back({"a save named \"" + name.substr(0, name.find('\0')) + "\"",
                         [name](Home& h) {
                             EXPECT_FALSE(h.World().Data().Write(name, "x"));
@@ -700,7 +745,8 @@ std::vector<Row> Rows() {
                         Brisolen::Serialization::DurableFile file((h.Data() / "zrldata.txt").string());
                         ASSERT_TRUE(file.Write("{\"m_rooms\": \"played\"}"));
                         ASSERT_TRUE(file.Write("{\"m_rooms\": \"played\"}"));
-                        fs::resize_file(h.Data() / "zrldata.txt", Brisolen::Serialization::DurableFile::MaxBytes + 1);  // sparse
+                        fs::resize_file(h.Data() / "zrldata.txt",
+                                        Brisolen::Serialization::DurableFile::MaxBytes + 1);  // sparse
                         std::string read;
                         EXPECT_TRUE(file.Read([&](const std::string& text) {
                             read = text;

@@ -75,7 +75,9 @@ struct MachineTest : HomeTesting::HomeRoom {
             out.push_back(t.Find(recipe + "/I" + std::to_string(i))->GetRect()->Scale().x);
         return out;
     }
-    std::string TapId() const { return t.Find("Machine")->GetComponent<Brisolen::Zarlo::ZrlTappable>()->m_tapData[0].m_eventId; }
+    std::string TapId() const {
+        return t.Find("Machine")->GetComponent<Brisolen::Zarlo::ZrlTappable>()->m_tapData[0].m_eventId;
+    }
     int Count(const std::string& s) const { return static_cast<int>(std::count(raised.begin(), raised.end(), s)); }
 };
 
@@ -181,7 +183,8 @@ TEST_F(MachineTest, VisualWithoutDoneTweenCountsAsPlayedAndIsReportedOnce) {
     }
     EXPECT_EQ(Count("makermachine1:ev_done1"), 2);
     int reports = 0;
-    for (const std::string& e : t.Log().Errors()) reports += e.find("has no visual with a \"tw_done\"") != std::string::npos;
+    for (const std::string& e : t.Log().Errors())
+        reports += e.find("has no visual with a \"tw_done\"") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 

@@ -67,7 +67,8 @@ TEST_F(HomeSave, ColourChosenTwiceKeepsOneEntryWithTheLatestAndComesBackNextLaun
 
 TEST(HomeSaveColour, RedIsLookedForFirstThenBlueGreenYellow) {
     const std::pair<const char*, int> cases[] = {
-        {"ev_blue_red", 0}, {"ev_red", 0}, {"ev_blue", 1}, {"ev_green_yellow", 2}, {"ev_yellow", 3}, {"ev_pink", -1}, {"", -1}};
+        {"ev_blue_red", 0}, {"ev_red", 0},   {"ev_blue", 1}, {"ev_green_yellow", 2},
+        {"ev_yellow", 3},   {"ev_pink", -1}, {"", -1}};
     for (auto& [color, index] : cases) EXPECT_EQ(Cottage2CanvasLoad::ColorIndex(color), index) << color;
 }
 

@@ -45,7 +45,9 @@ struct GardenTest : HomeTesting::HomeRoom {
         f->GetRect()->SetScale({0.5f, 0.5f, 1.f});
         f->GetComponent<Brisolen::Zarlo::ZrlObject>()->SetParent(Obj("Basket"));
     }
-    Platform::OpacityGroup* Group(const std::string& plant) const { return Comp<Platform::OpacityGroup>("Garden/" + plant); }
+    Platform::OpacityGroup* Group(const std::string& plant) const {
+        return Comp<Platform::OpacityGroup>("Garden/" + plant);
+    }
 };
 
 TEST_F(GardenTest, ResetPutsThePickedFruitsBackOnTheShownPlantAndHidesIt) {
@@ -58,7 +60,8 @@ TEST_F(GardenTest, ResetPutsThePickedFruitsBackOnTheShownPlantAndHidesIt) {
     ASSERT_EQ(t.Find("Garden/Tree/Apple"), nullptr);
 
     Send("ev_reset");
-    for (const auto& [fruit, pos] : {std::pair{"Apple", Vector2{-40.f, 30.f}}, std::pair{"Pear", Vector2{40.f, 30.f}}}) {
+    for (const auto& [fruit, pos] :
+         {std::pair{"Apple", Vector2{-40.f, 30.f}}, std::pair{"Pear", Vector2{40.f, 30.f}}}) {
         SceneObject* f = t.Find(std::string("Garden/Tree/") + fruit);
         ASSERT_NE(f, nullptr) << fruit;
         EXPECT_EQ(f->GetRect()->AnchoredPosition(), pos) << fruit;
@@ -71,7 +74,8 @@ TEST_F(GardenTest, ResetPutsThePickedFruitsBackOnTheShownPlantAndHidesIt) {
     EXPECT_FALSE(Group("Tree")->interactive);
     EXPECT_FALSE(Group("Tree")->blocksTouches);
     EXPECT_FALSE(Obj("Garden")->Tweener()->IsTweenPlaying("tw_grow_plant2"));
-    EXPECT_EQ(t.Find("Garden/Bush/Berry")->GetRect()->Scale(), (Platform::Vector3{1.f, 1.f, 1.f}));  // the hidden plant is left alone
+    EXPECT_EQ(t.Find("Garden/Bush/Berry")->GetRect()->Scale(),
+              (Platform::Vector3{1.f, 1.f, 1.f}));  // the hidden plant is left alone
 }
 
 TEST_F(GardenTest, ResetWithNoPlantAtFullOpacityDoesNothing) {
@@ -101,7 +105,8 @@ TEST_F(GardenTest, APlantWithoutOpacityGroupIsReportedAndNeverReset) {
     });
     Send("ev_reset");
     int reports = 0;
-    for (const std::string& e : t.Log().Errors()) reports += e.find("/Garden/Tree: PlantDestroyer") != std::string::npos;
+    for (const std::string& e : t.Log().Errors())
+        reports += e.find("/Garden/Tree: PlantDestroyer") != std::string::npos;
     EXPECT_EQ(reports, 1);
 }
 

@@ -155,7 +155,9 @@ TEST_F(GadgetTest, LobbyObjectDragsItsContainerAndStaysPut) {
 }
 
 TEST_F(GadgetTest, LobbyHandlerWithoutContainerIsReported) {
-    Open([](SceneObject* main) { Testing::AddRoomObject(main, "Lobby")->AddComponent<Tanglepod::Nestwickstyle::LobbyGestureHandler>(); });
+    Open([](SceneObject* main) {
+        Testing::AddRoomObject(main, "Lobby")->AddComponent<Tanglepod::Nestwickstyle::LobbyGestureHandler>();
+    });
     EXPECT_EQ(t.Log().Count("LobbyGestureHandler.m_container: is not set"), 1u);
 }
 

@@ -33,7 +33,7 @@ void LocaleRig::WriteScene(const std::string& name, const std::string& objects, 
         { "name": "Texts", "components": [ { "type": "LocaleSceneManager", "m_root": "@/Canvas" } ] },
         { "name": "Starter", "components": [ { "type": "SceneStarter",
           "m_sceneControllerObjs": ["@/Texts")" + (extraControllers.empty() ? "" : ", \"" + extraControllers + "\"") +
-                                                   R"(] } ] } ] })");
+                                                          R"(] } ] } ] })");
 }
 
 bool LocaleRig::Load(const std::string& name) {

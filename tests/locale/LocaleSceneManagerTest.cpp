@@ -29,8 +29,8 @@ struct SceneRig : LocaleRig {
                     {{"en", R"({"hello": "Hello", "house": "house", "only_en": "Only English"})"},
                      {"fr", R"({"hello": "Bonjour", "house": "maison"})"},
                      {"ar", std::string(R"({"hello": "مرحبا", "house": ")") + kHouse + R"("})"}}) {
-        WriteScene("a", Label("Hello", "hello") + "," + Label("House", "house", false) + "," + Label("OnlyEn", "only_en") +
-                            "," + Label("Empty", ""));
+        WriteScene("a", Label("Hello", "hello") + "," + Label("House", "house", false) + "," +
+                            Label("OnlyEn", "only_en") + "," + Label("Empty", ""));
         WriteScene("b", Label("Hello", "hello"));
     }
 };

@@ -26,15 +26,15 @@ TEST(LocalizationManager, LooksUpTheCurrentLanguageThenEnglish) {
         const char* expected;
     };
     const Case cases[] = {
-        {nullptr, "hello", "Hello"},      // before the first write, English
+        {nullptr, "hello", "Hello"},  // before the first write, English
         {"en", "hello", "Hello"},
         {"fr", "cat", "chat"},
         {"fr", "only_en", "Only English"},  // only in English: the English text
         {"fr", "nowhere", "??"},
         {"fr", "", "??"},
         {"en", "", "??"},
-        {"sv", "hello", "??"},   // listed nowhere: no table, no fallback
-        {"AR", "hello", "??"},   // codes are exact
+        {"sv", "hello", "??"},  // listed nowhere: no table, no fallback
+        {"AR", "hello", "??"},  // codes are exact
         {"ar", "only_en", "Only English"},
     };
     LocaleRig rig = MakeRig();
@@ -52,6 +52,7 @@ TEST(LocalizationManager, AMissingTableIsSkippedAndARepeatedIdKeepsItsFirstText)
     EXPECT_EQ(rig.locale->Table("de"), nullptr);
     ASSERT_NE(rig.locale->Table("nl"), nullptr);
     EXPECT_EQ(rig.tw.Log().Errors().size(), 2u);
-    EXPECT_TRUE(rig.tw.Log().Contains("locale/locale_en: the text id \"a\" occurs more than once; its first text is kept"));
+    EXPECT_TRUE(
+        rig.tw.Log().Contains("locale/locale_en: the text id \"a\" occurs more than once; its first text is kept"));
     EXPECT_TRUE(rig.tw.Log().Contains("no language table locale/locale_de; the language \"de\" is skipped"));
 }

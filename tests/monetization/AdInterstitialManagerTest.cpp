@@ -46,7 +46,8 @@ TEST_F(Ads, TheWaterfallTriesLowerOrdersFirstAndCallsOnShowOnce) {
     host.Settings(Sdk::AdMob::kNetwork).fill = false;
     Sdk::Kidoz::Init("publisher", "token");
     manager->Init(3);
-    manager->Add(std::make_unique<AdMobInterstitial>(InterstitialAdmobData{.m_unitIdAndroid = "unit-a", .m_showOrder = 2}));
+    manager->Add(
+        std::make_unique<AdMobInterstitial>(InterstitialAdmobData{.m_unitIdAndroid = "unit-a", .m_showOrder = 2}));
     manager->Add(std::make_unique<KidozInterstitial>(1));
     manager->Add(std::make_unique<EngineAdsInterstitial>(EngineAdsData{.m_gameIdAndroid = "game", .m_showOrder = 3}));
     t.StepSeconds(1.f);  // the engine network initialises and loads; the others find no fill

@@ -50,7 +50,8 @@ struct Rewards : ::testing::Test {
 TEST_F(Rewards, AFinishedAdRewardsOnceOnTheAdsTickAFifthOfASecondLaterAndASkippedOneNever) {
     EXPECT_EQ(system->GetManager<AdRewardManager>(), manager);
     manager->Show(&listener);  // no network: nothing is stored
-    auto* ads = static_cast<EngineAdsReward*>(manager->Add(std::make_unique<EngineAdsReward>(EngineAdsData{.m_gameIdAndroid = "g"})));
+    auto* ads = static_cast<EngineAdsReward*>(
+        manager->Add(std::make_unique<EngineAdsReward>(EngineAdsData{.m_gameIdAndroid = "g"})));
     Frames(1.f);
     ASSERT_TRUE(ads->IsReady());
 

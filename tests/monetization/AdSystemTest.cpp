@@ -35,7 +35,8 @@ std::string Room(const char* name) {
 }
 
 TEST(AdSystemTest, TheFourthSceneChangeShowsTheStandInInterstitialOverTheRoom) {
-    Testing::TestWorld t{{.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .screenWidth = 1280, .screenHeight = 720}};
+    Testing::TestWorld t{
+        {.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .screenWidth = 1280, .screenHeight = 720}};
     Brisolen::Scene::Install(t.World());
     t.WriteContent("scenes/room_a.scene.json", Room("room_a"));
     t.WriteContent("scenes/room_b.scene.json", Room("room_b"));
@@ -51,7 +52,8 @@ TEST(AdSystemTest, TheFourthSceneChangeShowsTheStandInInterstitialOverTheRoom) {
     auto* interstitials = system->GetManager<AdInterstitialManager>();
     ASSERT_NE(interstitials, nullptr);
     interstitials->Init(3);
-    interstitials->Add(std::make_unique<EngineAdsInterstitial>(EngineAdsData{.m_gameIdAndroid = "game", .m_showOrder = 1}));
+    interstitials->Add(
+        std::make_unique<EngineAdsInterstitial>(EngineAdsData{.m_gameIdAndroid = "game", .m_showOrder = 1}));
     t.StepSeconds(1.f);
 
     StandInAdHost& host = StandInAdHost::Get();

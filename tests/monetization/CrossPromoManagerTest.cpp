@@ -29,9 +29,7 @@ struct Promo : ::testing::Test {
     Testing::TestWorld* t = nullptr;
     CrossPromoManager* manager = nullptr;
 
-    ~Promo() override {
-        promo.Stop();
-    }
+    ~Promo() override { promo.Stop(); }
     void ServeIcon(const std::string& name, const std::string& bytes) {
         server.Serve("/img/" + name, {.body = bytes, .contentType = "image/png"});
     }
@@ -44,7 +42,8 @@ struct Promo : ::testing::Test {
             for (auto& e : v) s += (s.empty() ? "" : ",") + e;
             return s;
         };
-        server.Serve("/promo.json", {.body = "{\"banners\": [" + join(banners) + "], \"popups\": [" + join(popups) + "]}"});
+        server.Serve("/promo.json",
+                     {.body = "{\"banners\": [" + join(banners) + "], \"popups\": [" + join(popups) + "]}"});
     }
     void Start(bool ads = true) {
         promo.Start(ads);
@@ -62,7 +61,8 @@ struct Promo : ::testing::Test {
 TEST_F(Promo, AFirstLaunchWithoutTheServerShowsNothingAndEverySceneChangeTriesAgain) {
     // What a run killed while writing an icon left: the half-written file goes, icons stay.
     fs::create_directories(fs::path(data) / "crosspromo");
-    for (const char* name : {"a.png.tmp-Ab12Cd", "a.png", "b.tmp-x.png"}) std::ofstream(fs::path(data) / "crosspromo" / name) << "x";
+    for (const char* name : {"a.png.tmp-Ab12Cd", "a.png", "b.tmp-x.png"})
+        std::ofstream(fs::path(data) / "crosspromo" / name) << "x";
     Start();
     EXPECT_FALSE(fs::exists(fs::path(data) / "crosspromo" / "a.png.tmp-Ab12Cd"));
     EXPECT_TRUE(fs::exists(fs::path(data) / "crosspromo" / "a.png"));
@@ -193,11 +193,13 @@ TEST_F(Promo, OnlyHttpsAndLoopbackAddressesAreFetched) {
     EXPECT_FALSE(CrossPromoUtils::IsFetchable("file:///etc/passwd"));
     EXPECT_FALSE(CrossPromoUtils::IsFetchable("javascript:alert(1)"));
     // The host is what counts, not how the address begins.
-    for (const std::string url : {"http://127.0.0.1:@127.0.0.2:18765/ok", "http://127.0.0.1@example.org/", "http://localhost:80@example.org/",
-                                  "http://127.0.0.1.example.org/", "http://localhost.example.org:80/", "http://127.0.0.1:x/",
-                                  "http://127.0.0.1\\@example.org/", "http://127.0.0.1%40example.org/"})
+    for (const std::string url :
+         {"http://127.0.0.1:@127.0.0.2:18765/ok", "http://127.0.0.1@example.org/", "http://localhost:80@example.org/",
+          "http://127.0.0.1.example.org/", "http://localhost.example.org:80/", "http://127.0.0.1:x/",
+          "http://127.0.0.1\\@example.org/", "http://127.0.0.1%40example.org/"})
         EXPECT_FALSE(CrossPromoUtils::IsFetchable(url)) << url;
-    for (const std::string url : {"http://127.0.0.1:18765/ok", "http://localhost/a.json", "http://127.0.0.1?x", "http://localhost:8080"})
+    for (const std::string url :
+         {"http://127.0.0.1:18765/ok", "http://localhost/a.json", "http://127.0.0.1?x", "http://localhost:8080"})
         EXPECT_TRUE(CrossPromoUtils::IsFetchable(url)) << url;
     EXPECT_EQ(CrossPromoUtils::GetFileName("https://x/y/icon1.png?raw=1"), "icon1.png");
     EXPECT_EQ(CrossPromoUtils::GetFileName("https://x/.hidden"), "");

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "PromptWorld.h"
 #include "platform/Graphic.h"
 #include "platform/World.h"
 #include "scene/SceneFile.h"
-#include "PromptWorld.h"
 #include "support/TestWorld.h"
 
 #include <filesystem>

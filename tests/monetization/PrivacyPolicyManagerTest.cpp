@@ -5,10 +5,10 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PromptWorld.h"
 #include "monetization/ParentalGate.h"
 #include "monetization/PrivacyPolicyPersister.h"
 #include "platform/Graphic.h"
-#include "PromptWorld.h"
 #include "support/RoomWorld.h"
 
 using PrivacyPolicy::PrivacyPolicyManager;

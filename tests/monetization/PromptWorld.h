@@ -12,7 +12,11 @@
 namespace Testing {
 
 inline TestWorldOptions PromptWorldOptions(const std::string& dataFolder) {
-    return {.contentRoot = "", .moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = dataFolder, .seed = 3, .firstLaunch = true};
+    return {.contentRoot = "",
+            .moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"},
+            .dataFolder = dataFolder,
+            .seed = 3,
+            .firstLaunch = true};
 }
 
 struct PromptWorld {
@@ -23,8 +27,9 @@ struct PromptWorld {
             "components": [{"type": "GamePersisters"}, {"type": "ZrlPersister"}],
             "children": [{"name": "Rate", "components": [{"type": "RatePersister"}]},
                          {"name": "Privacy", "components": [{"type": "PrivacyPolicyPersister"}]}]})");
-        t.WriteContent("prefabs/test/zrl.prefab.json", std::string(R"({"name": "Zrl", "components": [{"type": "ZrlSystem", "m_active": )") +
-                                                             (zrlActive ? "true" : "false") + "}]}");
+        t.WriteContent("prefabs/test/zrl.prefab.json",
+                       std::string(R"({"name": "Zrl", "components": [{"type": "ZrlSystem", "m_active": )") +
+                           (zrlActive ? "true" : "false") + "}]}");
         t.WriteContent("scenes/room.scene.json", R"({"name": "room", "objects": [
             {"name": "Engine", "components": [{"type": "Canvas", "drawOrder": 10000},
               {"type": "CanvasScaler", "referenceResolution": [1920, 1080], "match": 0.5},
@@ -37,7 +42,9 @@ struct PromptWorld {
         t.Step();
     }
     template <class T>
-    T* System() { return Brisolen::Core::BrisEngine::Instance()->GetSystem<T>(); }
+    T* System() {
+        return Brisolen::Core::BrisEngine::Instance()->GetSystem<T>();
+    }
     Platform::SceneObject* Find(const std::string& root, const std::string& path) {
         for (auto& o : t.World().Scenes().Kept().Objects())
             for (auto& c : o->Children())

@@ -5,11 +5,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PromptWorld.h"
 #include "monetization/ParentalGate.h"
 #include "monetization/RatePersister.h"
 #include "monetization/ZrlRateGame.h"
 #include "zarlo/persistence/GamePersisters.h"
-#include "PromptWorld.h"
 
 using Brisolen::Monetization::ParentalGate;
 using Brisolen::Zarlo::RatePersister;
@@ -74,7 +74,8 @@ TEST_F(Rate, OkAsksForTheStorePageThroughTheGateAndTheChoiceIsSaved) {
     ASSERT_NE(gate, nullptr);
     ASSERT_TRUE(gate->IsAsking());
     EXPECT_TRUE(w.t.World().OpenedUrls().empty());
-    for (char c : std::to_string(gate->Answer())) w.t.Tap(gate->Owner()->Find(std::string("Panel/Keys/Key_") + c)->GetRect());
+    for (char c : std::to_string(gate->Answer()))
+        w.t.Tap(gate->Owner()->Find(std::string("Panel/Keys/Key_") + c)->GetRect());
     w.t.Tap(gate->Owner()->Find("Panel/Keys/Key_ok")->GetRect());
     EXPECT_TRUE(rate->IsStopShowRate());
     EXPECT_EQ(w.t.World().OpenedUrls(), (std::vector<std::string>{"market://details?id=com.tanglepod.nestwick"}));

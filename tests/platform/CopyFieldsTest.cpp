@@ -16,7 +16,11 @@ enum class Mood { Calm = 0, Happy = 1 };
 struct Pair {
     std::string k;
     std::string v;
-    template <class V> void Fields(V& f) { f("k", k); f("v", v); }
+    template <class V>
+    void Fields(V& f) {
+        f("k", k);
+        f("v", v);
+    }
 };
 
 struct Record {
@@ -24,7 +28,13 @@ struct Record {
     std::vector<Pair> kv;
     std::vector<std::shared_ptr<Pair>> shared;
     Mood mood = Mood::Calm;
-    template <class V> void Fields(V& f) { f("id", id); f("kv", kv); f("shared", shared); f("mood", mood); }
+    template <class V>
+    void Fields(V& f) {
+        f("id", id);
+        f("kv", kv);
+        f("shared", shared);
+        f("mood", mood);
+    }
 };
 
 class Holder final : public Component {

@@ -30,12 +30,15 @@ TEST(ElementRect, RootCanvasReportsScreen) {
 }
 
 TEST(ElementRect, CanvasScalerModes) {
-    struct Case { ScreenMatchMode mode; float match; Vector2 screen; float factor; };
+    struct Case {
+        ScreenMatchMode mode;
+        float match;
+        Vector2 screen;
+        float factor;
+    };
     const Case cases[] = {
-        {ScreenMatchMode::Blend, 0.f, {2560, 720}, 2.f},
-        {ScreenMatchMode::Blend, 1.f, {2560, 720}, 1.f},
-        {ScreenMatchMode::Blend, 0.5f, {2560, 720}, 1.41421356f},
-        {ScreenMatchMode::Fit, 0.f, {2560, 720}, 1.f},
+        {ScreenMatchMode::Blend, 0.f, {2560, 720}, 2.f},          {ScreenMatchMode::Blend, 1.f, {2560, 720}, 1.f},
+        {ScreenMatchMode::Blend, 0.5f, {2560, 720}, 1.41421356f}, {ScreenMatchMode::Fit, 0.f, {2560, 720}, 1.f},
         {ScreenMatchMode::Fill, 0.f, {2560, 720}, 2.f},
     };
     for (const auto& c : cases) {

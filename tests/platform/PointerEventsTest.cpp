@@ -61,7 +61,8 @@ TEST_F(PointerFixture, ClickOnlyOnTheSameTarget) {
     rec.Attach(Box("b", canvas, {200, 0}));
     t.Press({440, 360});
     t.Release({840, 360});
-    EXPECT_EQ(rec.events, (std::vector<std::string>{"a:PointerDown", "a:BeginDrag", "a:Drag", "a:PointerUp", "a:EndDrag"}));
+    EXPECT_EQ(rec.events,
+              (std::vector<std::string>{"a:PointerDown", "a:BeginDrag", "a:Drag", "a:PointerUp", "a:EndDrag"}));
 }
 
 TEST_F(PointerFixture, TopmostWinsAndTriggersBubble) {
@@ -96,8 +97,9 @@ TEST_F(PointerFixture, MasksGroupsAndTouchCatchers) {
     g->SetBlocksTouches(false);
     t.Tap({640, 560});
     t.Tap({640, 160});
-    EXPECT_EQ(rec.events, (std::vector<std::string>{"clipped:PointerDown", "clipped:PointerUp", "clipped:PointerClick",
-                                                    "grouped:PointerDown", "grouped:PointerUp", "grouped:PointerClick"}));
+    EXPECT_EQ(rec.events,
+              (std::vector<std::string>{"clipped:PointerDown", "clipped:PointerUp", "clipped:PointerClick",
+                                        "grouped:PointerDown", "grouped:PointerUp", "grouped:PointerClick"}));
 }
 
 TEST_F(PointerFixture, RotatedElementHitExactly) {

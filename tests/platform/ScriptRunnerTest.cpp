@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "platform/ElementRect.h"
 #include "platform/Graphic.h"
@@ -19,9 +19,11 @@ namespace {
 TEST(ParseScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
     Script s;
     std::string error;
-    ASSERT_TRUE(ParseScript("# a tour\n\ntap @/Canvas/Cup\npress @/Canvas/Cup 1.5  # hold\n"
-                            "drag @/Canvas/Cup @/Canvas/Table 0.5\nwait 1\nkey S\nscene kitchen\nscreenshot a.png\n",
-                            "tour.txt", s, error)) << error;
+    ASSERT_TRUE(
+        ParseScript("# a tour\n\ntap @/Canvas/Cup\npress @/Canvas/Cup 1.5  # hold\n"
+                    "drag @/Canvas/Cup @/Canvas/Table 0.5\nwait 1\nkey S\nscene kitchen\nscreenshot a.png\n",
+                    "tour.txt", s, error))
+        << error;
     ASSERT_EQ(s.steps.size(), 7u);
     EXPECT_EQ(s.steps[0].kind, ScriptStep::Kind::Tap);
     EXPECT_EQ(s.steps[0].line, 3);
@@ -34,11 +36,26 @@ TEST(ParseScriptTest, ReadsEveryStepAndSkipsCommentsAndBlankLines) {
 
 TEST(ParseScriptTest, ABadLineIsNamedByFileAndNumber) {
     const char* bad[] = {
-        "jump @/A",             "tap Canvas/A",          "press @/A",          "press @/A soon",
-        "drag @/A @/B",         "wait -1",               "key Hyper",          "screenshot ../x.png",
-        "screenshot shot.jpg",  "scene",                 "tap @/A @/B",        "lang",
-        "lang fr de",           "size 1024",             "size 8x8",           "size 1024x768x2",
-        "size 0x-768",          "include",               "include none.txt",      "tap-if-shown Canvas/A",
+        "jump @/A",
+        "tap Canvas/A",
+        "press @/A",
+        "press @/A soon",
+        "drag @/A @/B",
+        "wait -1",
+        "key Hyper",
+        "screenshot ../x.png",
+        "screenshot shot.jpg",
+        "scene",
+        "tap @/A @/B",
+        "lang",
+        "lang fr de",
+        "size 1024",
+        "size 8x8",
+        "size 1024x768x2",
+        "size 0x-768",
+        "include",
+        "include none.txt",
+        "tap-if-shown Canvas/A",
         "tap-whenever-shown @/A @/B",
     };
     for (const char* line : bad) {
@@ -54,7 +71,13 @@ struct Runs {
     TestWorld t;
     SceneObject* canvas = t.MakeCanvas();
     std::vector<std::string> events, shots;
-    ScriptRunner runner{t.World(), {[this] { t.Step(); }, [this](const std::string& f) { shots.push_back(f); return true; }, t.Dt()}};
+    ScriptRunner runner{t.World(),
+                        {[this] { t.Step(); },
+                         [this](const std::string& f) {
+                             shots.push_back(f);
+                             return true;
+                         },
+                         t.Dt()}};
 
     // A box that records its events and follows drags.
     SceneObject* Box(const std::string& name, Vector2 pos) {
@@ -66,7 +89,8 @@ struct Runs {
             PointerEventTrigger::Entry e{kind, {}};
             e.callback.Add([this, o, kind](const PointerEventData& d) {
                 events.push_back(o->Name() + ":" + EnumInfoOf(kind).entries[static_cast<std::size_t>(kind)].name);
-                if (kind == PointerEventType::Drag) o->GetRect()->SetWorldPosition(o->GetRect()->WorldPosition() + d.delta);
+                if (kind == PointerEventType::Drag)
+                    o->GetRect()->SetWorldPosition(o->GetRect()->WorldPosition() + d.delta);
             });
             trig->triggers.push_back(std::move(e));
         }
@@ -121,12 +145,17 @@ TEST(ScriptTouchTest, ATouchOnAHiddenOrCoveredElementStopsTheRunAtItsLine) {
         const char* expected;  // the error after "run.txt:2: @/Canvas/Cup "
     };
     const std::vector<Case> cases = {
-        {"switched off", [](Runs&, SceneObject& cup) { cup.SetActive(false); }, "is hidden: it or a parent is switched off"},
+        {"switched off", [](Runs&, SceneObject& cup) { cup.SetActive(false); },
+         "is hidden: it or a parent is switched off"},
         {"parent switched off", [](Runs&, SceneObject& cup) { cup.Parent()->SetActive(false); },
          "is hidden: it or a parent is switched off"},
         {"transparent", [](Runs&, SceneObject& cup) { cup.Parent()->AddComponent<OpacityGroup>()->SetAlpha(0.f); },
          "is hidden: an opacity group on it or above it is at alpha 0"},
-        {"covered", [](Runs& r, SceneObject&) { r.Box("Lid", {0, 0}); }, "is covered by @/Canvas/Group/Lid"},
+        {"covered",
+         [](Runs& r, SceneObject&) {
+             r.Box("Lid", {0, 0});
+         },
+         "is covered by @/Canvas/Group/Lid"},
     };
     for (const Case& c : cases) {
         Runs r;
@@ -134,7 +163,8 @@ TEST(ScriptTouchTest, ATouchOnAHiddenOrCoveredElementStopsTheRunAtItsLine) {
         r.canvas = group;  // the cup, and a lid over it, inside the group
         SceneObject* cup = r.Box("Cup", {0, 0});
         c.make(r, *cup);
-        for (const std::string step : {"tap @/Canvas/Group/Cup", "press @/Canvas/Group/Cup 0.1", "drag @/Canvas/Group/Cup @/Canvas/Group 0.1"}) {
+        for (const std::string step :
+             {"tap @/Canvas/Group/Cup", "press @/Canvas/Group/Cup 0.1", "drag @/Canvas/Group/Cup @/Canvas/Group 0.1"}) {
             std::string error;
             EXPECT_FALSE(r.Run("wait 0.1\n" + step + "\n", error)) << c.name << ": " << step;
             EXPECT_EQ(error, std::string("run.txt:2: @/Canvas/Group/Cup ") + c.expected) << c.name;
@@ -147,7 +177,7 @@ TEST_F(RunFixture, AnEmptyMarkIsAPlaceAndAPartOrHolderOfTheElementMayTakeItsTouc
     SceneObject* cup = Box("Cup", {0, 0});
     SceneObject* label = t.MakeObject("Label", cup, {0, 0}, {20, 20});
     label->AddComponent<Image>()->catchesTouches = false;  // the cup beneath takes the touch
-    t.MakeObject("Mark", canvas, {0, 0}, {10, 10});  // a place under the cup
+    t.MakeObject("Mark", canvas, {0, 0}, {10, 10});        // a place under the cup
     std::string error;
     ASSERT_TRUE(Run("tap @/Canvas/Cup/Label\ndrag @/Canvas/Mark @/Canvas/Cup 0.1\n", error)) << error;
     EXPECT_EQ(events.front(), "Cup:PointerDown");
@@ -167,12 +197,14 @@ TEST_F(RunFixture, TapIfShownWaitsForAFadeAndPassesOverWhatIsNotShown) {
 
     prompt->SetActive(true);  // on, fading in over half a second
     float alpha = 0.f;
-    ScriptRunner fading{t.World(), {[&] {
-                                        alpha = std::min(1.f, alpha + 2.f * t.Dt());
-                                        fade->SetAlpha(alpha);
-                                        t.Step();
-                                    },
-                                    {}, t.Dt()}};
+    ScriptRunner fading{t.World(),
+                        {[&] {
+                             alpha = std::min(1.f, alpha + 2.f * t.Dt());
+                             fade->SetAlpha(alpha);
+                             t.Step();
+                         },
+                         {},
+                         t.Dt()}};
     Script s;
     ASSERT_TRUE(ParseScript("tap-if-shown @/Canvas/Prompt\n", "run.txt", s, error));
     ASSERT_TRUE(fading.Run(s, error)) << error;
@@ -184,7 +216,8 @@ TEST_F(RunFixture, TapWheneverShownAnswersAPromptThatComesUpBeforeATouch) {
     Box("Cup", {0, 0});
     SceneObject* prompt = Box("Prompt", {0, 0});  // over the cup once it comes up
     prompt->SetActive(false);
-    prompt->GetComponent<PointerEventTrigger>()->triggers[2].callback.Add([prompt](const PointerEventData&) { prompt->SetActive(false); });
+    prompt->GetComponent<PointerEventTrigger>()->triggers[2].callback.Add(
+        [prompt](const PointerEventData&) { prompt->SetActive(false); });
     std::string error;
     const long long before = t.World().FrameCount();
     ASSERT_TRUE(Run("tap-whenever-shown @/Canvas/Prompt\ntap @/Canvas/Cup\n", error)) << error;
@@ -194,8 +227,8 @@ TEST_F(RunFixture, TapWheneverShownAnswersAPromptThatComesUpBeforeATouch) {
     Script s;
     ASSERT_TRUE(ParseScript("tap-whenever-shown @/Canvas/Prompt\nwait 0.1\ntap @/Canvas/Cup\n", "run.txt", s, error));
     ASSERT_TRUE(runner.Run(s, error)) << error;
-    EXPECT_EQ(events, (std::vector<std::string>{"Prompt:PointerDown", "Prompt:PointerUp", "Prompt:PointerClick", "Cup:PointerDown",
-                                                "Cup:PointerUp", "Cup:PointerClick"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"Prompt:PointerDown", "Prompt:PointerUp", "Prompt:PointerClick",
+                                                "Cup:PointerDown", "Cup:PointerUp", "Cup:PointerClick"}));
     EXPECT_FALSE(prompt->Active());
 }
 
@@ -263,10 +296,15 @@ TEST_F(RunFixture, AQuitEndsTheRunBeforeTheNextFrameAsDone) {
     t.World().Scenes().SetSceneBuilder([](const std::string&, ObjectList&) { return false; });
     int frames = 0;
     bool quit = false;
-    ScriptRunner::Hooks hooks{[&] { ++frames; quit = frames == 3; }, [this](const std::string& f) {
+    ScriptRunner::Hooks hooks{[&] {
+                                  ++frames;
+                                  quit = frames == 3;
+                              },
+                              [this](const std::string& f) {
                                   shots.push_back(f);
                                   return true;
-                              }, t.Dt()};
+                              },
+                              t.Dt()};
     hooks.quit = [&] { return quit; };
     ScriptRunner quitting(t.World(), hooks);
     Script s;

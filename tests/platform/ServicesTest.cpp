@@ -10,7 +10,10 @@ using Testing::TestWorld;
 namespace {
 
 TEST(OpenUrlTest, OnlyWebAndStoreLinksAreAccepted) {
-    struct Case { const char* url; bool ok; };
+    struct Case {
+        const char* url;
+        bool ok;
+    };
     const Case cases[] = {
         {"https://example.org/app", true},
         {"HTTPS://example.org", true},
@@ -22,7 +25,7 @@ TEST(OpenUrlTest, OnlyWebAndStoreLinksAreAccepted) {
         {"https:///nohost", false},
         {"https://", false},
         {"example.org", false},
-        {"https://example.org/a b", false},      // one argument, no spaces
+        {"https://example.org/a b", false},  // one argument, no spaces
         {"https://example.org/\n--new-window", false},
         {"", false},
     };
@@ -40,10 +43,12 @@ TEST(OpenUrlTest, HeadlessRunsRecordLinksInsteadOfOpeningThem) {
 
 TEST(OpenUrlTest, ADesktopOpensAStoreLinksWebPageAndEveryOtherLinkAsItIs) {
     const std::pair<const char*, const char*> cases[] = {
-        {"market://details?id=com.tanglepod.nestwick", "https://play.google.com/store/apps/details?id=com.tanglepod.nestwick"},
+        {"market://details?id=com.tanglepod.nestwick",
+         "https://play.google.com/store/apps/details?id=com.tanglepod.nestwick"},
         {"market://search?q=pub:Tanglepod", "https://play.google.com/store/search?q=pub:Tanglepod"},
         {"MARKET://dev?id=42", "https://play.google.com/store/apps/dev?id=42"},
-        {"itms-apps://apps.apple.com/app/id123?action=write-review", "https://apps.apple.com/app/id123?action=write-review"},
+        {"itms-apps://apps.apple.com/app/id123?action=write-review",
+         "https://apps.apple.com/app/id123?action=write-review"},
         {"https://example.org/privacy", "https://example.org/privacy"},
     };
     for (const auto& [asked, opened] : cases) {

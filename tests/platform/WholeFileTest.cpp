@@ -30,7 +30,8 @@ TEST(ReadWholeFile, GivesEveryByteOrTheSystemsReason) {
     } unreadable[] = {
         {(dir / "none.txt").string(), "No such file or directory"},
         {dir.string(), "Is a directory"},
-        {(dir / "file.bin").string() + std::string(1, '\0') + "x", "No such file or directory"},  // never the file before the NUL
+        {(dir / "file.bin").string() + std::string(1, '\0') + "x",
+         "No such file or directory"},  // never the file before the NUL
     };
     for (const auto& u : unreadable) {
         const WholeFile r = ReadWholeFile(u.path);

@@ -20,7 +20,8 @@ using SceneTests::Slot;
 namespace {
 
 std::vector<FieldError> Read(SceneProbe& p, const std::string& json, const JsonReadOptions& options = {}) {
-    return ReadFields(Json::parse(json), [&p](Platform::FieldVisitor& v) { p.VisitFields(v); }, options);
+    return ReadFields(
+        Json::parse(json), [&p](Platform::FieldVisitor& v) { p.VisitFields(v); }, options);
 }
 
 std::string Describe(const std::vector<FieldError>& errors) {
@@ -48,7 +49,8 @@ TEST(JsonReadVisitor, ValueForms) {
         {R"({"m_on": 1})", untouched, "m_on: expected true or false, found 1"},
         {R"({"m_count": 2147483647})", [](auto& p) { return p.m_count == 2147483647; }, ""},
         {R"({"m_count": -2147483648})", [](auto& p) { return p.m_count == -2147483647 - 1; }, ""},
-        {R"({"m_count": 2147483648})", untouched, "m_count: expected a whole number that fits in 32 bits, found 2147483648"},
+        {R"({"m_count": 2147483648})", untouched,
+         "m_count: expected a whole number that fits in 32 bits, found 2147483648"},
         {R"({"m_count": 2.5})", untouched, "m_count: expected a whole number that fits in 32 bits, found 2.5"},
         {R"({"m_speed": 0.25})", [](auto& p) { return p.m_speed == 0.25f; }, ""},
         {R"({"m_speed": 3})", [](auto& p) { return p.m_speed == 3.f; }, ""},
@@ -56,35 +58,74 @@ TEST(JsonReadVisitor, ValueForms) {
         {R"({"m_speed": "fast"})", untouched, "m_speed: expected a number, found \"fast\""},
         {R"({"m_weight": 1e300})", [](auto& p) { return p.m_weight == 1e300; }, ""},
         {R"({"m_label": 5})", untouched, "m_label: expected a string, found 5"},
-        {R"({"m_offset": [1, -2.5]})", [](auto& p) { return p.m_offset == Vector2{1, -2.5f}; }, ""},
+        {R"({"m_offset": [1, -2.5]})",
+         [](auto& p) {
+             return p.m_offset == Vector2{1, -2.5f};
+         },
+         ""},
         {R"({"m_offset": [1]})", untouched, "m_offset: expected [x, y], found [1]"},
         {R"({"m_offset": [1, "2"]})", untouched, "m_offset: expected [x, y], found [1,\"2\"]"},
-        {R"({"m_spin": [0, 0, 90]})", [](auto& p) { return p.m_spin == Platform::Vector3{0, 0, 90}; }, ""},
-        {R"({"m_tint": [0.5, 0.25, 0]})", [](auto& p) { return p.m_tint == Color{0.5f, 0.25f, 0, 1}; }, ""},
-        {R"({"m_tint": [0, 0, 0, 0.5]})", [](auto& p) { return p.m_tint == Color{0, 0, 0, 0.5f}; }, ""},
-        {R"({"m_tint": "#FF8000"})", [](auto& p) { return p.m_tint == Color{1, 128 / 255.f, 0, 1}; }, ""},
-        {R"({"m_tint": "#ff800040"})", [](auto& p) { return p.m_tint == Color{1, 128 / 255.f, 0, 64 / 255.f}; }, ""},
-        {R"({"m_tint": "#GG8000"})", untouched, "m_tint: expected a colour [r, g, b, a] or \"#RRGGBB\" or \"#RRGGBBAA\", found \"#GG8000\""},
-        {R"({"m_tint": [1, 0]})", untouched, "m_tint: expected a colour [r, g, b, a] or \"#RRGGBB\" or \"#RRGGBBAA\", found [1,0]"},
+        {R"({"m_spin": [0, 0, 90]})",
+         [](auto& p) {
+             return p.m_spin == Platform::Vector3{0, 0, 90};
+         },
+         ""},
+        {R"({"m_tint": [0.5, 0.25, 0]})",
+         [](auto& p) {
+             return p.m_tint == Color{0.5f, 0.25f, 0, 1};
+         },
+         ""},
+        {R"({"m_tint": [0, 0, 0, 0.5]})",
+         [](auto& p) {
+             return p.m_tint == Color{0, 0, 0, 0.5f};
+         },
+         ""},
+        {R"({"m_tint": "#FF8000"})",
+         [](auto& p) {
+             return p.m_tint == Color{1, 128 / 255.f, 0, 1};
+         },
+         ""},
+        {R"({"m_tint": "#ff800040"})",
+         [](auto& p) {
+             return p.m_tint == Color{1, 128 / 255.f, 0, 64 / 255.f};
+         },
+         ""},
+        {R"({"m_tint": "#GG8000"})", untouched,
+         "m_tint: expected a colour [r, g, b, a] or \"#RRGGBB\" or \"#RRGGBBAA\", found \"#GG8000\""},
+        {R"({"m_tint": [1, 0]})", untouched,
+         "m_tint: expected a colour [r, g, b, a] or \"#RRGGBB\" or \"#RRGGBBAA\", found [1,0]"},
         // Enumerations: by number or by name; numbers must be listed ones.
         {R"({"m_flavour": 5})", [](auto& p) { return p.m_flavour == Flavour::Sour; }, ""},
         {R"({"m_flavour": "Sweet"})", [](auto& p) { return p.m_flavour == Flavour::Sweet; }, ""},
-        {R"({"m_flavour": "Bitter"})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"Bitter\""},
-        {R"({"m_flavour": "sweet"})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"sweet\"; did you mean \"Sweet\"?"},
+        {R"({"m_flavour": "Bitter"})", untouched,
+         "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"Bitter\""},
+        {R"({"m_flavour": "sweet"})", untouched,
+         "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found \"sweet\"; did you mean \"Sweet\"?"},
         {R"({"m_flavour": 3})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found 3"},
         {R"({"m_flavour": 1.0})", untouched, "m_flavour: expected one of Plain (0), Sweet (1), Sour (5), found 1.0"},
         {R"({"m_slot": 42})", [](auto& p) { return p.m_slot == static_cast<Slot>(42); }, ""},
         {R"({"m_slot": "First"})", untouched, "m_slot: expected one of the whole numbers, found \"First\""},
         // Lists take the JSON's length; a bad element is named by its index.
-        {R"({"m_numbers": [3, 1, 2]})", [](auto& p) { return p.m_numbers == std::vector<int>{3, 1, 2}; }, ""},
-        {R"({"m_numbers": [3, "x"]})", [](auto& p) { return p.m_numbers == std::vector<int>{3, 0}; },
+        {R"({"m_numbers": [3, 1, 2]})",
+         [](auto& p) {
+             return p.m_numbers == std::vector<int>{3, 1, 2};
+         },
+         ""},
+        {R"({"m_numbers": [3, "x"]})",
+         [](auto& p) {
+             return p.m_numbers == std::vector<int>{3, 0};
+         },
          "m_numbers[1]: expected a whole number that fits in 32 bits, found \"x\""},
         {R"({"m_numbers": 3})", untouched, "m_numbers: expected a list [...], found 3"},
-        {R"({"m_flags": [true, false, true]})", [](auto& p) { return p.m_flags == std::vector<bool>{true, false, true}; }, ""},
+        {R"({"m_flags": [true, false, true]})",
+         [](auto& p) {
+             return p.m_flags == std::vector<bool>{true, false, true};
+         },
+         ""},
         {R"({"m_shelf": {"m_notes": [{"m_id": "a"}, {"m_id": "b", "m_count": 2}], "m_top": {"m_id": "t"}}})",
          [](auto& p) {
-             return p.m_shelf.m_notes.size() == 2 && p.m_shelf.m_notes[1].m_id == "b" && p.m_shelf.m_notes[1].m_count == 2 &&
-                    p.m_shelf.m_top.m_id == "t";
+             return p.m_shelf.m_notes.size() == 2 && p.m_shelf.m_notes[1].m_id == "b" &&
+                    p.m_shelf.m_notes[1].m_count == 2 && p.m_shelf.m_top.m_id == "t";
          },
          ""},
         {R"({"m_shelf": "full"})", untouched, "m_shelf: expected an object, found \"full\""},

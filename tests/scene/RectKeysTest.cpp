@@ -93,7 +93,8 @@ TEST(RectKeys, ValuesOutsideTheirRangesAreProblemsAndClamped) {
     vast.scale = {1000, 1000, 1};
     vast.rotation = {0, 0, 36000};
     const Case cases[] = {
-        {R"({"anchorMax": [-1e9, 1]})", "anchorMax: outside -10..10 (fractions of the parent's size); the nearest value inside is used", wideAnchor},
+        {R"({"anchorMax": [-1e9, 1]})",
+         "anchorMax: outside -10..10 (fractions of the parent's size); the nearest value inside is used", wideAnchor},
         {R"({"pos": [1e30, -1e30], "size": [100001, 5]})",
          "pos: outside -100000..100000 (canvas units); the nearest value inside is used;"
          "size: outside -100000..100000 (canvas units); the nearest value inside is used",
@@ -107,7 +108,8 @@ TEST(RectKeys, ValuesOutsideTheirRangesAreProblemsAndClamped) {
     for (const Case& c : cases) {
         RectKeys k;
         std::string problems;
-        for (auto& [key, problem] : k.Read(Json::parse(c.json))) problems += (problems.empty() ? "" : ";") + key + ": " + problem;
+        for (auto& [key, problem] : k.Read(Json::parse(c.json)))
+            problems += (problems.empty() ? "" : ";") + key + ": " + problem;
         EXPECT_EQ(problems, c.problem) << c.json;
         EXPECT_EQ(k.anchorMin, c.expected.anchorMin) << c.json;
         EXPECT_EQ(k.anchorMax, c.expected.anchorMax) << c.json;
@@ -156,9 +158,11 @@ TEST(RectKeys, WriteGivesOnlyWhatDiffersAndReadsBack) {
 TEST(RectKeys, PrefabInstanceKeepsTheKeysItsEntryDoesNotGive) {
     Testing::TestWorld t;
     Install(t.World());
-    t.WriteContent("prefabs/tile.prefab.json", R"({"name": "Tile", "rect": {"pivot": [0, 0], "size": [30, 40], "rotation": 10}})");
+    t.WriteContent("prefabs/tile.prefab.json",
+                   R"({"name": "Tile", "rect": {"pivot": [0, 0], "size": [30, 40], "rotation": 10}})");
     ObjectList scene(ObjectList::Kind::Templates);
-    ASSERT_TRUE(ReadScene("s", R"({"objects": [{"prefab": "prefabs/tile", "rect": {"pos": [7, 8], "scale": 2}}]})", scene));
+    ASSERT_TRUE(
+        ReadScene("s", R"({"objects": [{"prefab": "prefabs/tile", "rect": {"pos": [7, 8], "scale": 2}}]})", scene));
     EXPECT_TRUE(t.Log().Errors().empty());
     const Platform::ElementRect* r = scene.Objects().front()->GetRect();
     EXPECT_EQ(r->Pivot(), (Vector2{0, 0}));

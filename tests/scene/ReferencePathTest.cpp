@@ -32,14 +32,14 @@ TEST(ReferencePath, ResolvesFromTheRootTheHolderAndItsParent) {
         {"@./Handle", cup, handle},
         {"@..", cup, room},
         {"@../Shelf", cup, shelf},
-        {"@../../..", cup, nullptr},          // the scene root is not an object
-        {"@../../../Other", cup, other},      // above a root object is the scene root
+        {"@../../..", cup, nullptr},           // the scene root is not an object
+        {"@../../../Other", cup, other},       // above a root object is the scene root
         {"@../../../../Other", cup, nullptr},  // nothing above the scene root
         {"@/", nullptr, nullptr},
         {"@/Nope", nullptr, nullptr},
-        {"@/Canvas/Cup", nullptr, nullptr},    // names are exact steps, not a search
+        {"@/Canvas/Cup", nullptr, nullptr},  // names are exact steps, not a search
         {"@/canvas", nullptr, nullptr},
-        {"@./Handle", nullptr, nullptr},       // relative needs a holder
+        {"@./Handle", nullptr, nullptr},  // relative needs a holder
         {"Canvas", nullptr, nullptr},
         {"@", nullptr, nullptr},
         {"@Canvas", nullptr, nullptr},

@@ -72,7 +72,8 @@ TEST(SceneFile, ThreeFaultsAreLoggedAndTheRestLoads) {
 
     const std::vector<std::string> expected = {
         "scenes/kitchen.scene.json: /Canvas/Cup: components[0]: unknown component type \"Teapot\"",
-        "scenes/kitchen.scene.json: /Canvas/Cup: SceneProbe.m_count: expected a whole number that fits in 32 bits, found \"three\"",
+        "scenes/kitchen.scene.json: /Canvas/Cup: SceneProbe.m_count: expected a whole number that fits in 32 bits, "
+        "found \"three\"",
         "scenes/kitchen.scene.json: /Canvas/Saucer: SceneProbe.m_target: reference \"@/Canvas/Spoon\" names nothing",
     };
     EXPECT_EQ(t.Log().Errors(), expected);
@@ -112,7 +113,8 @@ TEST(SceneFile, ErrorsCarryTheirPartsSeparately) {
 
 TEST(SceneFile, OldPlatformNamesAreErrorsThatNameTheNewOnes) {
     SceneRig r;
-    ASSERT_TRUE(r.Read(R"({"objects": [{"name": "Canvas", "activeSelf": true, "rect": {"sizeDelta": [10, 10]}, "components": [
+    ASSERT_TRUE(
+        r.Read(R"({"objects": [{"name": "Canvas", "activeSelf": true, "rect": {"sizeDelta": [10, 10]}, "components": [
         {"type": "Canvas", "sortingOrder": 2},
         {"type": "CanvasScaler", "screenMatchMode": "Expand", "matchWidthOrHeight": 1},
         {"type": "Image", "raycastTarget": false},
@@ -121,10 +123,12 @@ TEST(SceneFile, OldPlatformNamesAreErrorsThatNameTheNewOnes) {
     for (auto& e : r.errors) found.push_back(e.component + "." + e.field + ": " + e.problem);
     std::sort(found.begin(), found.end());
     const std::vector<std::string> expected = {
-        ".activeSelf: unknown key (expected name, active, rect, components, children or prefab); did you mean \"active\"?",
+        ".activeSelf: unknown key (expected name, active, rect, components, children or prefab); did you mean "
+        "\"active\"?",
         "Canvas.sortingOrder: unknown field; did you mean \"drawOrder\"?",
         "CanvasScaler.matchWidthOrHeight: unknown field; did you mean \"match\"?",
-        "CanvasScaler.screenMatchMode: expected one of Blend (0), Fit (1), Fill (2), found \"Expand\"; did you mean \"Fit\"?",
+        "CanvasScaler.screenMatchMode: expected one of Blend (0), Fit (1), Fill (2), found \"Expand\"; did you mean "
+        "\"Fit\"?",
         "Image.raycastTarget: unknown field; did you mean \"catchesTouches\"?",
         "OpacityGroup.blocksRaycasts: unknown field; did you mean \"blocksTouches\"?",
         "OpacityGroup.interactable: unknown field; did you mean \"interactive\"?",
@@ -166,9 +170,12 @@ TEST(SceneFile, BadReferencesAreErrorsAndLeaveTheFieldEmpty) {
     ASSERT_TRUE(r.Read(R"({"objects": [{"name": "A", "components": [{"type": "SceneProbe",
         "m_target": "/A", "m_rect": "@/..", "m_image": "@/A", "m_targets": ["@/A/Nope", 7], "m_template": {"prefab": 3}}]}]})"));
     const std::vector<std::string> expected = {
-        "scenes/test.scene.json: /A: SceneProbe.m_target: expected a reference such as \"@/A/B\", \"@./C\" or \"@../B\", found \"/A\"",
-        "scenes/test.scene.json: /A: SceneProbe.m_targets[1]: expected a reference (\"@/A/B\", \"@./C\", \"@../B\", {\"prefab\": ...} or null), found 7",
-        "scenes/test.scene.json: /A: SceneProbe.m_template: expected a template {\"prefab\": \"prefabs/name\"}, found {\"prefab\":3}",
+        "scenes/test.scene.json: /A: SceneProbe.m_target: expected a reference such as \"@/A/B\", \"@./C\" or "
+        "\"@../B\", found \"/A\"",
+        "scenes/test.scene.json: /A: SceneProbe.m_targets[1]: expected a reference (\"@/A/B\", \"@./C\", \"@../B\", "
+        "{\"prefab\": ...} or null), found 7",
+        "scenes/test.scene.json: /A: SceneProbe.m_template: expected a template {\"prefab\": \"prefabs/name\"}, found "
+        "{\"prefab\":3}",
         "scenes/test.scene.json: /A: SceneProbe.m_rect: reference \"@/..\" names nothing",
         "scenes/test.scene.json: /A: SceneProbe.m_image: reference \"@/A\" names /A, which has no Image",
         "scenes/test.scene.json: /A: SceneProbe.m_targets[0]: reference \"@/A/Nope\" names nothing",
@@ -273,9 +280,11 @@ TEST(SceneFile, PrefabFaults) {
     const std::vector<std::string> expected = {
         "scenes/test.scene.json: /Canvas/children[0]: prefab: no prefab \"prefabs/nope\" (prefabs/nope.prefab.json)",
         "scenes/test.scene.json: /Canvas/children[1]: prefab: expected a prefab path such as \"prefabs/cup\", found 5",
-        "prefabs/loop.prefab.json: /Loop/children[0]: prefab: prefab \"prefabs/loop\" contains itself (prefabs/loop -> prefabs/loop)",
+        "prefabs/loop.prefab.json: /Loop/children[0]: prefab: prefab \"prefabs/loop\" contains itself (prefabs/loop -> "
+        "prefabs/loop)",
         "prefabs/broken.prefab.json: /Broken: components[0]: unknown component type \"Teapot\"",
-        "scenes/test.scene.json: /Canvas/Broken: components[0]: the element rect is given by the object's \"rect\" key, not as a component",
+        "scenes/test.scene.json: /Canvas/Broken: components[0]: the element rect is given by the object's \"rect\" "
+        "key, not as a component",
         "scenes/test.scene.json: /Canvas: SceneProbe.m_template: no prefab \"prefabs/gone\" (prefabs/gone.prefab.json)",
     };
     EXPECT_EQ(r.Messages(), expected);
@@ -306,9 +315,12 @@ TEST(SceneFile, TextNotOfTheFormIsRefusedWithItsPlace) {
         {"entry not an object", R"({"objects": [5]})", true, "/objects[0]: expected an object entry"},
         {"bad name", R"({"objects": [{"name": 5}]})", true, "/objects[0]: name: expected a string"},
         {"bad active", R"({"objects": [{"active": "yes"}]})", true, "/Object: active: expected true or false"},
-        {"components not a list", R"({"objects": [{"components": {"type": "Image"}}]})", true, "/Object: components: expected a list"},
-        {"component not an object", R"({"objects": [{"components": [3]}]})", true, "/Object: components[0]: expected a component"},
-        {"component type not text", R"({"objects": [{"components": [{"type": 3}]}]})", true, "/Object: components[0]: expected a component"},
+        {"components not a list", R"({"objects": [{"components": {"type": "Image"}}]})", true,
+         "/Object: components: expected a list"},
+        {"component not an object", R"({"objects": [{"components": [3]}]})", true,
+         "/Object: components[0]: expected a component"},
+        {"component type not text", R"({"objects": [{"components": [{"type": 3}]}]})", true,
+         "/Object: components[0]: expected a component"},
         {"rect as component", R"({"objects": [{"components": [{"type": "ElementRect"}]}]})", true,
          "/Object: components[0]: the element rect is given by the object's \"rect\" key"},
         {"children not a list", R"({"objects": [{"children": 3}]})", true, "/Object: children: expected a list"},

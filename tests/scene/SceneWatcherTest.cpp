@@ -26,8 +26,8 @@ namespace {
 
 // A room of one cup, whose lid comes from a prefab that holds a knob from another prefab.
 std::string RoomText(const std::string& cupLabel) {
-    return R"({"name": "room", "objects": [{"name": "Cup", "components": [{"type": "SceneProbe", "m_label": ")" + cupLabel +
-           R"("}], "children": [{"prefab": "prefabs/lid", "name": "Lid"}]}]})";
+    return R"({"name": "room", "objects": [{"name": "Cup", "components": [{"type": "SceneProbe", "m_label": ")" +
+           cupLabel + R"("}], "children": [{"prefab": "prefabs/lid", "name": "Lid"}]}]})";
 }
 
 std::string LidText(const std::string& label) {
@@ -97,7 +97,7 @@ TEST(SceneWatcher, AnEditedSceneOrPrefabIsPlayedAgainAsAFreshVisit) {
 TEST(SceneWatcher, NothingHappensUntilAFileTheSceneUsesChangesAndAPollIsDue) {
     WatchedRoom r;
     SceneObject* before = r.Cup();
-    r.t.WriteContent("scenes/room.scene.json", RoomText("one"));  // saved again, bytes unchanged
+    r.t.WriteContent("scenes/room.scene.json", RoomText("one"));      // saved again, bytes unchanged
     r.t.WriteContent("prefabs/spoon.prefab.json", KnobText("bent"));  // not used by the room
     EXPECT_EQ(r.watcher->Poll(), Outcome::Unchanged);
     EXPECT_EQ(r.Cup(), before);
@@ -120,7 +120,8 @@ TEST(SceneWatcher, AnEditWithErrorsIsReportedOnceAndTheScenePlaysOn) {
     } cases[] = {
         {"not JSON", "scenes/room.scene.json", "{\"objects\": [", "scenes/room.scene.json:1:"},
         {"unknown field", "scenes/room.scene.json",
-         R"({"objects": [{"name": "Cup", "components": [{"type": "SceneProbe", "m_lable": "x"}]}]})", "SceneProbe.m_lable"},
+         R"({"objects": [{"name": "Cup", "components": [{"type": "SceneProbe", "m_lable": "x"}]}]})",
+         "SceneProbe.m_lable"},
         {"broken prefab", "prefabs/lid.prefab.json", R"({"name": "Lid", "components": [{"type": "Teapot"}]})",
          "unknown component type \"Teapot\""},
         {"broken inner prefab", "prefabs/knob.prefab.json", R"({"name": "Knob", "components": [{"type": "Teapot"}]})",
@@ -149,8 +150,9 @@ TEST(SceneWatcher, AnEditWithErrorsIsReportedOnceAndTheScenePlaysOn) {
 
 TEST(SceneWatcher, APrefabFileWrittenAfterTheSceneThatNamesItIsPickedUp) {
     WatchedRoom r;
-    const std::string withSaucer = R"({"name": "room", "objects": [{"name": "Cup", "components": [{"type": "SceneProbe",)"
-                                   R"( "m_label": "on a saucer"}], "children": [{"prefab": "prefabs/saucer"}]}]})";
+    const std::string withSaucer =
+        R"({"name": "room", "objects": [{"name": "Cup", "components": [{"type": "SceneProbe",)"
+        R"( "m_label": "on a saucer"}], "children": [{"prefab": "prefabs/saucer"}]}]})";
     r.t.WriteContent("scenes/room.scene.json", withSaucer);
     EXPECT_EQ(r.watcher->Poll(), Outcome::Refused);
     EXPECT_EQ(r.t.Log().Count("no prefab \"prefabs/saucer\""), 1u);

@@ -102,8 +102,7 @@ TEST(SceneWriter, WritesOnlyWhatDiffersFromNew) {
     probe->m_flavour = Flavour::Sweet;
     probe->m_target = a;
     a->AddChild(std::make_unique<SceneObject>("B"))->GetRect()->SetSize({50, 100});
-    EXPECT_EQ(WriteScene(scene).dump(),
-              R"({"name":"bare","objects":[{"name":"A","components":[{"type":"Image"},)"
-              R"({"type":"SceneProbe","m_flavour":1,"m_target":"@/A"}],)"
-              R"("children":[{"name":"B","rect":{"size":[50.0,100.0]}}]}]})");
+    EXPECT_EQ(WriteScene(scene).dump(), R"({"name":"bare","objects":[{"name":"A","components":[{"type":"Image"},)"
+                                        R"({"type":"SceneProbe","m_flavour":1,"m_target":"@/A"}],)"
+                                        R"("children":[{"name":"B","rect":{"size":[50.0,100.0]}}]}]})");
 }

@@ -12,10 +12,13 @@ TEST(Suggest, EditDistanceCountsEachSlipOnce) {
         const char* b;
         int distance;
     } cases[] = {
-        {"m_isSaveable", "m_isSaveable", 0}, {"m_isSavable", "m_isSaveable", 1},  // a letter left out
-        {"m_isSaevable", "m_isSaveable", 1},                                      // two letters swapped
-        {"ZrlTapable", "ZrlTappable", 1},     {"zrltappable", "ZrlTappable", 0},  // case is not a slip
-        {"", "abc", 3},                       {"colour", "color", 1},
+        {"m_isSaveable", "m_isSaveable", 0},
+        {"m_isSavable", "m_isSaveable", 1},   // a letter left out
+        {"m_isSaevable", "m_isSaveable", 1},  // two letters swapped
+        {"ZrlTapable", "ZrlTappable", 1},
+        {"zrltappable", "ZrlTappable", 0},  // case is not a slip
+        {"", "abc", 3},
+        {"colour", "color", 1},
     };
     for (const auto& c : cases) EXPECT_EQ(EditDistance(c.a, c.b), c.distance) << c.a << " / " << c.b;
 }
@@ -32,7 +35,8 @@ TEST(Suggest, OnlyANearAndUnambiguousNameIsSuggested) {
 TEST(Suggest, AnOldNameIsSuggestedItsNewOneOnlyWhereThatIsExpected) {
     EXPECT_EQ(DidYouMean("Expand", {"Blend", "Fit", "Fill"}), "; did you mean \"Fit\"?");
     EXPECT_EQ(DidYouMean("anchoredPosition", {"anchorMin", "pivot", "pos", "size"}), "; did you mean \"pos\"?");
-    EXPECT_EQ(DidYouMean("Expand", {"Expands", "Other"}), "; did you mean \"Expands\"?") << "no new name here: the nearest";
+    EXPECT_EQ(DidYouMean("Expand", {"Expands", "Other"}), "; did you mean \"Expands\"?")
+        << "no new name here: the nearest";
     EXPECT_EQ(DidYouMean("interactable", {"m_target"}), "");
 }
 

@@ -20,8 +20,8 @@
 #include "studio/TgpZrlLocale.h"
 #include "studio/TgpZrlSystem.h"
 #include "support/TestWorld.h"
-#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/persistence/ZrlPersister.h"
 
 namespace fs = std::filesystem;
@@ -51,8 +51,12 @@ struct Menu {
         t.Tap(o->GetRect());
         t.StepSeconds(0.3f);
     }
-    Tanglepod::Zarlo::TgpZrlSystem* Studio() { return Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlSystem>(); }
-    Tanglepod::Zarlo::TgpZrlLocale* Panel() { return Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlLocale>(); }
+    Tanglepod::Zarlo::TgpZrlSystem* Studio() {
+        return Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlSystem>();
+    }
+    Tanglepod::Zarlo::TgpZrlLocale* Panel() {
+        return Brisolen::Core::BrisEngine::Instance()->GetSystem<Tanglepod::Zarlo::TgpZrlLocale>();
+    }
 };
 
 struct MenuTest : ::testing::Test {
@@ -66,18 +70,27 @@ TEST_F(MenuTest, EachButtonDoesItsThing) {
         std::function<bool(Menu&)> done;
     };
     const Case cases[] = {
-        {"Canvas/Sound", [](Menu& m) { return !m.Studio()->IsSoundOn() && m.Find("Canvas/Sound/OffMark")->Active() &&
-                                              !m.Find("Canvas/Music/OffMark")->Active(); }},
-        {"Canvas/Music", [](Menu& m) { return !m.Studio()->IsBGMOn() && m.Find("Canvas/Music/OffMark")->Active() &&
-                                              !m.Find("Canvas/Sound/OffMark")->Active(); }},
+        {"Canvas/Sound",
+         [](Menu& m) {
+             return !m.Studio()->IsSoundOn() && m.Find("Canvas/Sound/OffMark")->Active() &&
+                    !m.Find("Canvas/Music/OffMark")->Active();
+         }},
+        {"Canvas/Music",
+         [](Menu& m) {
+             return !m.Studio()->IsBGMOn() && m.Find("Canvas/Music/OffMark")->Active() &&
+                    !m.Find("Canvas/Sound/OffMark")->Active();
+         }},
         {"Canvas/Language", [](Menu& m) { return m.Panel()->Owner()->ActiveInHierarchy(); }},
         {"Canvas/CreditsButton", [](Menu& m) { return m.Find("Canvas/Credits")->ActiveInHierarchy(); }},
-        {"Canvas/MoreGames", [](Menu& m) {
+        {"Canvas/MoreGames",
+         [](Menu& m) {
              auto* gate = Brisolen::Monetization::ParentalGate::Find();
              return gate && gate->IsAsking() && m.t.World().OpenedUrls().empty();
          }},
-        {"Canvas/House", [](Menu& m) { return m.t.World().Scenes().ActiveSceneName() == m.t.World().Scenes().BuildList()[1]; }},
-        {"Canvas/StartOverButton", [](Menu& m) {
+        {"Canvas/House",
+         [](Menu& m) { return m.t.World().Scenes().ActiveSceneName() == m.t.World().Scenes().BuildList()[1]; }},
+        {"Canvas/StartOverButton",
+         [](Menu& m) {
              auto* gate = Brisolen::Monetization::ParentalGate::Find();
              return gate && gate->IsAsking() && !m.Find("Canvas/StartOver")->Active();
          }},
@@ -132,7 +145,9 @@ TEST_F(MenuTest, ThePrivacyPolicyOpensFromTheCreditsThroughTheGate) {
 
 TEST_F(MenuTest, InArabicTheStartOverPanelReadsFromTheRight) {
     Menu m(data);
-    auto x = [&m](const std::string& path) { return m.Find("Canvas/StartOver/Panel/" + path)->GetRect()->AnchoredPosition().x; };
+    auto x = [&m](const std::string& path) {
+        return m.Find("Canvas/StartOver/Panel/" + path)->GetRect()->AnchoredPosition().x;
+    };
     const float yes = x("Yes"), picture = x("Yes/Picture");
     ASSERT_GT(yes, 0.f);
     ASSERT_LT(picture, 0.f);  // left of its label
@@ -168,13 +183,15 @@ constexpr const char* kPlayedState =
     R"({"m_sceneId":"kitchen","m_saveables":[{"id":"Cup","kv":[{"k":"x","v":"321"},{"k":"y","v":"-123"},{"k":"parent","v":""}]}]},)"
     R"({"m_sceneId":"garden","m_saveables":[{"id":"Apple1","kv":[{"k":"parent","v":"Basket"}]}]}],)"
     R"("m_records":{"id":"rec","kv":[{"k":"visits","v":"3"}]},"m_processedRecords":{"id":"processed_rec","kv":[{"k":"visits","v":"3"}]}})";
-constexpr const char* kPlayedHome = R"({"m_canvas":[{"name":"HousePicture","color":"ev_paint_blue"}],"m_backToMap":true})";
+constexpr const char* kPlayedHome =
+    R"({"m_canvas":[{"name":"HousePicture","color":"ev_paint_blue"}],"m_backToMap":true})";
 
 // Every write of every data folder takes a while, so that a save handed over just before is
 // still queued when the next thing happens. Nothing here waits on the clock.
 struct SlowDisk {
     SlowDisk() {
-        Platform::PersistentData::SetStepHook([](Platform::WriteStep) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
+        Platform::PersistentData::SetStepHook(
+            [](Platform::WriteStep) { std::this_thread::sleep_for(std::chrono::milliseconds(5)); });
     }
     ~SlowDisk() { Platform::PersistentData::SetStepHook(nullptr); }
 };
@@ -204,7 +221,8 @@ struct StartOverTest : MenuTest {
         m.Tap("Canvas/StartOverButton");
         auto* gate = Brisolen::Monetization::ParentalGate::Find();
         ASSERT_TRUE(gate && gate->IsAsking());
-        for (char digit : std::to_string(answer.value_or(gate->Answer()))) m.Tap("ParentalGate/Panel/Keys/Key_" + std::string(1, digit));
+        for (char digit : std::to_string(answer.value_or(gate->Answer())))
+            m.Tap("ParentalGate/Panel/Keys/Key_" + std::string(1, digit));
         m.Tap("ParentalGate/Panel/Keys/Key_ok");
     }
     static Brisolen::Zarlo::ZrlPersister& Play(Menu& m) { return *m.Studio()->Persister(); }
@@ -237,18 +255,21 @@ TEST_F(StartOverTest, AGateRefusedOrClosedOrASecondNoErasesNothing) {
         std::function<void(Menu&)> act;
     };
     const Case cases[] = {
-        {"the gate closed", [](Menu& m) {
+        {"the gate closed",
+         [](Menu& m) {
              m.Tap("Canvas/StartOverButton");
              m.Tap("ParentalGate/Close");
          }},
         // 1 is never the product of two numbers from 2 to 9.
         {"a wrong answer", [](Menu& m) { AnswerGate(m, 1); }},
-        {"the gate locked after three wrong answers", [](Menu& m) {
+        {"the gate locked after three wrong answers",
+         [](Menu& m) {
              for (int i = 0; i < Brisolen::Monetization::ParentalGate::kMaxWrong; ++i) AnswerGate(m, 1);
              m.Tap("Canvas/StartOverButton");
              EXPECT_FALSE(Brisolen::Monetization::ParentalGate::Find()->IsAsking());
          }},
-        {"the second question answered no", [](Menu& m) {
+        {"the second question answered no",
+         [](Menu& m) {
              AnswerGate(m);
              EXPECT_TRUE(m.Find("Canvas/StartOver")->ActiveInHierarchy());
              m.Tap("Canvas/StartOver/Panel/No");

@@ -35,8 +35,13 @@ struct Studio {
 
     // runAdsOn: the run's ads switch (the game's --no-ads turns it off); first: the scene the
     // game starts in (--scene).
-    Studio(const std::string& data, const std::string& studioFields = "", bool runAdsOn = true, const char* first = "menu") :
-        t({.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"}, .dataFolder = data, .seed = 9, .ratePrompt = true, .adsOn = runAdsOn}) {
+    Studio(const std::string& data, const std::string& studioFields = "", bool runAdsOn = true,
+           const char* first = "menu")
+        : t({.moreContentRoots = {BRISOLEN_SOURCE_DIR "/content"},
+             .dataFolder = data,
+             .seed = 9,
+             .ratePrompt = true,
+             .adsOn = runAdsOn}) {
         Brisolen::Scene::Install(t.World());
         std::ofstream(fs::path(data) / "privacypolicy.txt") << R"({"m_firstStart":false})";
         t.WriteContent("prefabs/test/persisters.prefab.json", R"({"name": "Persisters",
@@ -44,7 +49,8 @@ struct Studio {
             "children": [{"name": "Rate", "components": [{"type": "RatePersister"}]}]})");
         t.WriteContent("prefabs/test/studio.prefab.json",
                        R"({"name": "Studio", "components": [{"type": "TgpZrlSystem")" + studioFields + "}]}");
-        t.WriteContent("prefabs/test/locale.prefab.json", R"({"name": "Languages", "components": [{"type": "TgpZrlLocale",
+        t.WriteContent("prefabs/test/locale.prefab.json",
+                       R"({"name": "Languages", "components": [{"type": "TgpZrlLocale",
             "m_languages": [{"m_code": "en"}, {"m_code": "ar"}]}],
             "children": [{"name": "Arabic", "components": [{"type": "Image"}, {"type": "PromptButton", "m_action": "ar"}]}]})");
         const std::string scene = R"({"name": "%", "objects": [{"name": "Engine", "components": [
@@ -100,7 +106,8 @@ TEST_F(StudioTest, StartingInARoomPlaysItsMusicOnce) {
 
 TEST_F(StudioTest, WithAdsOffNoNetworkIsMadeTheBannerStaysAwayAndNothingIsCounted) {
     Studio s(data);
-    auto* ads = Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Monetization::AdSystem>()
+    auto* ads = Brisolen::Core::BrisEngine::Instance()
+                    ->GetSystem<Brisolen::Monetization::AdSystem>()
                     ->GetManager<Brisolen::Monetization::AdInterstitialManager>();
     EXPECT_FALSE(ads->HasInitialized());
     s.system->ShowBanner(true);
@@ -111,7 +118,8 @@ TEST_F(StudioTest, WithAdsOffNoNetworkIsMadeTheBannerStaysAwayAndNothingIsCounte
 }
 
 TEST_F(StudioTest, WithAdsOnTheFourthCountedChangeShowsAnAdButNotAtTheChangeThatAskedForTheRatePrompt) {
-    const std::string fields = R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_showOrder": 1, "m_shouldLoad": true},
+    const std::string fields =
+        R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_showOrder": 1, "m_shouldLoad": true},
         "m_interstitialAppLovin": {"m_unitId": "k", "m_showOrder": 0, "m_shouldLoad": true})";
     Studio s(data, fields);
     EXPECT_TRUE(s.t.Log().Contains("AppLovin is not used in a child-directed app"));
@@ -168,7 +176,7 @@ TEST_F(StudioTest, TheMenuStopsItsOpeningSoundOnPlayAndEachSwitchShowsItsOwnMark
     menu->ToggleSound();
     EXPECT_FALSE(menu->m_soundOffBtn->Active());
     EXPECT_TRUE(menu->m_musicOffBtn->Active());  // the music is still off
-    menu->ToGame();  // the opening sound still waits out its delay
+    menu->ToGame();                              // the opening sound still waits out its delay
     s.t.StepSeconds(0.5f);
     EXPECT_FALSE(s.Playing("ding"));
     EXPECT_EQ(s.t.World().Scenes().ActiveSceneName(), "room_a");
@@ -201,10 +209,13 @@ TEST_F(StudioTest, SilencingKeepsTheMusicAndTheSparedClipsAndStopsTheRestEvenWai
 namespace {
 
 TEST_F(StudioTest, TheRunsAdsSwitchWinsOverTheDesignerData) {
-    Studio s(data, R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_shouldLoad": true})", false);
+    Studio s(data, R"(, "m_adsOn": true, "m_interstitialEngineAds": {"m_gameIdAndroid": "g", "m_shouldLoad": true})",
+             false);
     EXPECT_FALSE(s.system->ShouldShowAds());
-    EXPECT_FALSE(Brisolen::Core::BrisEngine::Instance()->GetSystem<Brisolen::Monetization::AdSystem>()
-                     ->GetManager<Brisolen::Monetization::AdInterstitialManager>()->HasInitialized());
+    EXPECT_FALSE(Brisolen::Core::BrisEngine::Instance()
+                     ->GetSystem<Brisolen::Monetization::AdSystem>()
+                     ->GetManager<Brisolen::Monetization::AdInterstitialManager>()
+                     ->HasInitialized());
 }
 
 }  // namespace
@@ -220,7 +231,8 @@ TEST(HomeEngine, StartsTheStudioSystemsInOrderWithThePrivacyPromptOnlyOnAFirstLa
     };
     for (const Case c : {Case{true, true}, Case{false, false}}) {
         SCOPED_TRACE(c.firstLaunch ? "first launch, ads on" : "returning player, ads off");
-        Testing::TestWorld t({.contentRoot = BRISOLEN_SOURCE_DIR "/content", .firstLaunch = c.firstLaunch, .adsOn = c.adsOn});
+        Testing::TestWorld t(
+            {.contentRoot = BRISOLEN_SOURCE_DIR "/content", .firstLaunch = c.firstLaunch, .adsOn = c.adsOn});
         Brisolen::Scene::Install(t.World());
         t.World().Scenes().LoadBuildList(t.ContentRoot());
         ASSERT_TRUE(t.World().LoadSceneNow("menu"));
@@ -229,8 +241,8 @@ TEST(HomeEngine, StartsTheStudioSystemsInOrderWithThePrivacyPromptOnlyOnAFirstLa
         ASSERT_NE(engine, nullptr);
         std::vector<std::string> systems;
         for (auto* s : engine->Systems()) systems.push_back(dynamic_cast<Platform::Component*>(s)->Owner()->Name());
-        EXPECT_EQ(systems, (std::vector<std::string>{"Persisters", "StudioSystem", "AudioSystem", "LanguagePanel", "AdSystem",
-                                                     "CrossPromo", "RatePrompt", "PrivacyPrompt"}));
+        EXPECT_EQ(systems, (std::vector<std::string>{"Persisters", "StudioSystem", "AudioSystem", "LanguagePanel",
+                                                     "AdSystem", "CrossPromo", "RatePrompt", "PrivacyPrompt"}));
         auto* privacy = engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>();
         ASSERT_NE(privacy, nullptr);
         EXPECT_EQ(privacy->Owner()->Active(), c.firstLaunch);
@@ -260,7 +272,9 @@ TEST(HomeEngine, AFirstStartSpeaksTheSystemsLanguageAndThePromptsFollowEveryChan
     auto promptTexts = [] {
         std::vector<std::string> texts;
         auto* engine = Brisolen::Core::BrisEngine::Instance();
-        for (auto* text : engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>()->Owner()->GetComponentsInDescendants<Platform::Text>(true))
+        for (auto* text : engine->GetSystem<PrivacyPolicy::PrivacyPolicyManager>()
+                              ->Owner()
+                              ->GetComponentsInDescendants<Platform::Text>(true))
             texts.push_back(text->text);
         return texts;
     };

@@ -14,7 +14,8 @@ TestWorldOptions ExampleOptions(const std::string& dataFolder) {
 }
 }  // namespace
 
-ExampleRoom::ExampleRoom(std::string room, const std::string& dataFolder) : t(ExampleOptions(dataFolder)), name(std::move(room)) {
+ExampleRoom::ExampleRoom(std::string room, const std::string& dataFolder)
+    : t(ExampleOptions(dataFolder)), name(std::move(room)) {
     Brisolen::Scene::Install(t.World());
 }
 

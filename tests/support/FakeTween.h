@@ -14,9 +14,20 @@ public:
     const std::string& TweenId() const override { return m_id; }
     bool IsPlaying() const override { return m_playing; }
     void Setup() override { ++setups; }
-    void Play() override { ++plays; m_playing = true; elapsed = 0.f; }
-    void Stop() override { ++stops; m_playing = false; }
-    void FastForward() override { ++fastForwards; m_playing = false; elapsed = m_duration; }
+    void Play() override {
+        ++plays;
+        m_playing = true;
+        elapsed = 0.f;
+    }
+    void Stop() override {
+        ++stops;
+        m_playing = false;
+    }
+    void FastForward() override {
+        ++fastForwards;
+        m_playing = false;
+        elapsed = m_duration;
+    }
     bool UpdateTween(float dt) override {
         ++updates;
         if (!m_playing) {

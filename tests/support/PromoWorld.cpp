@@ -17,7 +17,8 @@ namespace fs = std::filesystem;
 namespace Testing {
 
 std::string PromoPng(int w, int h) {
-    Platform::DecodedImage img{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 200)};
+    Platform::DecodedImage img{
+        w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 200)};
     return Platform::EncodePng(img);
 }
 
@@ -41,7 +42,8 @@ void PromoWorld::Start(bool ads) {
                                                            .offline = offline});
     Brisolen::Scene::Install(m_world->World());
     // The shipped prefab, asking for its description at every scene change.
-    std::string prefab = Platform::ReadWholeFile(BRISOLEN_SOURCE_DIR "/content/prefabs/prompts/cross_promo.prefab.json").bytes;
+    std::string prefab =
+        Platform::ReadWholeFile(BRISOLEN_SOURCE_DIR "/content/prefabs/prompts/cross_promo.prefab.json").bytes;
     const std::string interval = "\"m_loadJsonInterval\": 300";
     ASSERT_NE(prefab.find(interval), std::string::npos);
     prefab.replace(prefab.find(interval), interval.size(), "\"m_loadJsonInterval\": 0");
@@ -89,6 +91,8 @@ int PromoWorld::Shown() const {
     return n;
 }
 
-std::string PromoWorld::Stored() const { return Platform::ReadWholeFile((fs::path(m_data) / "crosspromo.txt").string()).bytes; }
+std::string PromoWorld::Stored() const {
+    return Platform::ReadWholeFile((fs::path(m_data) / "crosspromo.txt").string()).bytes;
+}
 
 }  // namespace Testing

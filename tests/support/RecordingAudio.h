@@ -24,8 +24,12 @@ public:
         m_calls.push_back({BackendCall::Play, playerId, clip.name, volume});
     }
     void Stop(int playerId) override { m_calls.push_back({BackendCall::Stop, playerId, {}, 0.f}); }
-    void SetVolume(int playerId, float volume) override { m_calls.push_back({BackendCall::SetVolume, playerId, {}, volume}); }
-    void SetPaused(bool paused) override { m_calls.push_back({paused ? BackendCall::Pause : BackendCall::Resume, 0, {}, 0.f}); }
+    void SetVolume(int playerId, float volume) override {
+        m_calls.push_back({BackendCall::SetVolume, playerId, {}, volume});
+    }
+    void SetPaused(bool paused) override {
+        m_calls.push_back({paused ? BackendCall::Pause : BackendCall::Resume, 0, {}, 0.f});
+    }
 
 private:
     std::vector<BackendCall>& m_calls;

@@ -7,7 +7,7 @@
 namespace Testing {
 
 Platform::SceneObject* AddPlainElement(Platform::SceneObject* parent, const std::string& name, Platform::Vector2 pos,
-                                  Platform::Vector2 size) {
+                                       Platform::Vector2 size) {
     Platform::SceneObject* o = parent->AddChild(std::make_unique<Platform::SceneObject>(name));
     o->GetRect()->SetAnchoredPosition(pos);
     o->GetRect()->SetSize(size);

@@ -19,7 +19,7 @@ Platform::SceneObject* AddRoomObject(Platform::SceneObject* parent, const std::s
                                      bool saveable = false);
 // A plain child element (no components), e.g. a collider's area.
 Platform::SceneObject* AddPlainElement(Platform::SceneObject* parent, const std::string& name,
-                                  Platform::Vector2 pos = {0.f, 0.f}, Platform::Vector2 size = {100.f, 100.f});
+                                       Platform::Vector2 pos = {0.f, 0.f}, Platform::Vector2 size = {100.f, 100.f});
 
 // Writes "<object>:<event id>:<scope>" (scope: Internal, Sibling or Global) for every event
 // its object hears into the list given to Listen, or nowhere.

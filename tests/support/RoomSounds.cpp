@@ -36,8 +36,13 @@ std::string SilentWavClip(float seconds) {
     const std::uint32_t rate = 8000;
     const auto bytes = static_cast<std::uint32_t>(std::lround(seconds * rate));
     std::string w;
-    auto put32 = [&w](std::uint32_t v) { for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i) & 0xff)); };
-    auto put16 = [&w](std::uint16_t v) { w.push_back(static_cast<char>(v & 0xff)); w.push_back(static_cast<char>(v >> 8)); };
+    auto put32 = [&w](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) w.push_back(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    auto put16 = [&w](std::uint16_t v) {
+        w.push_back(static_cast<char>(v & 0xff));
+        w.push_back(static_cast<char>(v >> 8));
+    };
     w += "RIFF";
     put32(36 + bytes);
     w += "WAVEfmt ";

@@ -3,10 +3,10 @@
 #include "core/BrisEngine.h"
 #include "core/SceneStarter.h"
 #include "platform/Canvas.h"
-#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/controllers/ZrlGameController.h"
-#include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/objects/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 using Platform::SceneObject;
 
@@ -36,7 +36,8 @@ RoomWorld::RoomWorld(TestWorldOptions options) : TestWorld(std::move(options)) {
         canvas->AddComponent<Platform::Canvas>();
         canvas->AddComponent<Platform::CanvasScaler>()->referenceResolution =
             referenceResolution.x > 0.f ? referenceResolution
-                                        : Platform::Vector2{static_cast<float>(World().ScreenWidth()), static_cast<float>(World().ScreenHeight())};
+                                        : Platform::Vector2{static_cast<float>(World().ScreenWidth()),
+                                                            static_cast<float>(World().ScreenHeight())};
         SceneObject* main = canvas->AddChild(std::make_unique<SceneObject>("Main"));
         main->GetRect()->SetAnchors({0, 0}, {1, 1});
         main->GetRect()->SetSize({0, 0});
@@ -99,7 +100,8 @@ SceneObject* RoomWorld::Find(const std::string& path) const {
 
 void FlushSaves() {
     auto* engine = Brisolen::Core::BrisEngine::Instance();
-    if (auto* p = engine ? engine->GetSystem<Brisolen::Serialization::GamePersisters>() : nullptr) p->Serializer().Flush();
+    if (auto* p = engine ? engine->GetSystem<Brisolen::Serialization::GamePersisters>() : nullptr)
+        p->Serializer().Flush();
 }
 
 }  // namespace Testing

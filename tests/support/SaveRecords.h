@@ -65,9 +65,7 @@ std::string FullRead(const std::string& text) {
     try {
         const nlohmann::json json = nlohmann::json::parse(text);
         if (!json.is_object() || !Brisolen::Scene::FromJson(json, record)) return "";
-    } catch (const nlohmann::json::exception&) {
-        return "";
-    }
+    } catch (const nlohmann::json::exception&) { return ""; }
     return Brisolen::Serialization::JsonDataSerializer::ToText(Brisolen::Serialization::RecordRef(record));
 }
 

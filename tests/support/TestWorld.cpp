@@ -32,7 +32,8 @@ TestWorld::TestWorld(TestWorldOptions options) : m_options(std::move(options)) {
     }
     WriteIfMissing(Brisolen::Zarlo::RatePersister::kFileName, R"({"m_stopRateGame":true,"m_counter":0})",
                    !m_options.firstLaunch && !m_options.ratePrompt);
-    WriteIfMissing(PrivacyPolicy::PrivacyPolicyPersister::filename, R"({"m_firstStart":false})", !m_options.firstLaunch);
+    WriteIfMissing(PrivacyPolicy::PrivacyPolicyPersister::filename, R"({"m_firstStart":false})",
+                   !m_options.firstLaunch);
     m_contentRoot = m_options.contentRoot;
     if (m_contentRoot.empty()) {
         m_contentRoot = MakeTempFolder("nestwick-content");
@@ -91,8 +92,8 @@ Platform::SceneObject* TestWorld::MakeCanvas(Platform::Vector2 referenceResoluti
     return c;
 }
 
-Platform::SceneObject* TestWorld::MakeObject(const std::string& name, Platform::SceneObject* parent, Platform::Vector2 pos,
-                                             Platform::Vector2 size) {
+Platform::SceneObject* TestWorld::MakeObject(const std::string& name, Platform::SceneObject* parent,
+                                             Platform::Vector2 pos, Platform::Vector2 size) {
     Platform::SceneObject* o = m_world->CreateObject(name, parent);
     o->GetRect()->SetAnchoredPosition(pos);
     o->GetRect()->SetSize(size);
@@ -123,7 +124,8 @@ void TestWorld::Tap(Platform::Vector2 screen) {
 
 void TestWorld::Drag(Platform::Vector2 from, Platform::Vector2 to, int frames, bool release) {
     Press(from);
-    for (int i = 1; i <= frames; ++i) Move(Platform::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
+    for (int i = 1; i <= frames; ++i)
+        Move(Platform::Vector2::Lerp(from, to, static_cast<float>(i) / static_cast<float>(frames)));
     if (release) Release(to);
 }
 

@@ -14,13 +14,13 @@
 namespace Testing {
 
 struct TestWorldOptions {
-    std::string contentRoot{};  // empty: a fresh temporary folder
+    std::string contentRoot{};                    // empty: a fresh temporary folder
     std::vector<std::string> moreContentRoots{};  // searched after contentRoot, in order
-    std::string dataFolder{};   // empty: a fresh temporary folder, removed with the world
+    std::string dataFolder{};                     // empty: a fresh temporary folder, removed with the world
     int screenWidth = 1280;
     int screenHeight = 720;
     float dt = 1.f / 60.f;
-    bool echoLog = false;      // also print log lines to standard error
+    bool echoLog = false;  // also print log lines to standard error
     // Set: every fresh random seed of the world derives from it in order (repeatable draws).
     std::optional<std::uint64_t> seed{};
     // The player the world starts as. By default a returning one: a data folder without them

@@ -180,15 +180,16 @@ TEST(CTweenChainer, GroupCallbacksMayPlayStopOrClearTheSameChainer) {
     chainer.Add({&a, &b, &c});
     // a's group callback plays b; b's group callback stops everything, c included.
     chainer.PlayExistingTween("tw_c");
-    chainer.PlayExistingTween("tw_a", [&] {
-        EXPECT_TRUE(chainer.PlayExistingTween("tw_b", [&] { chainer.Stop(); }));
-    });
+    chainer.PlayExistingTween("tw_a", [&] { EXPECT_TRUE(chainer.PlayExistingTween("tw_b", [&] { chainer.Stop(); })); });
     chainer.Update(0.5f);  // a ends, b starts and is reached in the same frame
     EXPECT_FLOAT_EQ(b.elapsed, 0.5f);
     EXPECT_FALSE(chainer.IsPlaying());
     EXPECT_EQ(c.stops, 1);
 
-    chainer.PlayExistingTween("tw_a", [&] { chainer.Clear(); chainer.FastForward(); });
+    chainer.PlayExistingTween("tw_a", [&] {
+        chainer.Clear();
+        chainer.FastForward();
+    });
     chainer.Update(0.5f);
     EXPECT_FALSE(chainer.IsPlaying());
 }

@@ -50,8 +50,8 @@ TEST_F(MoveTest, RangeDurationAndLoopForms) {
     CTweenMove ranged(obj, Vector2{10, 0}, Brisolen::RangeData(0.5f, 0.5f), Easing::Linear, TargetType::ElementRect);
     ranged.Play();
     EXPECT_EQ(RunToEnd(ranged), 4);
-    CTweenMove looped("tw_loop", TargetType::ElementRect, obj, {MoveData({20, 0}, 0.5f, TweenType::To, Easing::Linear, 0.f)},
-                      LoopData(1, Loop::Yoyo));
+    CTweenMove looped("tw_loop", TargetType::ElementRect, obj,
+                      {MoveData({20, 0}, 0.5f, TweenType::To, Easing::Linear, 0.f)}, LoopData(1, Loop::Yoyo));
     looped.Play();
     RunToEnd(looped);
     EXPECT_EQ(obj->GetRect()->AnchoredPosition(), (Vector2{10, 0})) << "a yoyo ends where it began";

@@ -15,7 +15,8 @@ TEST_F(ScaleTest, ScalesXAndYAndWritesTheDepthAsZero) {
     EXPECT_EQ(obj->GetRect()->Scale(), (Platform::Vector3{1.5f, 2, 0}));
     RunToEnd(grow);
     const Brisolen::TimeData half(0.5f);
-    CTweenScale by("tw_pop", TargetType::Image, obj, {ScaleData({1, 1}, TweenData(TweenType::By, Easing::InQuad, half))});
+    CTweenScale by("tw_pop", TargetType::Image, obj,
+                   {ScaleData({1, 1}, TweenData(TweenType::By, Easing::InQuad, half))});
     by.Play();
     RunToEnd(by);
     EXPECT_EQ(obj->GetRect()->Scale(), (Platform::Vector3{3, 4, 0}));

@@ -80,7 +80,10 @@ TEST(CTween, Loops) {
     };
     const Row rows[] = {
         {"once", {{0, 1}}, LoopData(0), {0, .5f, 1, 1}},
-        {"restart twice: three passes from the start", {{0, 1}}, LoopData(2), {0, .5f, 1, 1, 0, .5f, 1, 1, 0, .5f, 1, 1}},
+        {"restart twice: three passes from the start",
+         {{0, 1}},
+         LoopData(2),
+         {0, .5f, 1, 1, 0, .5f, 1, 1, 0, .5f, 1, 1}},
         {"yoyo once: forwards then back to the start", {{0, 1}}, LoopData(1, Loop::Yoyo), {0, .5f, 1, 1, 1, .5f, 0, 0}},
         {"two steps chained", {{0, 1}, {1, 3}}, LoopData(0), {0, .5f, 1, 1, 1, 2, 3, 3}},
         {"two steps, yoyo: backwards through both",

@@ -90,7 +90,11 @@ TEST(Easing, OutOfRangeValuesBehaveAsLinear) {
 }
 
 TEST(Easing, CurvesNoValueSelects) {
-    struct Row { float (*fn)(float); float t; float expected; };
+    struct Row {
+        float (*fn)(float);
+        float t;
+        float expected;
+    };
     const Row rows[] = {
         {Sinusoidal::In, 0.5f, 1.f - std::cos(0.25f * 3.14159265f)},
         {Sinusoidal::Out, 0.5f, std::sin(0.25f * 3.14159265f)},

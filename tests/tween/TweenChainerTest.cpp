@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "TweenFixture.h"
 #include "platform/Graphic.h"
 #include "scene/SceneFile.h"
 #include "tween/TweenComponents.h"
-#include "TweenFixture.h"
 
 using namespace Brisolen;
 using namespace Brisolen::Tween;

@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TweenFixture.h"
 #include "generic/ElementRectExtensions.h"
 #include "tween/CTweenChainer.h"
-#include "TweenFixture.h"
 
 using namespace Brisolen;
 using namespace Brisolen::Tween;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "TweenFixture.h"
 #include "platform/Sprite.h"
 #include "tween/TweenChainer.h"
-#include "TweenFixture.h"
 
 using namespace Brisolen::Tween;
 using Platform::Vector2;
@@ -46,7 +46,8 @@ TEST_F(SpriteAnimTest, ShowsEachClipForItsDurationAndEndsOnTheLast) {
         positions.push_back(obj->GetRect()->AnchoredPosition());
     }
     int counts[3] = {0, 0, 0};
-    for (int s : shown) if (s >= 0) ++counts[s];
+    for (int s : shown)
+        if (s >= 0) ++counts[s];
     // At 60 frames a second a 0.1 s clip is timed over 6 updates and ended by the 7th. Each
     // clip also costs the update of its zero delay, and the update that ends a clip already
     // shows the next one: clip 0 shows on 7 updates, clip 1 on 8 (the one that ended clip 0,

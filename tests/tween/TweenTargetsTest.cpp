@@ -3,14 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "TweenFixture.h"
 #include "generic/ElementRectExtensions.h"
-#include "platform/PointerEvents.h"
 #include "generic/PointerTriggerExt.h"
+#include "platform/PointerEvents.h"
 #include "tween/CTween.h"
 #include "tween/CTweenFade.h"
 #include "tween/CTweenNumber.h"
 #include "tween/TweenTargetFactory.h"
-#include "TweenFixture.h"
 
 using namespace Brisolen;
 using namespace Brisolen::Tween;
@@ -19,7 +19,10 @@ using TargetsTest = TweenTesting::TweenFixture;
 
 TEST_F(TargetsTest, FactoryMakesOnlyTheListedPairs) {
     obj->AddComponent<Platform::Text>();
-    struct Row { TargetType type; bool move, rotation, scale, fade, colour, number; };
+    struct Row {
+        TargetType type;
+        bool move, rotation, scale, fade, colour, number;
+    };
     const Row rows[] = {
         {TargetType::Image, true, true, true, true, true, false},
         {TargetType::OpacityGroup, false, false, false, true, false, false},
@@ -42,10 +45,14 @@ TEST_F(TargetsTest, FactoryMakesOnlyTheListedPairs) {
 TEST_F(TargetsTest, NoTargetIsADesignerErrorNamingTheObjectAndNothingMoves) {
     t.Log().Clear();
     CTween<TweenMoveData> wrongKind(TargetType::Text, obj, "tw_move");
-    EXPECT_TRUE(t.Log().Contains("/Canvas/Cup: Tween 'tw_move': target type Text cannot carry move values; set m_type to one of Image, ElementRect"));
+    EXPECT_TRUE(
+        t.Log().Contains("/Canvas/Cup: Tween 'tw_move': target type Text cannot carry move values; set m_type to one "
+                         "of Image, ElementRect"));
     Platform::SceneObject* bare = t.MakeObject("Bare", canvas);
     CTween<TweenFadeData> missing(TargetType::Image, bare, "tw_fade");
-    EXPECT_TRUE(t.Log().Contains("/Canvas/Bare: Tween 'tw_fade': the object has no Image for its target; add one to the object, or set m_type to OpacityGroup"));
+    EXPECT_TRUE(
+        t.Log().Contains("/Canvas/Bare: Tween 'tw_fade': the object has no Image for its target; add one to the "
+                         "object, or set m_type to OpacityGroup"));
 
     // A concrete tween without target plays nothing and finishes at once inside a group.
     CTweenFade fade("tw_fade", TargetType::Image, bare, {FadeData(0.f, 1.f, Easing::Linear, 0.f)}, false);
@@ -108,9 +115,9 @@ TEST_F(TargetsTest, FadingAnOpacityGroupGatesTapsOnItsChildren) {
     Platform::SceneObject* button = t.MakeObject("Button", obj, {0, 0}, {80, 80});
     button->AddComponent<Platform::Image>();
     int taps = 0;
-    PointerTriggerExt::AddPointerTriggerListener(button->AddComponent<Platform::PointerEventTrigger>(),
-                                                 Platform::PointerEventType::PointerClick,
-                                                 [&](const Platform::PointerEventData&) { ++taps; }, nullptr);
+    PointerTriggerExt::AddPointerTriggerListener(
+        button->AddComponent<Platform::PointerEventTrigger>(), Platform::PointerEventType::PointerClick,
+        [&](const Platform::PointerEventData&) { ++taps; }, nullptr);
     CTweenFade out(obj, 0.f, 1.f, TargetType::OpacityGroup, false);
     out.Play();
     out.UpdateTween(0.25f);  // the delay update writes the start value 1
@@ -133,7 +140,8 @@ TEST_F(TargetsTest, FadingAnOpacityGroupGatesTapsOnItsChildren) {
 TEST_F(TargetsTest, NumberOnTextShowsWholeNumbersOnly) {
     auto* text = t.MakeObject("Score", canvas)->AddComponent<Platform::Text>();
     text->SetText("keep");
-    CTweenNumber count("tw_count", TargetType::Text, text->Owner(), NumberData(0.f, 10.f, Easing::Linear, TimeData(1.f)));
+    CTweenNumber count("tw_count", TargetType::Text, text->Owner(),
+                       NumberData(0.f, 10.f, Easing::Linear, TimeData(1.f)));
     count.Play();
     std::vector<std::string> shown;
     while (count.UpdateTween(0.1f)) shown.push_back(text->GetText());

@@ -57,7 +57,8 @@ struct GestureFixture : ::testing::Test {
         handler->OnTapListeners.Add([this](Vector2) { events.push_back("tap"); });
         handler->OnStartSwipeListeners.Add(
             [this](const SwipeEventData& ev) { events.push_back("start@" + Num(ev.Pos.x - c.x)); });
-        handler->OnSwipingListeners.Add([this](const SwipeEventData& ev) { events.push_back("swipe+" + Num(ev.Delta.x)); });
+        handler->OnSwipingListeners.Add(
+            [this](const SwipeEventData& ev) { events.push_back("swipe+" + Num(ev.Delta.x)); });
         handler->OnEndSwipeListeners.Add([this](const SwipeEventData&) { events.push_back("end"); });
     }
     // Press at the centre, one move a frame to each x offset, release at the last one.
@@ -126,7 +127,10 @@ TEST_F(GestureFixture, PressCountsHeldTimeInTheOwnersUpdates) {
     float summed = 0.f;
     std::vector<float> ends;
     handler->OnStartPressListeners.Add([&] { ++starts; });
-    handler->OnPressingListeners.Add([&](float dt) { ++pressing; summed += dt; });
+    handler->OnPressingListeners.Add([&](float dt) {
+        ++pressing;
+        summed += dt;
+    });
     handler->OnEndPressListeners.Add([&](float total) { ends.push_back(total); });
 
     t.Hold(c, 0.5f);

@@ -89,7 +89,7 @@ TEST(CScreenManager, NavigatorsSwitchScreensByExactIdAndSoundOnlyWhenTheySwitche
     EXPECT_EQ(rig.sounds.Played().size(), 1u);
     rig.Tap("ToHome");
     EXPECT_TRUE(rig.At("Home")->Active());
-    EXPECT_TRUE(rig.At("Menu")->Active());  // fading out first
+    EXPECT_TRUE(rig.At("Menu")->Active());    // fading out first
     EXPECT_FALSE(rig.At("Badge")->Active());  // WillDisappear
     rig.tw.StepSeconds(0.6f);
     EXPECT_FALSE(rig.At("Menu")->Active());

@@ -119,7 +119,7 @@ TEST_F(ScrollFixture, ScrollingStopsExactlyAtTheLimitsInCanvasUnits) {
     t.Drag(c, {c.x, c.y + 12}, 1, false);  // the drag starts at 12 pixels
     t.Move({c.x, c.y + 72});               // past the threshold: 72 pixels from the press, 36 units
     EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, 36}));
-    t.Move({c.x + 50, c.y + 372});         // 300 pixels up (and some sideways): past the limit
+    t.Move({c.x + 50, c.y + 372});  // 300 pixels up (and some sideways): past the limit
     EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, 100}));
     t.Move({c.x, c.y - 400});
     EXPECT_EQ(strip->GetRect()->AnchoredPosition(), (Vector2{0, -100}));

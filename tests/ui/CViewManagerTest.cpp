@@ -18,7 +18,8 @@ namespace {
 
 class FakeView final : public IView {
 public:
-    FakeView(std::string id, bool isDefault, std::vector<std::pair<std::string, float>> tweens = {}) : m_data(std::move(id), isDefault) {
+    FakeView(std::string id, bool isDefault, std::vector<std::pair<std::string, float>> tweens = {})
+        : m_data(std::move(id), isDefault) {
         for (auto& [tid, s] : tweens) {
             m_owned.push_back(std::make_unique<FakeTween>(tid, s));
             m_tweens.push_back(m_owned.back().get());
@@ -44,8 +45,8 @@ struct Recorder final : IViewListener {
 
 using Heard = std::vector<std::pair<std::string, ViewState>>;
 
-const std::vector<std::pair<std::string, float>> kFades = {{"onshowscreen", 0.2f}, {"OnShowScreen", 0.5f},
-                                                           {"onhidescreen", 0.3f}, {"tw_other", 9.f}};
+const std::vector<std::pair<std::string, float>> kFades = {
+    {"onshowscreen", 0.2f}, {"OnShowScreen", 0.5f}, {"onhidescreen", 0.3f}, {"tw_other", 9.f}};
 
 // A manager over the given views (registered in order), started as a screen manager starts it.
 struct Rig {
@@ -111,8 +112,8 @@ TEST(CViewManager, RefusesUnknownExactIdsUnchangedStatesAndNonStackableRequestsD
     Rig rig(false);
     rig.Start({&home, &menu, &other});
     EXPECT_FALSE(rig.manager.SwitchView("nowhere", true));
-    EXPECT_FALSE(rig.manager.SwitchView("Menu", true));  // ids are exact
-    EXPECT_FALSE(rig.manager.SwitchView("home", true));  // already shown
+    EXPECT_FALSE(rig.manager.SwitchView("Menu", true));    // ids are exact
+    EXPECT_FALSE(rig.manager.SwitchView("home", true));    // already shown
     EXPECT_FALSE(rig.manager.SwitchView("other", false));  // already hidden
     EXPECT_TRUE(rig.listener.heard.empty());
     ASSERT_TRUE(rig.manager.SwitchView("menu", true));

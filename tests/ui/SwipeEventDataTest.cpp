@@ -13,11 +13,9 @@ TEST(SwipeEventData, AxisAndDirectionFromDelta) {
         int direction;
     };
     const Case cases[] = {
-        {{3, -3}, SwipeAxis::Vertical, +1},    // a tie is vertical; moving down gives +1
-        {{-5, 2}, SwipeAxis::Horizontal, -1},
-        {{0, 0}, SwipeAxis::Vertical, 0},
-        {{7, 1}, SwipeAxis::Horizontal, +1},
-        {{1, 4}, SwipeAxis::Vertical, -1},     // moving up gives -1
+        {{3, -3}, SwipeAxis::Vertical, +1},  // a tie is vertical; moving down gives +1
+        {{-5, 2}, SwipeAxis::Horizontal, -1},      {{0, 0}, SwipeAxis::Vertical, 0},
+        {{7, 1}, SwipeAxis::Horizontal, +1},       {{1, 4}, SwipeAxis::Vertical, -1},  // moving up gives -1
         {{-0.5f, -0.6f}, SwipeAxis::Vertical, +1},
     };
     for (const Case& c : cases) {

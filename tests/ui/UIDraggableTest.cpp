@@ -21,10 +21,10 @@ TEST(UIDraggable, StaysUnderTheFingerOnceTheDragPassesTheThreshold) {
     t.Step();
     const Vector2 c{640, 360};
     t.Press(c);
-    t.Move({c.x + 12, c.y});       // the drag starts here
-    t.Move({c.x + 24, c.y});       // 12 from the start: not yet a swipe
+    t.Move({c.x + 12, c.y});  // the drag starts here
+    t.Move({c.x + 24, c.y});  // 12 from the start: not yet a swipe
     EXPECT_EQ(square->GetRect()->AnchoredPosition(), (Vector2{0, 0}));
-    t.Move({c.x + 36, c.y});       // 24 from the start: it catches up, 36 pixels from the press
+    t.Move({c.x + 36, c.y});  // 24 from the start: it catches up, 36 pixels from the press
     EXPECT_EQ(square->GetRect()->AnchoredPosition(), (Vector2{18, 0}));
     t.Move({c.x + 48, c.y + 30});
     t.Release({c.x + 48, c.y + 30});

@@ -23,7 +23,9 @@ namespace {
 struct Room : Testing::ExampleRoom {
     explicit Room(const std::string& dataFolder) : ExampleRoom("activator_room", dataFolder) {}
     bool Load() { return ExampleRoom::Load(0.2f); }
-    Brisolen::Zarlo::ZrlActivator* LampActivator() { return Find("Main/Lamp")->GetComponent<Brisolen::Zarlo::ZrlActivator>(); }
+    Brisolen::Zarlo::ZrlActivator* LampActivator() {
+        return Find("Main/Lamp")->GetComponent<Brisolen::Zarlo::ZrlActivator>();
+    }
     bool LightShown() { return Find("Main/Lamp/Light")->Active(); }
     void Tap(const std::string& path) {
         t.Tap(Find(path)->GetRect());

@@ -35,7 +35,8 @@ struct GuideRoom {
     std::string folder;
     Testing::TestWorld t;
 
-    GuideRoom(const std::string& designerFolder, const std::string& data) : folder(designerFolder), t(Options(designerFolder, data)) {
+    GuideRoom(const std::string& designerFolder, const std::string& data)
+        : folder(designerFolder), t(Options(designerFolder, data)) {
         Brisolen::Scene::Install(t.World());
     }
     static Testing::TestWorldOptions Options(const std::string& designerFolder, const std::string& data) {

@@ -32,7 +32,8 @@ struct Room : Testing::ExampleRoom {
         t.StepSeconds(wait);
     }
     void Drag(const std::string& from, const std::string& to) {
-        t.Drag(Testing::TestWorld::ScreenPointOf(Get(from)->GetRect()), Testing::TestWorld::ScreenPointOf(Get(to)->GetRect()), 20);
+        t.Drag(Testing::TestWorld::ScreenPointOf(Get(from)->GetRect()),
+               Testing::TestWorld::ScreenPointOf(Get(to)->GetRect()), 20);
         t.StepSeconds(0.6f);
     }
     std::string Picture(const std::string& path) {
@@ -150,8 +151,12 @@ TEST_F(ExampleRooms, WagonJoinsTheTrainAndToysScrollTheirStrip) {
 
 TEST_F(ExampleRooms, DoorwayStaysOpenAndLitAfterARestartAndLightsItsStarAtTheThirdVisit) {
     auto doorScale = [](Room& r) { return r.Get("Main/Door")->GetRect()->Scale().x; };
-    auto glow = [](Room& r) { return Brisolen::ImageExtensions::Alpha(r.Get("Main/Lamp/Glow")->GetComponent<Platform::Image>()); };
-    auto star = [](Room& r) { return Brisolen::ImageExtensions::Alpha(r.Get("Main/Star")->GetComponent<Platform::Image>()); };
+    auto glow = [](Room& r) {
+        return Brisolen::ImageExtensions::Alpha(r.Get("Main/Lamp/Glow")->GetComponent<Platform::Image>());
+    };
+    auto star = [](Room& r) {
+        return Brisolen::ImageExtensions::Alpha(r.Get("Main/Star")->GetComponent<Platform::Image>());
+    };
     {
         Room room("doorway", data);
         ASSERT_TRUE(room.Load());

@@ -13,8 +13,8 @@
 #include "scene/SceneFile.h"
 #include "support/RoomWorld.h"
 #include "support/TestWorld.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlTappable.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace fs = std::filesystem;
 using Brisolen::Zarlo::ZrlObject;
@@ -123,4 +123,3 @@ TEST(KitchenRoom, EscapeGoesBackToTheMenuAndTheRoomIsSavedOnTheWay) {
     EXPECT_EQ(k.LampStep(), 1) << "the lamp was saved on the way out";
     EXPECT_TRUE(k.t.Log().Errors().empty()) << k.t.Log().Errors().front();
 }
-

@@ -6,16 +6,16 @@
 
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
-#include "platform/ScriptRunner.h"
 #include "platform/SceneObject.h"
+#include "platform/ScriptRunner.h"
 #include "scene/SceneFile.h"
 #include "support/ExampleRoom.h"
 #include "support/TestWorld.h"
-#include "zarlo/controllers/ZrlGameController.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlCanvas.h"
 #include "zarlo/components/ZrlGravityable.h"
 #include "zarlo/components/ZrlRenderer.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace fs = std::filesystem;
 using Brisolen::ElementRectExtensions;
@@ -36,13 +36,16 @@ struct Playroom : Testing::ExampleRoom {
     std::string PlayScript() {
         Platform::Script script;
         std::string error;
-        if (!Platform::LoadScript(BRISOLEN_SOURCE_DIR "/content/examples/scripts/playroom.txt", script, error)) return error;
-        Platform::ScriptRunner runner(t.World(), {[this] { t.Step(); }, [](const std::string&) { return true; }, t.Dt()});
+        if (!Platform::LoadScript(BRISOLEN_SOURCE_DIR "/content/examples/scripts/playroom.txt", script, error))
+            return error;
+        Platform::ScriptRunner runner(t.World(),
+                                      {[this] { t.Step(); }, [](const std::string&) { return true; }, t.Dt()});
         return runner.Run(script, error) ? "" : error;
     }
     Brisolen::Zarlo::ZrlGameController* Controller() {
         for (auto& root : t.World().Scenes().ActiveScene().Objects())
-            if (SceneObject* gc = root->Find("GameController")) return gc->GetComponent<Brisolen::Zarlo::ZrlGameController>();
+            if (SceneObject* gc = root->Find("GameController"))
+                return gc->GetComponent<Brisolen::Zarlo::ZrlGameController>();
         return nullptr;
     }
     ZrlObject* Obj(const std::string& id) { return Controller()->GetObjectById(id); }
@@ -51,7 +54,9 @@ struct Playroom : Testing::ExampleRoom {
     float Bottom(const std::string& id) { return Pos(id).y - ElementRectExtensions::HalfHeight(Obj(id)->RootRect()); }
     bool Shown(const std::string& id) { return Obj(id)->Platform::Component::Owner()->Active(); }
     template <class T>
-    T* Comp(const std::string& id) { return Obj(id)->ComponentSystem().GetComponent<T>(); }
+    T* Comp(const std::string& id) {
+        return Obj(id)->ComponentSystem().GetComponent<T>();
+    }
     int PaintedDots() {
         int n = 0;
         for (auto* d : Comp<Brisolen::Zarlo::ZrlCanvas>("Paper")->Dots()) n += d->Owner()->Active() ? 1 : 0;
@@ -82,12 +87,14 @@ Expected CheckEnd(Playroom& room) {
     EXPECT_TRUE(room.Shown("Ball1"));
     EXPECT_TRUE(room.Shown("Ball2"));
     EXPECT_FALSE(room.Shown("Ball3"));
-    for (const char* id : {"Block", "Sun", "Crayon"}) EXPECT_FALSE(room.Comp<Brisolen::Zarlo::ZrlGravityable>(id)->ShouldFall()) << id;
+    for (const char* id : {"Block", "Sun", "Crayon"})
+        EXPECT_FALSE(room.Comp<Brisolen::Zarlo::ZrlGravityable>(id)->ShouldFall()) << id;
     e.block = room.Pos("Block");
     e.crayon = room.Pos("Crayon");
     e.dots = room.PaintedDots();
     EXPECT_GE(e.dots, 10);  // a line, not a dot
-    for (SceneObject* s : room.Comp<Brisolen::Zarlo::ZrlRenderer>("StickerSheet")->Stamps()) e.stamps.push_back(s->GetRect()->AnchoredPosition());
+    for (SceneObject* s : room.Comp<Brisolen::Zarlo::ZrlRenderer>("StickerSheet")->Stamps())
+        e.stamps.push_back(s->GetRect()->AnchoredPosition());
     EXPECT_EQ(e.stamps, (std::vector<Vector2>{{-50.f, 30.f}, {50.f, -40.f}}));
     return e;
 }
@@ -102,7 +109,8 @@ void CheckSame(Playroom& room, const Expected& e) {
     EXPECT_FALSE(room.Shown("Ball3"));
     EXPECT_EQ(room.PaintedDots(), e.dots);
     std::vector<Vector2> stamps;
-    for (SceneObject* s : room.Comp<Brisolen::Zarlo::ZrlRenderer>("StickerSheet")->Stamps()) stamps.push_back(s->GetRect()->AnchoredPosition());
+    for (SceneObject* s : room.Comp<Brisolen::Zarlo::ZrlRenderer>("StickerSheet")->Stamps())
+        stamps.push_back(s->GetRect()->AnchoredPosition());
     EXPECT_EQ(stamps, e.stamps);
 }
 

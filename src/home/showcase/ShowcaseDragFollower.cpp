@@ -28,14 +28,20 @@ void ShowcaseDragFollower::Awake() {
     auto* trigger = obj->GetComponent<PointerEventTrigger>();
     if (!trigger) trigger = obj->AddComponent<PointerEventTrigger>();
     const auto key = reinterpret_cast<std::uintptr_t>(this);
-    EntryOf(*trigger, PointerEventType::BeginDrag).Add([this](const PointerEventData&) {
-        if (m_bringToFront && enabled) GetRect()->SetAsLastSibling();
-    }, key);
-    EntryOf(*trigger, PointerEventType::Drag).Add([this](const PointerEventData& d) {
-        if (!enabled) return;
-        Platform::ElementRect* r = GetRect();
-        r->SetWorldPosition(r->WorldPosition() + d.delta);
-    }, key);
+    EntryOf(*trigger, PointerEventType::BeginDrag)
+        .Add(
+            [this](const PointerEventData&) {
+                if (m_bringToFront && enabled) GetRect()->SetAsLastSibling();
+            },
+            key);
+    EntryOf(*trigger, PointerEventType::Drag)
+        .Add(
+            [this](const PointerEventData& d) {
+                if (!enabled) return;
+                Platform::ElementRect* r = GetRect();
+                r->SetWorldPosition(r->WorldPosition() + d.delta);
+            },
+            key);
 }
 
 }  // namespace Tanglepod::Nestwick

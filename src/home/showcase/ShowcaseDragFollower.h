@@ -10,7 +10,9 @@ class ShowcaseDragFollower final : public Platform::Component {
 public:
     bool m_bringToFront = true;
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_bringToFront", m_bringToFront, "drawn above its siblings once a drag begins"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_bringToFront", m_bringToFront, "drawn above its siblings once a drag begins");
+    }
     void Awake() override;
 };
 

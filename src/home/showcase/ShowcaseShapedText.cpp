@@ -8,7 +8,8 @@
 namespace Tanglepod::Nestwick {
 
 void ShowcaseShapedText::Awake() {
-    if (auto* text = Owner()->GetComponent<Platform::Text>()) text->SetText(Platform::ArabicShaper::Shape(text->GetText()));
+    if (auto* text = Owner()->GetComponent<Platform::Text>())
+        text->SetText(Platform::ArabicShaper::Shape(text->GetText()));
 }
 
 }  // namespace Tanglepod::Nestwick

@@ -10,8 +10,8 @@ std::string RewardedPlacement(const std::string& unit) { return "rewarded:" + un
 
 void MobileAds::SetRequestConfiguration(const RequestConfiguration& configuration) {
     const bool child = configuration.tagForChildDirectedTreatment == TagForChildDirectedTreatment::True;
-    StandInAdHost::Get().Sent().push_back(std::string(kNetwork) + ".tagForChildDirectedTreatment=" +
-                                          (child ? "True" : "Unspecified"));
+    StandInAdHost::Get().Sent().push_back(std::string(kNetwork) +
+                                          ".tagForChildDirectedTreatment=" + (child ? "True" : "Unspecified"));
 }
 
 RequestConfiguration MobileAds::GetRequestConfiguration() {
@@ -26,15 +26,20 @@ RequestConfiguration MobileAds::GetRequestConfiguration() {
     return c;
 }
 
-void InterstitialAd::LoadAd(const AdRequest&) { StandInAdHost::Get().Load(kNetwork, InterstitialPlacement(m_unitId), nullptr); }
+void InterstitialAd::LoadAd(const AdRequest&) {
+    StandInAdHost::Get().Load(kNetwork, InterstitialPlacement(m_unitId), nullptr);
+}
 
-bool InterstitialAd::IsLoaded() const { return StandInAdHost::Get().IsLoaded(kNetwork, InterstitialPlacement(m_unitId)); }
+bool InterstitialAd::IsLoaded() const {
+    return StandInAdHost::Get().IsLoaded(kNetwork, InterstitialPlacement(m_unitId));
+}
 
 void InterstitialAd::Show() {
     StandInAdHost& host = StandInAdHost::Get();
     const auto life = m_life.Watch();
     host.Show(kNetwork, InterstitialPlacement(m_unitId), false, [this, life, &host](ShowEnd) {
-        host.Later(kNetwork, [this] { OnAdClosed(); }, life);
+        host.Later(
+            kNetwork, [this] { OnAdClosed(); }, life);
     });
 }
 
@@ -46,10 +51,13 @@ void RewardedAd::Show() {
     StandInAdHost& host = StandInAdHost::Get();
     const auto life = m_life.Watch();
     host.Show(kNetwork, RewardedPlacement(m_unitId), true, [this, life, &host](ShowEnd end) {
-        host.Later(kNetwork, [this, end] {
-            if (end == ShowEnd::Completed) OnUserEarnedReward();
-            OnAdClosed();
-        }, life);
+        host.Later(
+            kNetwork,
+            [this, end] {
+                if (end == ShowEnd::Completed) OnUserEarnedReward();
+                OnAdClosed();
+            },
+            life);
     });
 }
 

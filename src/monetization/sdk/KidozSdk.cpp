@@ -51,9 +51,8 @@ void LoadInterstitialAd(bool) { Load(kInterstitial, &InterstitialLoadFailed()); 
 bool GetIsInterstitialLoaded() { return Host().IsLoaded(kNetwork, kInterstitial); }
 void ShowInterstitial() {
     StandInAdHost& host = Host();
-    host.Show(kNetwork, kInterstitial, false, [&host](ShowEnd) {
-        host.Later(kNetwork, [] { InterstitialClosed()(""); });
-    });
+    host.Show(kNetwork, kInterstitial, false,
+              [&host](ShowEnd) { host.Later(kNetwork, [] { InterstitialClosed()(""); }); });
 }
 
 void LoadRewardedAd(bool) { Load(kRewarded, nullptr); }
@@ -70,7 +69,9 @@ void ShowRewarded() {
 
 Platform::Delegate<const std::string&>& InitSuccess() { return Host().Event(kNetwork, "initSuccess"); }
 Platform::Delegate<const std::string&>& InterstitialClosed() { return Host().Event(kNetwork, "interstitialClosed"); }
-Platform::Delegate<const std::string&>& InterstitialLoadFailed() { return Host().Event(kNetwork, "interstitialLoadFailed"); }
+Platform::Delegate<const std::string&>& InterstitialLoadFailed() {
+    return Host().Event(kNetwork, "interstitialLoadFailed");
+}
 Platform::Delegate<const std::string&>& RewardedDone() { return Host().Event(kNetwork, "rewardedDone"); }
 Platform::Delegate<const std::string&>& RewardedClosed() { return Host().Event(kNetwork, "rewardedClosed"); }
 

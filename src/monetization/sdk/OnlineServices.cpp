@@ -8,7 +8,8 @@ namespace Brisolen::Monetization::Sdk::OnlineServices {
 
 void Initialize(const std::string& environmentName) {
     StandInAdHost& host = StandInAdHost::Get();
-    if (host.Settings(kService).initFails) throw std::runtime_error("online services could not start for " + environmentName);
+    if (host.Settings(kService).initFails)
+        throw std::runtime_error("online services could not start for " + environmentName);
     host.Sent().push_back(std::string(kService) + ".environment=" + environmentName);
     host.Later(kService, [&host] { host.SetInitialised(kService); });
 }

@@ -80,7 +80,8 @@ void StandInAdHost::ReadSettings() {
     if (!text) return;
     const auto j = nlohmann::json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {
-        Platform::Log::Error(std::string(kSettingsFile) + ": expected {\"<network>\": {\"fill\": true, ...}}; using defaults");
+        Platform::Log::Error(std::string(kSettingsFile) +
+                             ": expected {\"<network>\": {\"fill\": true, ...}}; using defaults");
         return;
     }
     for (auto& item : j.items()) {
@@ -104,8 +105,8 @@ NetworkSettings& StandInAdHost::Settings(const std::string& network) { return m_
 void StandInAdHost::Later(const std::string& network, std::function<void()> fn, std::weak_ptr<char> receiver) {
     Platform::World* w = Platform::World::Current();
     const bool watched = !receiver.expired();
-    m_pending.push_back({w->Now() + static_cast<double>(Settings(network).callbackDelay), w->FrameCount() + 1, std::move(fn),
-                         std::move(receiver), watched});
+    m_pending.push_back({w->Now() + static_cast<double>(Settings(network).callbackDelay), w->FrameCount() + 1,
+                         std::move(fn), std::move(receiver), watched});
 }
 
 Platform::Delegate<const std::string&>& StandInAdHost::Event(const std::string& network, const std::string& name) {

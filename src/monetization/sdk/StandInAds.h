@@ -93,8 +93,8 @@ public:
 
 private:
     struct Pending {
-        double due = 0.0;       // frame time
-        long long frame = 0;    // not before this frame
+        double due = 0.0;     // frame time
+        long long frame = 0;  // not before this frame
         std::function<void()> fn;
         std::weak_ptr<char> receiver;
         bool watched = false;

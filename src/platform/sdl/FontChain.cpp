@@ -15,13 +15,28 @@ char32_t NextCodepoint(std::string_view s, std::size_t& i) {
     const auto b = static_cast<unsigned char>(s[i]);
     std::size_t extra = 0;
     char32_t cp = 0;
-    if (b < 0x80) { ++i; return b; }
-    if ((b >> 5) == 0x6) { extra = 1; cp = b & 0x1f; }
-    else if ((b >> 4) == 0xe) { extra = 2; cp = b & 0x0f; }
-    else if ((b >> 3) == 0x1e) { extra = 3; cp = b & 0x07; }
-    else { ++i; return 0xFFFD; }
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    if ((b >> 5) == 0x6) {
+        extra = 1;
+        cp = b & 0x1f;
+    } else if ((b >> 4) == 0xe) {
+        extra = 2;
+        cp = b & 0x0f;
+    } else if ((b >> 3) == 0x1e) {
+        extra = 3;
+        cp = b & 0x07;
+    } else {
+        ++i;
+        return 0xFFFD;
+    }
     for (std::size_t k = 1; k <= extra; ++k) {
-        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) { i += k; return 0xFFFD; }
+        if (i + k >= s.size() || (static_cast<unsigned char>(s[i + k]) & 0xc0) != 0x80) {
+            i += k;
+            return 0xFFFD;
+        }
         cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3f);
     }
     i += extra + 1;
@@ -91,7 +106,10 @@ std::vector<FontChain::Run> FontChain::Runs(std::string_view line, int px) {
         std::size_t pick = 0;
         for (std::size_t k = 0; k < m_files.size(); ++k) {
             TTF_Font* f = Font(k, px);
-            if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) { pick = k; break; }
+            if (f && TTF_GlyphIsProvided32(f, static_cast<Uint32>(cp))) {
+                pick = k;
+                break;
+            }
         }
         if (runs.empty() || runs.back().font != pick) runs.push_back({pick, {}});
         runs.back().text.append(line.substr(at, i - at));
@@ -111,7 +129,10 @@ int FontChain::Measure(std::string_view line, int px) {
 FontChain::Line FontChain::Render(std::string_view line, int px) {
     Line out;
     if (line.empty()) return out;
-    struct Piece { SDL_Surface* s; int ascent; };
+    struct Piece {
+        SDL_Surface* s;
+        int ascent;
+    };
     std::vector<Piece> pieces;
     int width = 0, ascent = 0, descent = 0;
     const SDL_Color white{255, 255, 255, 255};

@@ -25,8 +25,10 @@ namespace {
 enum class Raster { None, Png, Jpeg };
 
 Raster KindOf(const std::string& b) {
-    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && b.compare(12, 4, "IHDR") == 0) return Raster::Png;
-    if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8) return Raster::Jpeg;
+    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0 && b.compare(12, 4, "IHDR") == 0)
+        return Raster::Png;
+    if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8)
+        return Raster::Jpeg;
     return Raster::None;
 }
 
@@ -78,7 +80,8 @@ SDL_Surface* DecodeRasterSurface(const std::string& bytes, int maxSide, std::str
         return nullptr;
     }
     if (maxSide > 0 && (w > maxSide || h > maxSide)) {
-        why = std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(maxSide) + " a side";
+        why =
+            std::to_string(w) + " x " + std::to_string(h) + " pixels, more than " + std::to_string(maxSide) + " a side";
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
@@ -108,7 +111,8 @@ bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide) {
     out.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
     SDL_LockSurface(rgba);
     for (std::size_t y = 0; y < static_cast<std::size_t>(rgba->h); ++y)
-        std::memcpy(out.rgba.data() + y * rowBytes, static_cast<const std::uint8_t*>(rgba->pixels) + y * pitch, rowBytes);
+        std::memcpy(out.rgba.data() + y * rowBytes, static_cast<const std::uint8_t*>(rgba->pixels) + y * pitch,
+                    rowBytes);
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return true;
@@ -117,7 +121,8 @@ bool DecodeImage(const std::string& bytes, DecodedImage& out, int maxSide) {
 namespace {
 
 void PutU32(std::string& out, std::uint32_t v) {
-    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+    const char b[4] = {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                       static_cast<char>(v)};
     out.append(b, 4);
 }
 
@@ -134,7 +139,9 @@ void PutChunk(std::string& out, const char type[4], const unsigned char* data, s
 }  // namespace
 
 std::string EncodePng(const DecodedImage& image) {
-    if (image.Empty() || image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4) return {};
+    if (image.Empty() ||
+        image.rgba.size() < static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4)
+        return {};
     const std::size_t rowBytes = static_cast<std::size_t>(image.width) * 4;
     return EncodePngRows(image.width, image.height, [&](int y, std::uint8_t* row) {
         std::memcpy(row, image.rgba.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
@@ -176,7 +183,8 @@ std::string EncodePngRows(int width, int height, const std::function<void(int, s
                 std::memcpy(filtered.data() + 1, row, rowBytes);
             } else {
                 const std::uint8_t* above = rows[(y + 1) % 2].data();
-                for (std::size_t i = 0; i < rowBytes; ++i) filtered[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
+                for (std::size_t i = 0; i < rowBytes; ++i)
+                    filtered[1 + i] = static_cast<unsigned char>(row[i] - above[i]);
             }
             z.next_in = filtered.data();
             z.avail_in = static_cast<uInt>(filtered.size());

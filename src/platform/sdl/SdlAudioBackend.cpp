@@ -75,7 +75,8 @@ void SdlAudioBackend::Stop(int playerId) {
 }
 
 void SdlAudioBackend::SetVolume(int playerId, float volume) {
-    if (auto it = m_channelOfPlayer.find(playerId); it != m_channelOfPlayer.end()) Mix_Volume(it->second, MixVolume(volume));
+    if (auto it = m_channelOfPlayer.find(playerId); it != m_channelOfPlayer.end())
+        Mix_Volume(it->second, MixVolume(volume));
 }
 
 void SdlAudioBackend::SetPaused(bool paused) {

@@ -47,8 +47,7 @@ void SdlInput::FlushMove(World& world) {
 bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
     switch (e.type) {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
-            return false;
+        case SDL_APP_TERMINATING: return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && renderer)
                 world.SetScreenSize(renderer->OutputWidth(), renderer->OutputHeight());
@@ -62,12 +61,8 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
             world.NotifyApplication(AppEvent::Background);  // saves, as leaving the room would
             world.SetInBackground(true);
             break;
-        case SDL_APP_DIDENTERBACKGROUND:
-            world.SetInBackground(true);
-            break;
-        case SDL_APP_WILLENTERFOREGROUND:
-            world.SetInBackground(false);
-            break;
+        case SDL_APP_DIDENTERBACKGROUND: world.SetInBackground(true); break;
+        case SDL_APP_WILLENTERFOREGROUND: world.SetInBackground(false); break;
         case SDL_APP_DIDENTERFOREGROUND:
             world.NotifyApplication(AppEvent::Foreground);
             world.SetInBackground(false);
@@ -79,7 +74,8 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             FlushMove(world);
-            world.QueuePointerDown(FromWindow(world, renderer, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            world.QueuePointerDown(
+                FromWindow(world, renderer, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -89,7 +85,8 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
         case SDL_MOUSEBUTTONUP:
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             FlushMove(world);
-            world.QueuePointerUp(FromWindow(world, renderer, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
+            world.QueuePointerUp(
+                FromWindow(world, renderer, static_cast<float>(e.button.x), static_cast<float>(e.button.y)));
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -113,8 +110,7 @@ bool SdlInput::Handle(const SDL_Event& e, World& world, SdlRenderer* renderer) {
             }
             break;
         }
-        default:
-            break;
+        default: break;
     }
     return true;
 }

@@ -68,7 +68,8 @@ std::uint32_t TextureFormat(SDL_Window* window, SDL_Surface* surface, bool softw
 
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateHeadless(int width, int height) {
     if (!InitSdlGraphics()) return nullptr;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::Error(std::string("offscreen surface could not be made: ") + SDL_GetError());
         return nullptr;
@@ -110,12 +111,11 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
         SDL_FillRect(white, nullptr, 0xffffffffu);
         m_white = SDL_CreateTextureFromSurface(m_renderer, white);
         if (m_white) SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
-        if (m_white && m_software)
-            m_whitePixels = SoftwareCopies::Keep(white);
-        else
-            SDL_FreeSurface(white);
+        if (m_white && m_software) m_whitePixels = SoftwareCopies::Keep(white);
+        else SDL_FreeSurface(white);
     }
-    m_sprites = std::make_unique<SpriteTextures>(m_renderer, m_software, TextureFormat(m_window, m_surface, m_software));
+    m_sprites =
+        std::make_unique<SpriteTextures>(m_renderer, m_software, TextureFormat(m_window, m_surface, m_software));
     UseSoftwareCopies(true);
     m_texts = std::make_unique<TextRenderer>(m_renderer, m_software);
 }
@@ -158,7 +158,8 @@ void SdlRenderer::Render(World& world) {
 void SdlRenderer::Draw(World& world) {
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipOn = false;
-    SDL_SetRenderDrawColor(m_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b), ToByte(clearColor.a));
+    SDL_SetRenderDrawColor(m_renderer, ToByte(clearColor.r), ToByte(clearColor.g), ToByte(clearColor.b),
+                           ToByte(clearColor.a));
     SDL_RenderClear(m_renderer);
     SDL_GetRendererOutputSize(m_renderer, &m_targetW, &m_targetH);
     const int screenH = m_targetH;
@@ -168,10 +169,8 @@ void SdlRenderer::Draw(World& world) {
         if (item.alpha * item.graphic->color.a <= 0.f) continue;
         if (item.clipped && (item.clip.width <= 0.f || item.clip.height <= 0.f)) continue;
         SetClip(item, screenH);
-        if (item.graphic->Role() == DrawRole::Image)
-            DrawImage(item, screenH);
-        else if (item.graphic->Role() == DrawRole::Text)
-            DrawText(item, screenH);
+        if (item.graphic->Role() == DrawRole::Image) DrawImage(item, screenH);
+        else if (item.graphic->Role() == DrawRole::Text) DrawText(item, screenH);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
     m_clipOn = false;
@@ -216,8 +215,8 @@ bool SdlRenderer::Outside(const SDL_FRect& d, bool rotated, const SDL_FPoint& ce
     return x1 < left - 2.f || y1 < top - 2.f || x0 > right + 2.f || y0 > bottom + 2.f;
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, const std::uint8_t tint[4], const Rect& local,
-                           const Affine2D& w, int screenH) {
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, const std::uint8_t tint[4],
+                           const Rect& local, const Affine2D& w, int screenH) {
     if (tint[3] == 0) return;  // fully transparent: SDL would leave every pixel as it is
     const Placement p = Decompose(w);
     if (p.Degenerate()) return;
@@ -243,8 +242,8 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
         const bool resized = fw != tw || fh != th;
         const std::uint32_t format = rotated && resized ? SDL_PIXELFORMAT_ARGB8888 : 0;
         if (fw > 0 && fh > 0 && rotated) {
-            const SoftwareCopies::Turned turned =
-                m_copies->GetTurned(source, fw, fh, tint, scaleMode, format, static_cast<double>(-p.angle), centre.x, centre.y, p.flip);
+            const SoftwareCopies::Turned turned = m_copies->GetTurned(
+                source, fw, fh, tint, scaleMode, format, static_cast<double>(-p.angle), centre.x, centre.y, p.flip);
             if (turned.texture) {
                 const SDL_FRect at{static_cast<float>(x + turned.dx), static_cast<float>(y + turned.dy),
                                    static_cast<float>(turned.width), static_cast<float>(turned.height)};
@@ -272,7 +271,8 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, const SourcePixels& source, con
         return;
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);  // a turn leaves transparent corners
-    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, static_cast<double>(-p.angle), &centre, p.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_RenderCopyExF(m_renderer, texture, nullptr, &dst, static_cast<double>(-p.angle), &centre,
+                      p.flip ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
 }
 
 void SdlRenderer::DrawImage(const DrawItem& item, int screenH) {
@@ -327,8 +327,8 @@ void SdlRenderer::DrawOverlay(World& world, int screenH) {
     const std::size_t sprites = m_sprites->TextureBytes(), texts = m_texts->TextureBytes();
     const std::size_t copies = m_copies ? m_copies->Bytes() : 0;
     const std::vector<std::string> lines = world.Stats().Lines(
-        world, "textures " + FormatMiB(sprites + texts + copies) + " (sprites " + FormatMiB(sprites) + ", text " + FormatMiB(texts) +
-                   ", renditions " + FormatMiB(copies) + ")");
+        world, "textures " + FormatMiB(sprites + texts + copies) + " (sprites " + FormatMiB(sprites) + ", text " +
+                   FormatMiB(texts) + ", renditions " + FormatMiB(copies) + ")");
     if (!m_overlayText) {
         m_overlayText = std::make_unique<Text>();
         m_overlayText->alignment = TextAlignment::UpperLeft;
@@ -377,7 +377,8 @@ bool SdlRenderer::SavePng(World& world, const std::string& file) {
         SDL_RenderFlush(m_renderer);
         SDL_Surface* s = m_surface;
         png = EncodePngRows(s->w, s->h, [s](int y, std::uint8_t* out) {
-            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            const auto* row =
+                reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
             for (int x = 0; x < s->w; ++x, out += 4) {
                 const std::uint32_t p = row[x];
                 out[0] = static_cast<std::uint8_t>(p >> 16);

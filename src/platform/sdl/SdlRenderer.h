@@ -88,8 +88,8 @@ private:
     std::unique_ptr<SpriteTextures> m_sprites;
     std::unique_ptr<TextRenderer> m_texts;
     std::unique_ptr<SoftwareCopies> m_copies;
-    std::unique_ptr<Text> m_overlayText;  // the overlay's lines, drawn without an element
-    bool m_software = false;  // SDL's software renderer draws
+    std::unique_ptr<Text> m_overlayText;                         // the overlay's lines, drawn without an element
+    bool m_software = false;                                     // SDL's software renderer draws
     int m_clipX0 = 0, m_clipY0 = 0, m_clipX1 = 0, m_clipY1 = 0;  // clip in SDL pixels, while m_clipOn
     int m_targetW = 0, m_targetH = 0;
     std::vector<DrawItem> m_items;

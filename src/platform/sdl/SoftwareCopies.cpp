@@ -23,7 +23,8 @@ bool SoftwareCopies::IsOpaque(SDL_Surface* s) {
     if (f->Amask == 0) return f->BytesPerPixel >= 3;  // no alpha channel at all
     if (f->BytesPerPixel != 4) return false;
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x)
             if ((row[x] & f->Amask) != f->Amask) return false;
     }
@@ -49,7 +50,8 @@ SDL_Texture* SoftwareCopies::MakeTexture(SDL_Renderer* r, SDL_Surface* s, std::u
         int pitch = 0;
         SDL_Surface* borrowed = nullptr;
         if (t && SDL_LockTexture(t, nullptr, &own, &pitch) == 0) {
-            const bool converted = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, format, own, pitch) == 0;
+            const bool converted =
+                SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, format, own, pitch) == 0;
             SDL_UnlockTexture(t);
             if (converted) borrowed = SDL_CreateRGBSurfaceWithFormatFrom(own, s->w, s->h, 32, pitch, format);
         }
@@ -76,7 +78,8 @@ std::size_t SoftwareCopies::KeyHash::operator()(const Key& k) const {
     return static_cast<std::size_t>(h);
 }
 
-SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget) : m_renderer(renderer), m_budget(byteBudget) {}
+SoftwareCopies::SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget)
+    : m_renderer(renderer), m_budget(byteBudget) {}
 
 SoftwareCopies::~SoftwareCopies() {
     for (auto& e : m_lru)
@@ -114,7 +117,8 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     if (!source || key.width <= 0 || key.height <= 0) return nullptr;
     // Past a quarter of the budget one rendition would push out too many others (a turned
     // one takes up to twice the pixels).
-    if (static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1) > m_budget / 4)
+    if (static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1) >
+        m_budget / 4)
         return nullptr;
     auto it = m_map.find(key);
     if (it != m_map.end()) {
@@ -126,10 +130,11 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     // Made only when the frame before asked for it too: a key that changes every frame (a
     // fading or spinning sprite, a particle) is only ever noted, and notes older than that
     // are forgotten, so they cost nothing kept.
-    const std::size_t estimate =
-        kNoteBytes + static_cast<std::size_t>(key.width) * static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
+    const std::size_t estimate = kNoteBytes + static_cast<std::size_t>(key.width) *
+                                                  static_cast<std::size_t>(key.height) * 4 * (key.turn ? 2 : 1);
     if (!m_notedBefore.contains(key) || m_madeThisFrame >= kMadePerFrame ||
-        (m_bytes + estimate > m_budget && !m_lru.empty() && m_lru.back().lastUsed >= m_frame - 1)) {  // full of what is drawn
+        (m_bytes + estimate > m_budget && !m_lru.empty() &&
+         m_lru.back().lastUsed >= m_frame - 1)) {  // full of what is drawn
         m_notedNow.insert(key);
         return nullptr;
     }
@@ -161,17 +166,26 @@ SoftwareCopies::Entry* SoftwareCopies::Find(const Key& key, const SourcePixels& 
     return &e;
 }
 
-SDL_Texture* SoftwareCopies::Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], int scaleMode,
-                                 std::uint32_t format) {
-    const Entry* e = Find(Key{source.id, width, height, PackTint(tint), scaleMode, format}, source, tint, 0.0, 0.f, 0.f);
+SDL_Texture* SoftwareCopies::Get(const SourcePixels& source, int width, int height, const std::uint8_t tint[4],
+                                 int scaleMode, std::uint32_t format) {
+    const Entry* e =
+        Find(Key{source.id, width, height, PackTint(tint), scaleMode, format}, source, tint, 0.0, 0.f, 0.f);
     return e ? e->texture : nullptr;
 }
 
-SoftwareCopies::Turned SoftwareCopies::GetTurned(const SourcePixels& source, int width, int height, const std::uint8_t tint[4],
-                                                 int scaleMode, std::uint32_t format, double angle, float cx, float cy,
-                                                 bool flip) {
-    const Key key{source.id, width, height, PackTint(tint), scaleMode, format, Bits<std::uint64_t>(angle),
-                  Bits<std::uint32_t>(cx), Bits<std::uint32_t>(cy), flip ? 2 : 1};
+SoftwareCopies::Turned SoftwareCopies::GetTurned(const SourcePixels& source, int width, int height,
+                                                 const std::uint8_t tint[4], int scaleMode, std::uint32_t format,
+                                                 double angle, float cx, float cy, bool flip) {
+    const Key key{source.id,
+                  width,
+                  height,
+                  PackTint(tint),
+                  scaleMode,
+                  format,
+                  Bits<std::uint64_t>(angle),
+                  Bits<std::uint32_t>(cx),
+                  Bits<std::uint32_t>(cy),
+                  flip ? 2 : 1};
     const Entry* e = Find(key, source, tint, angle, cx, cy);
     if (!e) return {};
     return {e->texture, e->dx, e->dy, e->width, e->height};
@@ -224,8 +238,10 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     SDL_Surface* alphaCopy = SDL_CreateRGBSurfaceWithFormat(0, flat->w, flat->h, 32, f->format);
     if (!alphaCopy) return false;
     for (int y = 0; y < flat->h; ++y) {
-        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(flat->pixels) + y * flat->pitch);
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(alphaCopy->pixels) + y * alphaCopy->pitch);
+        const auto* in =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(flat->pixels) + y * flat->pitch);
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(alphaCopy->pixels) + y * alphaCopy->pitch);
         for (int x = 0; x < flat->w; ++x) {
             const std::uint32_t a = (in[x] >> f->Ashift) & 0xffu;
             out[x] = a << f->Rshift | a << f->Gshift | 0xffu << f->Ashift;
@@ -251,7 +267,9 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     };
     std::vector<std::uint32_t> read[2];
     for (int pass = 0; ok && pass < 2; ++pass)
-        ok = drawn(255, read[pass], [&] { return SDL_RenderCopyExF(m_renderer, passes[pass], nullptr, &dst, angle, &centre, flips) == 0; });
+        ok = drawn(255, read[pass], [&] {
+            return SDL_RenderCopyExF(m_renderer, passes[pass], nullptr, &dst, angle, &centre, flips) == 0;
+        });
     // Nothing turned may lie in the margin around the box.
     for (int y = 0; ok && y < bh; ++y)
         for (int x = 0; ok && x < bw; ++x)
@@ -264,7 +282,8 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
         SDL_Surface* turned = SDL_CreateRGBSurfaceWithFormat(0, boxW, boxH, 32, f->format);
         if (turned) {
             for (int y = 0; y < boxH; ++y) {
-                auto* out = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(turned->pixels) + y * turned->pitch);
+                auto* out =
+                    reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(turned->pixels) + y * turned->pitch);
                 for (int x = 0; x < boxW; ++x) {
                     const std::size_t i = pixelAt(x + kMargin, y + kMargin);
                     const std::uint32_t c = read[0][i], m = read[1][i];
@@ -280,13 +299,16 @@ bool SoftwareCopies::MakeTurned(Entry& e, SDL_Surface* flat, double angle, float
     }
     // Kept only when it draws what the renderer's own turn draws, over black and over white.
     SDL_SetTextureBlendMode(passes[0], SDL_BLENDMODE_BLEND);
-    const SDL_FRect at{static_cast<float>(kMargin), static_cast<float>(kMargin), static_cast<float>(boxW), static_cast<float>(boxH)};
+    const SDL_FRect at{static_cast<float>(kMargin), static_cast<float>(kMargin), static_cast<float>(boxW),
+                       static_cast<float>(boxH)};
     for (const Uint8 g : {Uint8{0}, Uint8{255}}) {
         if (!ok) break;
         // The two passes' buffers are done with: reused, so a big rendition needs no more.
         std::vector<std::uint32_t>& theirs = read[0];
         std::vector<std::uint32_t>& ours = read[1];
-        ok = drawn(g, theirs, [&] { return SDL_RenderCopyExF(m_renderer, passes[0], nullptr, &dst, angle, &centre, flips) == 0; }) &&
+        ok = drawn(
+                 g, theirs,
+                 [&] { return SDL_RenderCopyExF(m_renderer, passes[0], nullptr, &dst, angle, &centre, flips) == 0; }) &&
              drawn(g, ours, [&] { return SDL_RenderCopyF(m_renderer, result, nullptr, &at) == 0; }) && theirs == ours;
     }
     SDL_SetRenderTarget(m_renderer, before);
@@ -311,14 +333,16 @@ SDL_Surface* SoftwareCopies::Flat(const SourcePixels& source, int width, int hei
     SDL_Surface* src = source.surface;
     const SDL_PixelFormat* f = src->format;
     // Four 8-bit channels, as every sprite and text surface has.
-    if (f->BytesPerPixel != 4 || SDL_ISPIXELFORMAT_INDEXED(f->format) || f->Amask == 0 || SDL_MUSTLOCK(src)) return nullptr;
+    if (f->BytesPerPixel != 4 || SDL_ISPIXELFORMAT_INDEXED(f->format) || f->Amask == 0 || SDL_MUSTLOCK(src))
+        return nullptr;
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, f->format);
     if (!out) return nullptr;
     bool ok = true;
     if (width == src->w && height == src->h) {
         for (int y = 0; y < height; ++y)
             std::memcpy(static_cast<std::uint8_t*>(out->pixels) + y * out->pitch,
-                        static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch, static_cast<std::size_t>(width) * 4);
+                        static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch,
+                        static_cast<std::size_t>(width) * 4);
     } else {
         // The very stretch SDL's linear scaling does into its intermediate surface.
         ok = SDL_SoftStretchLinear(src, nullptr, out, nullptr) == 0;

@@ -60,7 +60,8 @@ public:
     // renderer keeps a streaming texture's pixels in one place for the texture's life, and
     // locking it only points at them; the surface handed out borrows them, so free it after
     // the texture and never write through it.
-    static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format, SourcePixels* pixels);
+    static SDL_Texture* MakeTexture(SDL_Renderer* renderer, SDL_Surface* surface, std::uint32_t format,
+                                    SourcePixels* pixels);
 
     explicit SoftwareCopies(SDL_Renderer* renderer, std::size_t byteBudget = kByteBudget);
     ~SoftwareCopies();
@@ -126,9 +127,11 @@ private:
         long long lastUsed = 0;                     // frame last asked for
     };
     // The entry of a key, made when the frame before asked for it too; else none.
-    Entry* Find(const Key& key, const SourcePixels& source, const std::uint8_t tint[4], double angle, float cx, float cy);
+    Entry* Find(const Key& key, const SourcePixels& source, const std::uint8_t tint[4], double angle, float cx,
+                float cy);
     void Evict();
-    SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4], std::uint32_t format);
+    SDL_Surface* Flat(const SourcePixels& source, int width, int height, const std::uint8_t tint[4],
+                      std::uint32_t format);
     bool MakeTurned(Entry& e, SDL_Surface* flat, double angle, float cx, float cy, bool flip);
 
     SDL_Renderer* m_renderer;

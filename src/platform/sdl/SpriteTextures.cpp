@@ -8,8 +8,8 @@
 
 #include "platform/Log.h"
 #include "platform/Sprite.h"
-#include "platform/sdl/ImageCodec.h"
 #include "platform/WholeFile.h"
+#include "platform/sdl/ImageCodec.h"
 
 namespace Platform {
 
@@ -93,7 +93,8 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
             SDL_Texture* t = Make(e, decoded, pixels);
             if (!t) {
                 e.failed = true;
-                Log::Error("sprite could not be read: " + sprite.filePath + " (" + (decoded ? SDL_GetError() : why) + ")");
+                Log::Error("sprite could not be read: " + sprite.filePath + " (" + (decoded ? SDL_GetError() : why) +
+                           ")");
                 return nullptr;
             }
             int w = 0, h = 0;
@@ -124,8 +125,9 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     }
     // Every kept size drawn this frame: the sprite is on screen at more sizes than are kept.
     // Rasterising would evict a size this frame still needs and thrash every frame after.
-    const bool allInUse = e.sizes.size() >= kSizesPerSprite &&
-                          std::all_of(e.sizes.begin(), e.sizes.end(), [this](const Entry::Sized& s) { return s.lastUsed == m_frame; });
+    const bool allInUse =
+        e.sizes.size() >= kSizesPerSprite &&
+        std::all_of(e.sizes.begin(), e.sizes.end(), [this](const Entry::Sized& s) { return s.lastUsed == m_frame; });
     // Under half the size on a side, a kept size stretched up is a blur of colour rather than
     // the picture (the sprite was last drawn tiny, say in a pop-in): it waits for no cap then,
     // like a sprite with no size kept at all.
@@ -135,9 +137,7 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
         out = nearest->pixels;
         return nearest->texture;
     }
-    if (e.svg.empty()) {
-        e.svg = ReadWholeFile(sprite.filePath).bytes;
-    }
+    if (e.svg.empty()) { e.svg = ReadWholeFile(sprite.filePath).bytes; }
     SDL_RWops* rw = SDL_RWFromConstMem(e.svg.data(), static_cast<int>(e.svg.size()));
     SourcePixels pixels;
     SDL_Texture* t = rw ? Make(e, IMG_LoadSizedSVG_RW(rw, width, height), pixels) : nullptr;
@@ -154,8 +154,9 @@ SDL_Texture* SpriteTextures::Get(Sprite& sprite, int width, int height, SourcePi
     ++m_rasterisedThisFrame;
     ++m_rasterisations;
     if (e.sizes.size() >= kSizesPerSprite) {
-        auto oldest = std::min_element(e.sizes.begin(), e.sizes.end(),
-                                       [](const Entry::Sized& a, const Entry::Sized& b) { return a.lastUsed < b.lastUsed; });
+        auto oldest =
+            std::min_element(e.sizes.begin(), e.sizes.end(),
+                             [](const Entry::Sized& a, const Entry::Sized& b) { return a.lastUsed < b.lastUsed; });
         e.Free(static_cast<std::size_t>(oldest - e.sizes.begin()));
     }
     e.Add({width, height, t, m_frame, pixels});
@@ -176,7 +177,8 @@ void SpriteTextures::Evict(std::size_t incoming, const Entry* busy) {
         if (auto e = w.lock(); e && e->owner == this && e.get() != busy)
             for (const auto& s : e->sizes)
                 if (s.lastUsed < m_frame) candidates.push_back({s.lastUsed, e, s.width, s.height});
-    std::sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.lastUsed < b.lastUsed; });
     for (const Candidate& c : candidates) {
         if (m_bytes + incoming <= m_budget) break;
         auto& sizes = c.entry->sizes;

@@ -15,7 +15,7 @@ namespace Platform {
 namespace {
 
 constexpr std::size_t kCacheSoftLimit = 512;  // entries kept however old
-constexpr long long kMaxIdleFrames = 300;      // beyond the soft limit, older entries go
+constexpr long long kMaxIdleFrames = 300;     // beyond the soft limit, older entries go
 // Line texture bytes kept however old; beyond it, lines not drawn in the last two frames go
 // (a screen of long texts at 1920 x 1080 takes about 2 MiB).
 constexpr std::size_t kByteBudget = std::size_t{6} << 20;
@@ -25,7 +25,8 @@ constexpr std::size_t kByteBudget = std::size_t{6} << 20;
 bool HasRightToLeft(const std::string& s) {
     for (std::size_t i = 0; i < s.size();) {
         const char32_t cp = NextCodepoint(s, i);
-        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF)) return true;
+        if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
+            return true;
     }
     return false;
 }
@@ -64,16 +65,14 @@ FontChain& TextRenderer::ChainFor(const std::string& fontName) {
         // A named font comes from the content's "fonts" folder, ahead of the default chain.
         std::string file;
         if (World::Current()) file = Resources::Get().FindFile("fonts/" + fontName, {".ttf", ".otf"});
-        if (file.empty())
-            Log::Error("font not found: fonts/" + fontName + " (the default fonts are used)");
-        else
-            files.insert(files.begin(), file);
+        if (file.empty()) Log::Error("font not found: fonts/" + fontName + " (the default fonts are used)");
+        else files.insert(files.begin(), file);
     }
     return *m_chains.emplace(fontName, std::make_unique<FontChain>(std::move(files))).first->second;
 }
 
-const TextRenderer::CachedLine& TextRenderer::Line(FontChain& chain, const std::string& chainKey, const std::string& line,
-                                                   int px) {
+const TextRenderer::CachedLine& TextRenderer::Line(FontChain& chain, const std::string& chainKey,
+                                                   const std::string& line, int px) {
     std::string key = chainKey;
     key += '\n';
     key += std::to_string(px);
@@ -88,15 +87,16 @@ const TextRenderer::CachedLine& TextRenderer::Line(FontChain& chain, const std::
             c.width = rendered.surface->w;
             c.height = rendered.surface->h;
             c.ascent = rendered.ascent;
-            c.texture = SoftwareCopies::MakeTexture(m_renderer, rendered.surface, 0, m_keepPixels ? &c.pixels : nullptr);
+            c.texture =
+                SoftwareCopies::MakeTexture(m_renderer, rendered.surface, 0, m_keepPixels ? &c.pixels : nullptr);
             if (c.texture) m_bytes += c.Bytes();
         }
     }
     return c;
 }
 
-const std::vector<std::string>& TextRenderer::Wrap(FontChain& chain, const std::string& chainKey, const std::string& text,
-                                                   int px, int widthPx) {
+const std::vector<std::string>& TextRenderer::Wrap(FontChain& chain, const std::string& chainKey,
+                                                   const std::string& text, int px, int widthPx) {
     std::string key = chainKey + '\n' + std::to_string(px) + '\n' + std::to_string(widthPx) + '\n' + text;
     auto [it, fresh] = m_wraps.try_emplace(std::move(key));
     it->second.lastUsed = m_frame;

@@ -30,7 +30,7 @@ public:
 
     struct Piece {
         SDL_Texture* texture;
-        Rect local;  // where the line goes in the element's local space (y up)
+        Rect local;             // where the line goes in the element's local space (y up)
         SourcePixels pixels{};  // the texture's pixels when they are kept
     };
     // The lines of a text laid out in its element's local rectangle: wrapped at spaces to the
@@ -50,7 +50,9 @@ private:
         int width = 0, height = 0, ascent = 0;
         long long lastUsed = 0;
         SourcePixels pixels;  // the texture's own
-        std::size_t Bytes() const { return texture ? 4u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0; }
+        std::size_t Bytes() const {
+            return texture ? 4u * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+        }
         void Free();
     };
     struct CachedWrap {

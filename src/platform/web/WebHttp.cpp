@@ -104,7 +104,8 @@ struct HttpCallbacks {
         FetchState& st = State();
         const int id = st.nextId++;
         st.running[id] = req;
-        brisolen_fetch_start(id, url.c_str(), static_cast<int>(o.timeoutMs), static_cast<double>(o.maxBodyBytes), o.httpsOnly ? 1 : 0);
+        brisolen_fetch_start(id, url.c_str(), static_cast<int>(o.timeoutMs), static_cast<double>(o.maxBodyBytes),
+                             o.httpsOnly ? 1 : 0);
         return req;
     }
 
@@ -153,9 +154,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void brisolen_fetch_done(int id, int status, cha
     const auto it = st.running.find(id);
     if (it != st.running.end()) {
         if (auto req = it->second.lock())
-            Platform::HttpCallbacks::Finish(*req, status, statusLine,
-                                            body ? std::string(reinterpret_cast<char*>(body), static_cast<std::size_t>(bodyLength)) : std::string(),
-                                            error);
+            Platform::HttpCallbacks::Finish(
+                *req, status, statusLine,
+                body ? std::string(reinterpret_cast<char*>(body), static_cast<std::size_t>(bodyLength)) : std::string(),
+                error);
         st.running.erase(it);
     }
     std::free(statusLine);

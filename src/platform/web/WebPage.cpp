@@ -39,5 +39,4 @@ EMSCRIPTEN_KEEPALIVE void brisolen_page_shown() {
     world->SetInBackground(false);
     world->NotifyApplication(Platform::AppEvent::Foreground);
 }
-
 }

@@ -64,5 +64,4 @@ EMSCRIPTEN_KEEPALIVE const char* brisolen_scene() {
     name = world ? world->Scenes().ActiveSceneName() : std::string();
     return name.c_str();
 }
-
 }

@@ -31,11 +31,16 @@ std::vector<RoomLintFinding> LintDestroyerTweens(const std::vector<Platform::Sce
             if (id.empty()) continue;
             bool found = false;
             for (const std::string& t : tweenIds)
-                if (StringExt::IsEqual(t, id)) { found = true; break; }
+                if (StringExt::IsEqual(t, id)) {
+                    found = true;
+                    break;
+                }
             if (!found)
-                findings.push_back({false, d->OwnerObject()->Path(), "ZrlDestroyer.m_destroyEvs[" + std::to_string(i) + "].m_destroyTweenId",
+                findings.push_back({false, d->OwnerObject()->Path(),
+                                    "ZrlDestroyer.m_destroyEvs[" + std::to_string(i) + "].m_destroyTweenId",
                                     "no tween in the room has the id \"" + id +
-                                        "\"; a swallowed object would not shrink away but stay in view (clear the id for the built-in shrink)"});
+                                        "\"; a swallowed object would not shrink away but stay in view (clear the id "
+                                        "for the built-in shrink)"});
         }
     return findings;
 }

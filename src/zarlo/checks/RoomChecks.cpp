@@ -12,18 +12,18 @@
 #include "platform/Resources.h"
 #include "scene/Suggest.h"
 #include "tween/ITween.h"
-#include "zarlo/objects/Constants.h"
-#include "zarlo/objects/EventRecordCollector.h"
-#include "zarlo/objects/IComponent.h"
-#include "zarlo/objects/ZrlActivator.h"
-#include "zarlo/controllers/ZrlCollider.h"
-#include "zarlo/controllers/ZrlGameController.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlDraggable.h"
 #include "zarlo/components/ZrlNavigatorScene.h"
 #include "zarlo/components/ZrlPressable.h"
 #include "zarlo/components/ZrlTappable.h"
 #include "zarlo/components/ZrlTouchAnswer.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/Constants.h"
+#include "zarlo/objects/EventRecordCollector.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/ZrlActivator.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 
@@ -53,16 +53,18 @@ bool CatchesTouches(const Platform::SceneObject* go) {
 // The object answers with something the child sees: it moves (a drag, a tween of its own),
 // shows or hides things (an activator), or raises an event for the rest of the room (whether
 // anyone takes it is the wiring check's business).
-bool AnswersVisibly(const Platform::SceneObject* go, const Platform::Component& touched, const EventRecordCollector& records) {
+bool AnswersVisibly(const Platform::SceneObject* go, const Platform::Component& touched,
+                    const EventRecordCollector& records) {
     for (const FoundSender& s : records.senders)
         if (!s.record.m_eventId.empty()) return true;
-    return dynamic_cast<const ZrlDraggable*>(&touched) || !go->GetComponentsInDescendants<Tween::ITween>(true).empty() ||
-           go->GetComponent<ZrlActivator>();
+    return dynamic_cast<const ZrlDraggable*>(&touched) ||
+           !go->GetComponentsInDescendants<Tween::ITween>(true).empty() || go->GetComponent<ZrlActivator>();
 }
 
 // Something on the object answers the moment a finger lands, before a drag is recognised.
 bool AnswersPress(const Platform::SceneObject* go) {
-    if (const auto* a = go->GetComponent<ZrlTouchAnswer>(); a && (!a->m_pressSfx.m_sfxName.empty() || a->m_lift != 0.f)) return true;
+    if (const auto* a = go->GetComponent<ZrlTouchAnswer>(); a && (!a->m_pressSfx.m_sfxName.empty() || a->m_lift != 0.f))
+        return true;
     const auto* p = go->GetComponent<ZrlPressable>();
     return p && p->m_hasStartPressEv;
 }
@@ -129,15 +131,18 @@ private:
     // its screen id and main screen.
     void CheckParts() {
         if (AllOf<Core::BrisEngine>(m_roots).empty())
-            Error(nullptr, "", "the room has no engine root; add {\"prefab\": \"prefabs/systems/engine\"} as its first object");
+            Error(nullptr, "",
+                  "the room has no engine root; add {\"prefab\": \"prefabs/systems/engine\"} as its first object");
         const std::vector<ZrlGameController*> controllers = AllOf<ZrlGameController>(m_roots);
         if (controllers.empty())
             Error(nullptr, "",
-                  "the room has no ZrlGameController; add an object with {\"type\": \"ZrlGameController\", \"m_screenId\": ..., "
+                  "the room has no ZrlGameController; add an object with {\"type\": \"ZrlGameController\", "
+                  "\"m_screenId\": ..., "
                   "\"m_mainScreen\": ...}");
         for (ZrlGameController* gc : controllers) {
             if (gc->m_screenId.empty())
-                Error(gc->Owner(), "ZrlGameController.m_screenId", "is empty; give the room's name, unique in the game");
+                Error(gc->Owner(), "ZrlGameController.m_screenId",
+                      "is empty; give the room's name, unique in the game");
             if (!gc->m_mainScreen)
                 Error(gc->Owner(), "ZrlGameController.m_mainScreen",
                       "is not set; point it at the object under which the room's objects lie");
@@ -145,7 +150,8 @@ private:
         const std::vector<Core::SceneStarter*> starters = AllOf<Core::SceneStarter>(m_roots);
         if (starters.empty()) {
             Error(nullptr, "",
-                  "the room has no SceneStarter; add an object with {\"type\": \"SceneStarter\", \"m_sceneControllerObjs\": "
+                  "the room has no SceneStarter; add an object with {\"type\": \"SceneStarter\", "
+                  "\"m_sceneControllerObjs\": "
                   "[\"@/path/to/GameController\"]}");
             return;
         }
@@ -182,7 +188,8 @@ private:
         const std::string type = c.TypeName();
         if (!dynamic_cast<IComponent*>(&c)) return;
         if (!dynamic_cast<ZrlObject*>(&c) && !HasZrlObjectAbove(go)) {
-            Error(go, type, "has no ZrlObject on its object or above it, so it never runs; add {\"type\": \"ZrlObject\"}");
+            Error(go, type,
+                  "has no ZrlObject on its object or above it, so it never runs; add {\"type\": \"ZrlObject\"}");
             return;  // what follows would only repeat it
         }
         if (auto* collider = dynamic_cast<ZrlCollider*>(&c)) CheckTriggers(go, *collider);
@@ -190,18 +197,22 @@ private:
         records.Collect(c);
         if (m_options.hasSound) CheckSounds(go, type, records.sounds);
 
-        const bool touchable = dynamic_cast<ZrlDraggable*>(&c) || dynamic_cast<ZrlTappable*>(&c) || dynamic_cast<ZrlPressable*>(&c);
+        const bool touchable =
+            dynamic_cast<ZrlDraggable*>(&c) || dynamic_cast<ZrlTappable*>(&c) || dynamic_cast<ZrlPressable*>(&c);
         if (!touchable) return;
         if (!CatchesTouches(go)) {
             Error(go, type,
-                  "nothing on this object catches touches, so it can never be touched; give it an Image (catchesTouches true)");
+                  "nothing on this object catches touches, so it can never be touched; give it an Image "
+                  "(catchesTouches true)");
             return;
         }
         if (records.sounds.empty() && !AnswersVisibly(go, c, records))
-            Warning(go, type, "answers a touch with no sound and no motion; add a sound to it or a tween to the object");
+            Warning(go, type,
+                    "answers a touch with no sound and no motion; add a sound to it or a tween to the object");
         else if (dynamic_cast<ZrlDraggable*>(&c) && !AnswersPress(go))
             Warning(go, type,
-                    "answers a press with nothing until the finger moves; add {\"type\": \"ZrlTouchAnswer\", \"m_pressSfx\": "
+                    "answers a press with nothing until the finger moves; add {\"type\": \"ZrlTouchAnswer\", "
+                    "\"m_pressSfx\": "
                     "{\"m_sfxName\": ...}} to the object");
         if (m_measured.insert(go).second) CheckTouchSize(go, type);
     }
@@ -214,7 +225,8 @@ private:
         Warning(go, type,
                 "can be touched over " + std::to_string(static_cast<int>(std::lround(s.x))) + " x " +
                     std::to_string(static_cast<int>(std::lround(s.y))) + " canvas units, less than " +
-                    std::to_string(static_cast<int>(kMinTouchSide)) + " x " + std::to_string(static_cast<int>(kMinTouchSide)) +
+                    std::to_string(static_cast<int>(kMinTouchSide)) + " x " +
+                    std::to_string(static_cast<int>(kMinTouchSide)) +
                     " for a child's finger; make it larger or give it a larger touch area (a touch-catching Image)");
     }
 
@@ -225,15 +237,17 @@ private:
         for (ZrlGameController* gc : AllOf<ZrlGameController>(m_roots))
             for (ZrlNavigatorScene* door : AllOf<ZrlNavigatorScene>(m_roots)) {
                 bool inLayer = false;
-                for (const Platform::SceneObject* o = door->Platform::Component::Owner(); o && gc->m_buttonLayer && !inLayer; o = o->Parent())
+                for (const Platform::SceneObject* o = door->Platform::Component::Owner();
+                     o && gc->m_buttonLayer && !inLayer; o = o->Parent())
                     inLayer = o == gc->m_buttonLayer->Owner();
                 if (!inLayer)
                     Warning(door->Platform::Component::Owner(), "ZrlNavigatorScene",
-                            gc->m_buttonLayer ? "a way out of the room lies outside ZrlGameController.m_buttonLayer, so a thing "
-                                                "dropped on it covers it; move it into the button layer"
-                                              : "a way out of a room with things to drag, and ZrlGameController.m_buttonLayer is "
-                                                "not set: a thing dropped on it covers it; put the room's buttons in an element "
-                                                "under the object root and name it there");
+                            gc->m_buttonLayer
+                                ? "a way out of the room lies outside ZrlGameController.m_buttonLayer, so a thing "
+                                  "dropped on it covers it; move it into the button layer"
+                                : "a way out of a room with things to drag, and ZrlGameController.m_buttonLayer is "
+                                  "not set: a thing dropped on it covers it; put the room's buttons in an element "
+                                  "under the object root and name it there");
             }
     }
 
@@ -242,10 +256,11 @@ private:
             const CollisionData& t = collider.m_collisionTriggers[i];
             const std::string at = "ZrlCollider.m_collisionTriggers[" + std::to_string(i) + "]";
             if (!t.m_colliderId.empty() && !SomeAreaMatches(t.m_colliderId, t.m_comparisonCollider))
-                PlayError(go, at + ".m_colliderId", "no collider of the room has an area \"" + t.m_colliderId + "\"" + AreaHint());
+                PlayError(go, at + ".m_colliderId",
+                          "no collider of the room has an area \"" + t.m_colliderId + "\"" + AreaHint());
             if (!t.m_otherColliderId.empty() && !SomeAreaMatches(t.m_otherColliderId, t.m_comparisonOther))
                 PlayError(go, at + ".m_otherColliderId",
-                      "no collider of the room has an area \"" + t.m_otherColliderId + "\"" + AreaHint());
+                          "no collider of the room has an area \"" + t.m_otherColliderId + "\"" + AreaHint());
         }
     }
 
@@ -261,8 +276,9 @@ private:
         for (const FoundSound& s : sounds)
             if (!m_options.hasSound(folder, s.name))
                 PlayError(go, type + "." + s.field,
-                      "no sound \"" + s.name + "\" in \"" + folder + "\" of the content folders" +
-                          (m_options.soundNames ? Scene::DidYouMean(s.name, m_options.soundNames(folder)) : std::string()));
+                          "no sound \"" + s.name + "\" in \"" + folder + "\" of the content folders" +
+                              (m_options.soundNames ? Scene::DidYouMean(s.name, m_options.soundNames(folder))
+                                                    : std::string()));
     }
 
     // The folder the room's sound manager reads (the engine prefab's), else "sounds".
@@ -287,7 +303,8 @@ bool IsRoom(const std::vector<Platform::SceneObject*>& roots, bool listed) {
            !AllOf<Core::SceneStarter>(roots).empty();
 }
 
-std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options) {
+std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots,
+                                       const RoomCheckOptions& options) {
     return Checker(roots, options).Run();
 }
 
@@ -308,7 +325,8 @@ std::vector<RoomLintFinding> PlayWarnings(const std::vector<Platform::SceneObjec
     return found;
 }
 
-std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots, Platform::Vector2 screenSize) {
+std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots,
+                                            Platform::Vector2 screenSize) {
     std::vector<RoomLintFinding> out;
     for (ZrlObject* obj : AllOf<ZrlObject>(roots)) {
         Platform::SceneObject* go = obj->Platform::Component::Owner();
@@ -323,9 +341,10 @@ std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObj
             maxY = std::max(maxY, p.y);
         }
         if (maxX < 0.f || maxY < 0.f || minX > screenSize.x || minY > screenSize.y)
-            out.push_back({false, go->Path(), "rect",
-                           "lies wholly outside the canvas, so the child can neither see nor touch it; bring its position "
-                           "inside the canvas"});
+            out.push_back(
+                {false, go->Path(), "rect",
+                 "lies wholly outside the canvas, so the child can neither see nor touch it; bring its position "
+                 "inside the canvas"});
     }
     return out;
 }

@@ -32,7 +32,8 @@ bool IsRoom(const std::vector<Platform::SceneObject*>& roots, bool listed);
 
 // Findings in tree order: the room's missing parts first, then per object; one per mistake (a
 // behaviour that never runs is not also checked for touches or sounds).
-std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots, const RoomCheckOptions& options);
+std::vector<RoomLintFinding> CheckRoom(const std::vector<Platform::SceneObject*>& roots,
+                                       const RoomCheckOptions& options);
 
 // What the checks find that the game also tells as a room starts, once a visit, so that a
 // designer who only plays the room hears of it: receivers whose event only comes in another
@@ -44,6 +45,7 @@ std::vector<RoomLintFinding> PlayWarnings(const std::vector<Platform::SceneObjec
 // Shown make-believe objects of a laid-out scene whose rectangle lies wholly outside the screen
 // of screenSize pixels (warnings: the child can neither see nor touch them). One with a tween on
 // it or above it is left out: it may be brought in.
-std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots, Platform::Vector2 screenSize);
+std::vector<RoomLintFinding> CheckOffCanvas(const std::vector<Platform::SceneObject*>& roots,
+                                            Platform::Vector2 screenSize);
 
 }  // namespace Brisolen::Zarlo

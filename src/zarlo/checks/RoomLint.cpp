@@ -6,14 +6,14 @@
 #include "generic/ComparisonType.h"
 #include "generic/StringExt.h"
 #include "zarlo/checks/DestroyerLint.h"
-#include "zarlo/objects/EventRecordCollector.h"
-#include "zarlo/objects/IComponent.h"
 #include "zarlo/checks/IDataCheck.h"
-#include "zarlo/objects/IRaisedEvents.h"
-#include "zarlo/controllers/ZrlCollider.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlDraggable.h"
 #include "zarlo/components/ZrlStickable.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/objects/EventRecordCollector.h"
+#include "zarlo/objects/IComponent.h"
+#include "zarlo/objects/IRaisedEvents.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 
@@ -23,8 +23,8 @@ constexpr int kNoObject = -1;
 
 struct LintObject {
     Platform::SceneObject* go;
-    int parent;  // index of the enclosing object, or kNoObject
-    bool leftOut;  // a duplicate id: the room does not take it
+    int parent;                // index of the enclosing object, or kNoObject
+    bool leftOut;              // a duplicate id: the room does not take it
     bool hasCollider = false;  // can be the other party of a collision
     bool dropped = false;      // has a drag behaviour: can be the dropped party
     std::string stickAt{};     // path of a stickable on the object, if any
@@ -57,9 +57,10 @@ public:
             m_objects.push_back({go, owner, !fresh});
             if (!fresh) {
                 const std::string& other = it->second->Name();
-                m_findings.push_back({true, go->Path(), "",
-                                      "object id \"" + go->Name() + "\" is already used by " + it->second->Path() +
-                                          (other != go->Name() ? " (as \"" + other + "\": letter case does not count)" : "")});
+                m_findings.push_back(
+                    {true, go->Path(), "",
+                     "object id \"" + go->Name() + "\" is already used by " + it->second->Path() +
+                         (other != go->Name() ? " (as \"" + other + "\": letter case does not count)" : "")});
             }
             owner = index;
         }
@@ -71,7 +72,10 @@ public:
         for (const ReceiverAt& r : m_receivers) {
             bool reached = false;
             for (const SenderAt& s : m_senders)
-                if (Reaches(s, r)) { reached = true; break; }
+                if (Reaches(s, r)) {
+                    reached = true;
+                    break;
+                }
             if (reached) continue;
             std::string text = "no sender in the room raises " + Expected(r.ev);
             const std::size_t other = OtherScope(r);
@@ -89,8 +93,13 @@ public:
             if (m_explained.count(i)) continue;
             bool taken = false;
             for (const ReceiverAt& r : m_receivers)
-                if (Reaches(s, r)) { taken = true; break; }
-            if (!taken) m_findings.push_back({false, s.path, s.where, "nobody in the room receives \"" + s.ev.m_eventId + "\""});
+                if (Reaches(s, r)) {
+                    taken = true;
+                    break;
+                }
+            if (!taken)
+                m_findings.push_back(
+                    {false, s.path, s.where, "nobody in the room receives \"" + s.ev.m_eventId + "\""});
         }
         for (const LintObject& o : m_objects)
             if (!o.stickAt.empty() && !o.dropped && !o.leftOut)
@@ -116,7 +125,8 @@ private:
                                               p.fix.empty() ? p.problem : p.problem + "; " + p.fix});
             }
             if (dynamic_cast<ZrlDraggable*>(c.get())) Object(owner).dropped = true;
-            if (dynamic_cast<ZrlStickable*>(c.get()) && Object(owner).stickAt.empty()) Object(owner).stickAt = go->Path();
+            if (dynamic_cast<ZrlStickable*>(c.get()) && Object(owner).stickAt.empty())
+                Object(owner).stickAt = go->Path();
             const bool collider = dynamic_cast<ZrlCollider*>(c.get()) != nullptr;
             if (collider) Object(owner).hasCollider = true;
             if (auto* raised = dynamic_cast<const IRaisedEvents*>(c.get())) {

@@ -9,9 +9,9 @@
 // Reach follows the room's dispatch: the scope between the sending and the receiving object
 // (the same object: Internal; related by ZrlObject::IsSibling: Sibling; else Global) and
 // BaseReceiverEv::Matches; a collider's trigger event is also handed straight to the other party
-// of a collision (any object with a collider) as Internal. Only records of make-believe behaviours (IComponent) on or below
-// an object count. Unset records are skipped: a sender with no ids, a receiver expecting an
-// empty event id compared with Match (which never matches).
+// of a collision (any object with a collider) as Internal. Only records of make-believe behaviours (IComponent) on or
+// below an object count. Unset records are skipped: a sender with no ids, a receiver expecting an empty event id
+// compared with Match (which never matches).
 #include <string>
 #include <vector>
 

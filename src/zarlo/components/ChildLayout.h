@@ -12,8 +12,8 @@ namespace Brisolen::Zarlo {
 
 // make(children) builds the arranger from the children's element rects in child order.
 template <class Arranger, class Make>
-void UpdateChildLayout(const Platform::SceneObject* element, int& childCount, std::optional<Arranger>& arranger, float dt,
-                       Make make) {
+void UpdateChildLayout(const Platform::SceneObject* element, int& childCount, std::optional<Arranger>& arranger,
+                       float dt, Make make) {
     const int count = static_cast<int>(element->ChildCount());
     if (count == childCount) {
         if (arranger) arranger->Arrange(dt);

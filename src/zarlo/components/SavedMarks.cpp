@@ -44,7 +44,8 @@ std::vector<SavedMark> ParseMarks(std::string_view text) {
         if (c1 == std::string_view::npos) continue;
         const std::size_t c2 = entry.find(',', c1 + 1);
         int x = 0, y = 0;
-        if (!ParseInt(entry.substr(0, c1), x) || !ParseInt(entry.substr(c1 + 1, c2 == std::string_view::npos ? std::string_view::npos : c2 - c1 - 1), y))
+        if (!ParseInt(entry.substr(0, c1), x) ||
+            !ParseInt(entry.substr(c1 + 1, c2 == std::string_view::npos ? std::string_view::npos : c2 - c1 - 1), y))
             continue;
         SavedMark m;
         m.pos = {static_cast<float>(x), static_cast<float>(y)};

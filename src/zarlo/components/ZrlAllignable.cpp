@@ -20,14 +20,16 @@ void ZrlAllignable::InitComponent(Core::ISceneStarter*, IGameController*) {
 }
 
 void ZrlAllignable::UpdateComponent(float dt) {
-    UpdateChildLayout(OwnerObject(), m_childCount, m_arranger, dt, [this](std::vector<Platform::ElementRect*> children) {
-        return Generic::CAlligner(std::move(children), m_duration, m_spacing);
-    });
+    UpdateChildLayout(OwnerObject(), m_childCount, m_arranger, dt,
+                      [this](std::vector<Platform::ElementRect*> children) {
+                          return Generic::CAlligner(std::move(children), m_duration, m_spacing);
+                      });
 }
 
 void ZrlAllignable::CheckData(std::vector<DataProblem>& out) const {
     if (OwnerObject()->ChildCount() == 0)
-        out.push_back({"", "the row has no children at start to measure its spacing by", "things put on it stand side by side without gaps"});
+        out.push_back({"", "the row has no children at start to measure its spacing by",
+                       "things put on it stand side by side without gaps"});
 }
 
 }  // namespace Brisolen::Zarlo

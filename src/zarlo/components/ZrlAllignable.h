@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "generic/CAlligner.h"
-#include "zarlo/objects/IComponent.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/IComponent.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
@@ -22,7 +22,9 @@ public:
     float Spacing() const { return m_spacing; }
 
     void CheckData(std::vector<DataProblem>& out) const override;
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_duration", m_duration, "seconds of each glide to a new place in the row"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_duration", m_duration, "seconds of each glide to a new place in the row");
+    }
 
 private:
     float m_spacing = 0.f;

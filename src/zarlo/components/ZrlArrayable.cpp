@@ -7,8 +7,8 @@
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -33,7 +33,8 @@ void SelectArrayEv::SetSelected(const std::string& key) {
 }
 
 std::string SelectArrayEv::GetSelected() const {
-    return m_idx >= 0 && m_idx < static_cast<int>(m_ids.size()) ? m_ids[static_cast<std::size_t>(m_idx)] : std::string();
+    return m_idx >= 0 && m_idx < static_cast<int>(m_ids.size()) ? m_ids[static_cast<std::size_t>(m_idx)]
+                                                                : std::string();
 }
 
 void ZrlArrayable::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
@@ -66,7 +67,9 @@ void ZrlArrayable::Render(bool isInit) {
     ImageExtensions::SetAlpha(m_target, m_onAppearAlpha);
 }
 
-void ZrlArrayable::SaveKey() { Owner()->ObjectData().InsertPair(KVData(SaveKeys::ArrayableKey + ComponentId(), m_key)); }
+void ZrlArrayable::SaveKey() {
+    Owner()->ObjectData().InsertPair(KVData(SaveKeys::ArrayableKey + ComponentId(), m_key));
+}
 
 bool ZrlArrayable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     ZrlComponentActive::OnReceiveEvent(ev, scope);
@@ -127,8 +130,8 @@ void ZrlArrayable::CheckData(std::vector<DataProblem>& out) const {
     if (!m_target) out.push_back({"m_target", "no image is set to show the pictures on", "nothing is shown"});
     for (std::size_t i = 0; i < m_selectKeyEvs.size(); ++i)
         if (m_selectKeyEvs[i].m_ids.empty())
-            out.push_back({"m_selectKeyEvs[" + std::to_string(i) + "].m_ids",
-                           "the stepping list has no keys", "its events are left out"});
+            out.push_back({"m_selectKeyEvs[" + std::to_string(i) + "].m_ids", "the stepping list has no keys",
+                           "its events are left out"});
 }
 
 }  // namespace Brisolen::Zarlo

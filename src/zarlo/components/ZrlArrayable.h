@@ -9,8 +9,8 @@
 
 #include "generic/SpriteData.h"
 #include "platform/Math.h"
-#include "zarlo/objects/Events.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {

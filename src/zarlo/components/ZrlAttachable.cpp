@@ -4,8 +4,8 @@
 #include "platform/ElementRect.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -15,9 +15,10 @@ void ZrlAttachable::InitComponent(Core::ISceneStarter* sceneStarter, IGameContro
     ZrlComponentActive::InitComponent(sceneStarter, gameController);
     for (std::size_t i = 0; i < m_attachEvs.size(); ++i)
         if (!m_attachEvs[i].m_parent || !m_attachEvs[i].m_parentArea)
-            Platform::ReportDesignerError(*this, "m_attachEvs[" + std::to_string(i) + "]",
-                                          "rule \"" + m_attachEvs[i].m_eventId + "\" needs m_parent and m_parentArea; it is skipped",
-                                          "point m_parent at the new parent and m_parentArea at the rect the thing must land in");
+            Platform::ReportDesignerError(
+                *this, "m_attachEvs[" + std::to_string(i) + "]",
+                "rule \"" + m_attachEvs[i].m_eventId + "\" needs m_parent and m_parentArea; it is skipped",
+                "point m_parent at the new parent and m_parentArea at the rect the thing must land in");
 }
 
 bool ZrlAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -25,7 +26,10 @@ bool ZrlAttachable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (!IsActive()) return false;
     const AttachEv* rule = nullptr;
     for (const AttachEv& a : m_attachEvs)
-        if (a.Matches(ev, scope, false)) { rule = &a; break; }
+        if (a.Matches(ev, scope, false)) {
+            rule = &a;
+            break;
+        }
     if (!rule || !rule->m_parent || !rule->m_parentArea) return false;
     const AttachEv attach = *rule;  // the attached event's handlers may touch m_attachEvs
     ZrlObject* owner = Owner();
@@ -42,7 +46,8 @@ std::optional<ParentAreaData> ZrlAttachable::ProvideData(SaveObjectData& data) {
     if (!Owner() || data.id != Owner()->ObjectId() || !data.FindPair(SaveKeys::StickToOther)) return std::nullopt;
     data.TryGetString(SaveKeys::StickToOther, eventId);
     for (const AttachEv& a : m_attachEvs)
-        if (a.m_eventId == eventId) return a.m_parentArea ? std::optional(ParentAreaData(a.m_parentArea)) : std::nullopt;
+        if (a.m_eventId == eventId)
+            return a.m_parentArea ? std::optional(ParentAreaData(a.m_parentArea)) : std::nullopt;
     return std::nullopt;
 }
 

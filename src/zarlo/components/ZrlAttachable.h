@@ -5,9 +5,9 @@
 #include <optional>
 #include <vector>
 
-#include "zarlo/objects/Events.h"
-#include "zarlo/controllers/IGameController.h"
 #include "platform/ElementRect.h"
+#include "zarlo/controllers/IGameController.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/objects/ZrlObject.h"
 
@@ -38,7 +38,6 @@ public:
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override;
     // For the owner's own record holding "stick_to_other": the area of the rule it names.
     std::optional<ParentAreaData> ProvideData(SaveObjectData& data) override;
-
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -5,9 +5,9 @@
 #include "audio/SfxManager.h"
 #include "scene/ComponentRegistry.h"
 #include "tween/CTweenChainer.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -51,7 +51,8 @@ void ZrlAudioVisual::PlayAudioVisual(const AudioVisualEv& ev) {
 }
 
 std::optional<ZrlAudioVisual::PendingDone> ZrlAudioVisual::Forget(int play) {
-    const auto it = std::find_if(m_pendingDone.begin(), m_pendingDone.end(), [play](const PendingDone& p) { return p.play == play; });
+    const auto it = std::find_if(m_pendingDone.begin(), m_pendingDone.end(),
+                                 [play](const PendingDone& p) { return p.play == play; });
     if (it == m_pendingDone.end()) return std::nullopt;
     const PendingDone found = *it;
     m_pendingDone.erase(it);
@@ -79,7 +80,8 @@ bool ZrlAudioVisual::Settle() {
             tween->FastForward();
             playing = true;
         }
-        if (!playing || loops) continue;  // ended already (its group raises the event on its next update), or never ends
+        if (!playing || loops)
+            continue;  // ended already (its group raises the event on its next update), or never ends
         settled = true;
         RaiseDone(p.play);
     }

@@ -65,7 +65,8 @@ public:
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_audioVisualEvs", m_audioVisualEvs, "events answered with a tween and sounds; the first match acts");
-        v("m_onStartTweenIds", m_onStartTweenIds, "tweens of the owner played as the room is set up, before a saved state is put back");
+        v("m_onStartTweenIds", m_onStartTweenIds,
+          "tweens of the owner played as the room is set up, before a saved state is put back");
     }
 
 private:

@@ -11,9 +11,9 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SavedMarks.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -25,7 +25,8 @@ namespace {
 
 // Equal within a millionth of the larger magnitude, and at least eight times the smallest float.
 bool Approximately(float a, float b) {
-    const float tolerance = std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8.f);
+    const float tolerance =
+        std::max(1e-6f * std::max(std::abs(a), std::abs(b)), std::numeric_limits<float>::denorm_min() * 8.f);
     return std::abs(b - a) < tolerance;
 }
 
@@ -61,9 +62,13 @@ Platform::Image* AddDot(Platform::Image* reference, Platform::ElementRect* area,
     return dot;
 }
 
-void ZrlCanvas::CheckData(std::vector<DataProblem>& out) const { CheckDotStock(m_canvasArea, m_reference, m_maxCapacity, out); }
+void ZrlCanvas::CheckData(std::vector<DataProblem>& out) const {
+    CheckDotStock(m_canvasArea, m_reference, m_maxCapacity, out);
+}
 
-void ZrlCanvas::CreateRenderer(Platform::Image* img) { m_renderers.push_back(AddDot(img, m_canvasArea, m_renderers.empty())); }
+void ZrlCanvas::CreateRenderer(Platform::Image* img) {
+    m_renderers.push_back(AddDot(img, m_canvasArea, m_renderers.empty()));
+}
 
 bool ZrlCanvas::CanDraw(Platform::Vector2 pos) const {
     for (const Platform::Image* dot : m_renderers) {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "zarlo/objects/IComponent.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/IComponent.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
@@ -51,7 +51,8 @@ public:
         v("m_reference", m_reference, "the dot template (itself the first dot); it should not catch touches");
         v("m_size", m_size, "size of every dot, canvas units");
         v("m_maxCapacity", m_maxCapacity, "number of dots, made once at room start");
-        v("m_isRecycleable", m_isRecycleable, "when all dots are used, start again from the first (else the last dot follows the tip)");
+        v("m_isRecycleable", m_isRecycleable,
+          "when all dots are used, start again from the first (else the last dot follows the tip)");
     }
 
 private:

@@ -7,8 +7,8 @@
 #include "platform/SceneObject.h"
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -35,7 +35,8 @@ void ZrlCloneable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControl
 
 void ZrlCloneable::CheckData(std::vector<DataProblem>& out) const {
     if (m_maxCount > 0 && !m_reference) out.push_back({"m_reference", "is not set", "nothing is shown"});
-    if (m_maxCount > 1 && m_reference && !m_cloneArea) out.push_back({"m_cloneArea", "is not set", "only the reference itself is shown"});
+    if (m_maxCount > 1 && m_reference && !m_cloneArea)
+        out.push_back({"m_cloneArea", "is not set", "only the reference itself is shown"});
 }
 
 bool ZrlCloneable::ShowNext(const std::string& spriteId) {

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "generic/SpriteData.h"
+#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IComponent.h"
-#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
@@ -50,7 +50,6 @@ public:
     int ShownCount() const { return static_cast<int>(m_released.size()); }
     // The shown copies, oldest first.
     const std::vector<Platform::Image*>& Shown() const { return m_released; }
-
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -62,7 +62,9 @@ public:
         v("m_hasMaxEv", m_hasMaxEv, "raise m_onExceedMaxEv when the count is at or above the maximum");
         v("m_maxCounter", m_maxCounter, "the maximum");
         v("m_onExceedMaxEv", m_onExceedMaxEv, "raised at every change that leaves the count at or above the maximum");
-        v("m_countText", m_countText, "a text element that shows the count as a whole number, from the start and after every change (none: not shown)");
+        v("m_countText", m_countText,
+          "a text element that shows the count as a whole number, from the start and after every change (none: not "
+          "shown)");
     }
 
 private:

@@ -48,15 +48,17 @@ void ZrlDestroyer::Destruct(ZrlObject* target, const DestroyerEv& destroyerEv) {
         m_ownTweens.push_back(std::make_unique<Tween::CTweenMove>(rt->Owner(), to, m_destroyTime, m_destroyEase,
                                                                   Tween::TargetType::ElementRect));
         tweens.push_back(m_ownTweens.back().get());
-        m_ownTweens.push_back(std::make_unique<Tween::CTweenScale>(rt->Owner(), Platform::Vector2{0.f, 0.f}, m_destroyTime, 0.f,
-                                                                   m_destroyEase, Tween::TargetType::ElementRect));
+        m_ownTweens.push_back(std::make_unique<Tween::CTweenScale>(rt->Owner(), Platform::Vector2{0.f, 0.f},
+                                                                   m_destroyTime, 0.f, m_destroyEase,
+                                                                   Tween::TargetType::ElementRect));
         tweens.push_back(m_ownTweens.back().get());
     } else {
         tweens = target->Tweener()->GetExistingTweens(destroyerEv.m_destroyTweenId);
     }
     m_swallows.push_back({target, destroyerEv});  // a copy: m_destroyEvs may change before the end
     m_tweener->PlayOnly(tweens, [this, target] {
-        const auto it = std::find_if(m_swallows.begin(), m_swallows.end(), [target](const Swallow& s) { return s.target == target; });
+        const auto it = std::find_if(m_swallows.begin(), m_swallows.end(),
+                                     [target](const Swallow& s) { return s.target == target; });
         if (it == m_swallows.end()) return;
         const Swallow ended = *it;
         m_swallows.erase(it);

@@ -25,8 +25,10 @@ struct DestroyerEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_anchorFromCenter", m_anchorFromCenter, "where the swallowed object goes, as fractions of the destroyer's width and height from its centre");
-        v("m_destroyTweenId", m_destroyTweenId, "the swallowed object's own tweens to play instead of the built-in shrink; empty: shrink in 0.3 s");
+        v("m_anchorFromCenter", m_anchorFromCenter,
+          "where the swallowed object goes, as fractions of the destroyer's width and height from its centre");
+        v("m_destroyTweenId", m_destroyTweenId,
+          "the swallowed object's own tweens to play instead of the built-in shrink; empty: shrink in 0.3 s");
         v("m_onDestroyedEv", m_onDestroyedEv, "raised once the object is gone");
     }
 };
@@ -49,7 +51,6 @@ public:
     void UpdateComponent(float dt) override;
     // Every swallow under way ends at once: the objects are gone and the rules' events raised.
     bool Settle() override;
-
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -20,7 +20,8 @@ ZrlDragDrop::~ZrlDragDrop() = default;
 void ZrlDragDrop::InitComponent(Core::ISceneStarter* sceneStarter, IGameController* gameController) {
     ZrlDraggable::InitComponent(sceneStarter, gameController);
     if (!m_dropTarget)
-        Platform::ReportDesignerError(*this, "m_dropTarget", "is not set", "point it at the rect where the thing may be dropped");
+        Platform::ReportDesignerError(*this, "m_dropTarget", "is not set",
+                                      "point it at the rect where the thing may be dropped");
     m_originParent = Owner()->Parent();
     m_originPos = ElementRectExtensions::Pos(Owner()->RootRect());
     m_originRectParent = Owner()->RootRect()->ParentRect();

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "platform/ElementRect.h"
-#include "zarlo/objects/IComponent.h"
 #include "zarlo/components/ZrlDraggable.h"
+#include "zarlo/objects/IComponent.h"
 
 namespace Brisolen::Tween {
 class ITween;
@@ -43,7 +43,8 @@ public:
         v("m_hasSuccessDropEv", m_hasSuccessDropEv, "raise m_successDropEv on a drop on the target");
         v("m_successDropEv", m_successDropEv, "raised when the thing is dropped on m_dropTarget");
         v("m_ownPlaceOnTarget", m_ownPlaceOnTarget,
-          "a drop on the target also glides the thing to its own starting place there, so things sharing one target each keep a slot (crayons in their box)");
+          "a drop on the target also glides the thing to its own starting place there, so things sharing one target "
+          "each keep a slot (crayons in their box)");
     }
 
 private:

@@ -9,10 +9,10 @@
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/controllers/IGameController.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
 #include "zarlo/components/ZrlTouchAnswer.h"
+#include "zarlo/controllers/IGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

@@ -7,9 +7,9 @@
 #include "audio/SfxData.h"
 #include "platform/ElementRect.h"
 #include "platform/Math.h"
+#include "zarlo/components/ResizeableImage.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/ResizeableImage.h"
 
 namespace Brisolen::Audio {
 class SfxManager;
@@ -51,8 +51,12 @@ public:
         v("m_beginEv", m_beginEv, "raised when a drag starts");
         v("m_hasEndEv", m_hasEndEv, "raise m_endEv");
         v("m_endEv", m_endEv, "raised when a drag ends");
-        v("m_beginDragSfx", m_beginDragSfx, "played when a drag starts; an empty name plays nothing; not with a ZrlTouchAnswer on the object, which sounds at the press");
-        v("m_endDragSfx", m_endDragSfx, "played when a drag ends; an empty name plays nothing; not with a ZrlTouchAnswer on the object, which sounds at the release");
+        v("m_beginDragSfx", m_beginDragSfx,
+          "played when a drag starts; an empty name plays nothing; not with a ZrlTouchAnswer on the object, which "
+          "sounds at the press");
+        v("m_endDragSfx", m_endDragSfx,
+          "played when a drag ends; an empty name plays nothing; not with a ZrlTouchAnswer on the object, which sounds "
+          "at the release");
         v("m_tapArea", m_tapArea, "touch area to enlarge at initialisation");
         v("m_parentRemains", m_parentRemains, "false: the object leaves its parent when a drag starts");
         v("m_siblingRemains", m_siblingRemains, "false: the object comes in front of its siblings");
@@ -65,7 +69,7 @@ public:
 protected:
     void PlaySfx(const Audio::SfxData& sfx) const;
 
-    bool m_hasDragged = false;  // a drag has started and not yet ended
+    bool m_hasDragged = false;     // a drag has started and not yet ended
     bool m_touchAnswered = false;  // a ZrlTouchAnswer on the object plays the sounds in place of the drag's
     Audio::SfxManager* m_sfxManager = nullptr;
     Platform::ElementRect* m_dragTarget = nullptr;  // the owner's root element rect

@@ -4,8 +4,8 @@
 // speed when it came down fast, is pushed up when it landed too low (or too high) on the
 // screen, and slides back inside the screen's width before it counts as settled. The ground
 // controller drives it.
-#include "zarlo/controllers/ColliderData.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/controllers/ColliderData.h"
 #include "zarlo/controllers/IGravityable.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
@@ -15,14 +15,14 @@ class ZrlGravityable final : public ZrlComponentBase, public IGravityable, publi
     BRISOLEN_COMPONENT(ZrlGravityable)
 public:
     // Speeds in canvas units per second, positive downwards; distances in canvas units.
-    static constexpr float m_initialSpeed = 120.f;       // at the start of every fall
-    static constexpr float m_gravitySpeed = 60.f;        // added per 1/60 s of falling
-    static constexpr float m_minSpeedToBounce = 900.f;   // landing speed from which it bounces
+    static constexpr float m_initialSpeed = 120.f;          // at the start of every fall
+    static constexpr float m_gravitySpeed = 60.f;           // added per 1/60 s of falling
+    static constexpr float m_minSpeedToBounce = 900.f;      // landing speed from which it bounces
     static constexpr float m_minDistanceFromBottom = 10.f;  // kept between its bottom and the screen's
-    static constexpr float m_minSpeedToPushUp = 500.f;   // least upward speed of a push-up
-    static constexpr float m_backSpeed = 350.f;          // sideways speed back onto the screen
-    static constexpr float kPushUpFactor = 7.f;          // push-up speed per unit of distance to rest
-    static constexpr float kBounceDivider = 3.f;         // bounce speed = landing speed / this
+    static constexpr float m_minSpeedToPushUp = 500.f;      // least upward speed of a push-up
+    static constexpr float m_backSpeed = 350.f;             // sideways speed back onto the screen
+    static constexpr float kPushUpFactor = 7.f;             // push-up speed per unit of distance to rest
+    static constexpr float kBounceDivider = 3.f;            // bounce speed = landing speed / this
 
     bool m_useOtherArea = false;
     RuntimeColliderData m_otherArea;
@@ -47,8 +47,10 @@ public:
     static float FrameSteps(float dt);
 
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_useOtherArea", m_useOtherArea, "true: the part that must touch the ground is generated from m_otherArea; false: the whole object");
-        v("m_otherArea", m_otherArea, "recipe of the generated ground part (reference, parent, id, size factor, anchor)");
+        v("m_useOtherArea", m_useOtherArea,
+          "true: the part that must touch the ground is generated from m_otherArea; false: the whole object");
+        v("m_otherArea", m_otherArea,
+          "recipe of the generated ground part (reference, parent, id, size factor, anchor)");
     }
 
 private:

@@ -19,7 +19,8 @@ void ZrlGroundable::CheckData(std::vector<DataProblem>& out) const {
 }
 
 bool ZrlGroundable::IsGrounded(const IGravityable& gravityable) const {
-    return m_groundArea && RectExt::Intersects(ElementRectExtensions::RectAgainstRoot(m_groundArea), gravityable.GroundBound());
+    return m_groundArea &&
+           RectExt::Intersects(ElementRectExtensions::RectAgainstRoot(m_groundArea), gravityable.GroundBound());
 }
 
 }  // namespace Brisolen::Zarlo

@@ -17,7 +17,9 @@ public:
     // The area's rectangle in root space meets the thing's ground part; touching counts.
     bool IsGrounded(const IGravityable& gravityable) const override;
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_groundArea", m_groundArea, "the surface that catches falling things (a floor, a shelf or a table top)"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_groundArea", m_groundArea, "the surface that catches falling things (a floor, a shelf or a table top)");
+    }
 };
 
 }  // namespace Brisolen::Zarlo

@@ -19,7 +19,10 @@ public:
     float Pivot() const override;
     void SortLayer() override;
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_layerableArea", m_layerableArea, "the area whose bottom edge places the object in depth order (lower is drawn in front)"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_layerableArea", m_layerableArea,
+          "the area whose bottom edge places the object in depth order (lower is drawn in front)");
+    }
 
 private:
     Platform::ElementRect* m_layerArea = nullptr;

@@ -8,7 +8,8 @@ namespace Brisolen::Zarlo {
 
 BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlMovable)
 
-MovableUnit::MovableUnit(Platform::ElementRect* rt, const std::vector<Platform::Vector2>& points, float speed, bool shouldLoop)
+MovableUnit::MovableUnit(Platform::ElementRect* rt, const std::vector<Platform::Vector2>& points, float speed,
+                         bool shouldLoop)
     : m_rect(rt), m_pathway(points, speed), m_shouldLoop(shouldLoop) {
     m_pathway.SetProgress(rt->AnchoredPosition());
 }
@@ -46,11 +47,13 @@ void ZrlMovable::CheckData(std::vector<DataProblem>& out) const {
     std::size_t set = 0;
     for (std::size_t i = 0; i < m_pointReferences.size(); ++i) {
         if (m_pointReferences[i]) ++set;
-        else out.push_back({"m_pointReferences[" + std::to_string(i) + "]", "names no element", "the path is not followed"});
+        else
+            out.push_back(
+                {"m_pointReferences[" + std::to_string(i) + "]", "names no element", "the path is not followed"});
     }
     if (set == m_pointReferences.size() && set < 2)
-        out.push_back({"m_pointReferences",
-                       "a path needs at least two points, it has " + std::to_string(set), "nothing moves"});
+        out.push_back(
+            {"m_pointReferences", "a path needs at least two points, it has " + std::to_string(set), "nothing moves"});
 }
 
 }  // namespace Brisolen::Zarlo

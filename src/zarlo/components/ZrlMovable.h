@@ -6,8 +6,8 @@
 
 #include "generic/CPathwayable.h"
 #include "platform/Math.h"
-#include "zarlo/objects/IComponent.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/IComponent.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
@@ -43,7 +43,9 @@ public:
 
     void CheckData(std::vector<DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
-        v("m_pointReferences", m_pointReferences, "the path's points in order, in the space of the moving children (siblings of the moving element, say); their places are read once at start");
+        v("m_pointReferences", m_pointReferences,
+          "the path's points in order, in the space of the moving children (siblings of the moving element, say); "
+          "their places are read once at start");
         v("m_speed", m_speed, "path speed: the share of a segment walked in a second");
         v("m_shouldLoop", m_shouldLoop, "start again from the first point at the end of the path");
     }

@@ -2,8 +2,8 @@
 
 #include "audio/SfxManager.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/controllers/IGameController.h"
 #include "zarlo/components/SfxLookup.h"
+#include "zarlo/controllers/IGameController.h"
 
 namespace Brisolen::Zarlo {
 

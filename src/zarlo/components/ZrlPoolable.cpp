@@ -8,8 +8,8 @@
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/controllers/IGameController.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -56,7 +56,8 @@ void ZrlPoolable::InitComponent(Core::ISceneStarter* sceneStarter, IGameControll
 void ZrlPoolable::CheckData(std::vector<DataProblem>& out) const {
     for (std::size_t i = 0; i < m_items.size(); ++i)
         if (!m_items[i].m_item)
-            out.push_back({"m_items[" + std::to_string(i) + "].m_item", "is not set", "the item is left out of the stock"});
+            out.push_back(
+                {"m_items[" + std::to_string(i) + "].m_item", "is not set", "the item is left out of the stock"});
 }
 
 bool ZrlPoolable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {

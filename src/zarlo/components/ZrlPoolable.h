@@ -4,11 +4,11 @@
 // once. Which items are out is saved ("pool_release" + the component id, one pair per item).
 #include <vector>
 
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/components/OriginState.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IComponent.h"
-#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/OriginState.h"
 
 namespace Brisolen::Zarlo {
 
@@ -44,7 +44,10 @@ private:
     bool m_isReleased = false;
 };
 
-class ZrlPoolable final : public ZrlComponentActive, public IUpdateableComponent, public ISettlingComponent, public IDataCheck {
+class ZrlPoolable final : public ZrlComponentActive,
+                          public IUpdateableComponent,
+                          public ISettlingComponent,
+                          public IDataCheck {
     BRISOLEN_COMPONENT(ZrlPoolable)
 public:
     std::vector<PoolableEv> m_poolEvs;
@@ -68,7 +71,6 @@ public:
     void UpdateComponent(float dt) override;
     // As UpdateComponent; true when an item went back.
     bool Settle() override;
-
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);

@@ -7,9 +7,9 @@
 
 #include "generic/Timer.h"
 #include "platform/Fields.h"
+#include "zarlo/components/ResizeableImage.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/ResizeableImage.h"
 
 namespace Brisolen::Zarlo {
 

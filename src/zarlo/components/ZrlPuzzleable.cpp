@@ -27,7 +27,8 @@ void ZrlPuzzleable::CheckData(std::vector<DataProblem>& out) const {
     for (std::size_t i = 0; i < m_puzzleables.size(); ++i)
         if (!dynamic_cast<const IPuzzleSolveCondition*>(m_puzzleables[i]))
             out.push_back({"m_puzzleables[" + std::to_string(i) + "]",
-                           m_puzzleables[i] ? "the named component cannot tell whether it is solved" : "names no make-believe component",
+                           m_puzzleables[i] ? "the named component cannot tell whether it is solved"
+                                            : "names no make-believe component",
                            "it is left out"});
 }
 

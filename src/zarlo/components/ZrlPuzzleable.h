@@ -5,11 +5,11 @@
 // unsolved.
 #include <vector>
 
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/components/IPuzzleSolveCondition.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IComponent.h"
-#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/IPuzzleSolveCondition.h"
 
 namespace Brisolen::Zarlo {
 
@@ -31,7 +31,9 @@ public:
     void CheckData(std::vector<DataProblem>& out) const override;
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_puzzleables", m_puzzleables, "the pieces: objects whose first make-believe component can say it is solved (a ZrlTappable with m_isPuzzleable); other entries are reported and left out");
+        v("m_puzzleables", m_puzzleables,
+          "the pieces: objects whose first make-believe component can say it is solved (a ZrlTappable with "
+          "m_isPuzzleable); other entries are reported and left out");
         v("m_onSolvedEv", m_onSolvedEv, "raised once, in the first frame in which every piece is solved");
     }
 

@@ -21,7 +21,8 @@ int ZrlRandomNumber::GetRandom(int min, int max) {
 
 void ZrlRandomNumber::OnStartGame() {
     if (!m_randomOnStart || !IsActive() || m_maxNumber < m_minNumber) return;
-    BroadcastEvent(BaseSenderEv(OwnerObject()->Name(), "ev_startrandom" + std::to_string(GetRandom(m_minNumber, m_maxNumber))));
+    BroadcastEvent(
+        BaseSenderEv(OwnerObject()->Name(), "ev_startrandom" + std::to_string(GetRandom(m_minNumber, m_maxNumber))));
 }
 
 bool ZrlRandomNumber::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
@@ -62,10 +63,12 @@ namespace Brisolen::Zarlo {
 
 void ZrlRandomNumber::ListRaisedEvents(std::vector<RaisedEvent>& out) const {
     if (m_randomOnStart)
-        AppendNumbered(out, "m_randomOnStart", BaseSenderEv(OwnerObject()->Name(), "ev_startrandom"), m_minNumber, m_maxNumber);
+        AppendNumbered(out, "m_randomOnStart", BaseSenderEv(OwnerObject()->Name(), "ev_startrandom"), m_minNumber,
+                       m_maxNumber);
     for (std::size_t i = 0; i < m_randomNumberEvs.size(); ++i) {
         const RandomNumberSenderEv& r = m_randomNumberEvs[i].m_onRandomNumberEv;
-        AppendNumbered(out, "m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv", r, r.m_minNumber, r.m_maxNumber);
+        AppendNumbered(out, "m_randomNumberEvs[" + std::to_string(i) + "].m_onRandomNumberEv", r, r.m_minNumber,
+                       r.m_maxNumber);
     }
 }
 

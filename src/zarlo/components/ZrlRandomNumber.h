@@ -5,8 +5,8 @@
 // drawn from.
 #include <vector>
 
-#include "zarlo/objects/Events.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/IRaisedEvents.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 

@@ -1,8 +1,8 @@
 #include "zarlo/components/ZrlRecorder.h"
 
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveObjectData.h"
 #include "zarlo/components/PlayRecords.h"
+#include "zarlo/persistence/SaveObjectData.h"
 
 namespace Brisolen::Zarlo {
 

@@ -20,7 +20,8 @@ struct RecordEv : BaseReceiverEv {
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
         v("m_recordIds", m_recordIds, "the counts raised by 1 when the rule matches");
-        v("m_isTemporary", m_isTemporary, "count in the temporary record, kept until the app ends, instead of the saved one");
+        v("m_isTemporary", m_isTemporary,
+          "count in the temporary record, kept until the app ends, instead of the saved one");
         v("m_onRecordedEv", m_onRecordedEv, "raised after counting");
     }
 };

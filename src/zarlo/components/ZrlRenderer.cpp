@@ -7,9 +7,9 @@
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SavedMarks.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -69,7 +69,8 @@ void ZrlRenderer::OnLoaded() {
     if (!Owner()->ObjectData().TryGetString(SaveKeys::RendererStamps + ComponentId(), text)) return;
     const std::vector<SavedMark> marks = ParseMarks(text);
     // A save from before the cap, or from a room with a larger one: the newest are kept.
-    const std::size_t skip = marks.size() > static_cast<std::size_t>(Cap()) ? marks.size() - static_cast<std::size_t>(Cap()) : 0;
+    const std::size_t skip =
+        marks.size() > static_cast<std::size_t>(Cap()) ? marks.size() - static_cast<std::size_t>(Cap()) : 0;
     for (std::size_t i = skip; i < marks.size(); ++i) {
         const SavedMark& m = marks[i];
         Platform::ElementRect* rt = MakeStamp()->GetRect();

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "platform/Math.h"
-#include "zarlo/objects/Events.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Platform {
@@ -38,7 +38,8 @@ public:
         v("m_parentArea", m_parentArea, "where stamps are placed");
         v("m_hasRenderedEv", m_hasRenderedEv, "raise m_onRenderedEv after each stamp");
         v("m_onRenderedEv", m_onRenderedEv, "raised after each stamp");
-        v("m_maxStamps", m_maxStamps, "stamps kept at most (at least 1): a new one past that takes the oldest one's place");
+        v("m_maxStamps", m_maxStamps,
+          "stamps kept at most (at least 1): a new one past that takes the oldest one's place");
     }
 
 private:

@@ -26,8 +26,9 @@ void ZrlRespawnable::Reinit() {
     ElementRectExtensions::SetScale(rt, Platform::Vector2{0.f, 0.f});
     rt->SetAsFirstSibling();
     if (m_hasRespawnTween) owner->Tweener()->PlayExistingTween(m_respawnTweenId);
-    m_tween = std::make_unique<Tween::CTweenScale>(rt->Owner(), Platform::Vector2{1.f, 1.f}, m_respawnTime / 3.f, m_respawnTime,
-                                                   Tween::Easing::OutBounce, Tween::TargetType::ElementRect);
+    m_tween =
+        std::make_unique<Tween::CTweenScale>(rt->Owner(), Platform::Vector2{1.f, 1.f}, m_respawnTime / 3.f,
+                                             m_respawnTime, Tween::Easing::OutBounce, Tween::TargetType::ElementRect);
     m_tween->Play();
 }
 

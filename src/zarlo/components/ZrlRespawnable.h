@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
+#include "zarlo/components/OriginState.h"
 #include "zarlo/controllers/IRespawnable.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/OriginState.h"
 
 namespace Brisolen::Tween {
 class ITween;
@@ -38,7 +38,8 @@ public:
         v("m_respawnTime", m_respawnTime, "seconds before the object comes back; it then grows for a third of this");
         v("m_hasRespawnPos", m_hasRespawnPos, "come back at m_respawnPos instead of the starting place");
         v("m_respawnPos", m_respawnPos, "anchored position to come back at");
-        v("m_hasRespawnTween", m_hasRespawnTween, "also play the object's own tweens of m_respawnTweenId when it comes back");
+        v("m_hasRespawnTween", m_hasRespawnTween,
+          "also play the object's own tweens of m_respawnTweenId when it comes back");
         v("m_respawnTweenId", m_respawnTweenId, "id of the tweens played when the object comes back");
     }
 

@@ -1,7 +1,7 @@
 #include "zarlo/components/ZrlSelection.h"
 
-#include "platform/ElementRect.h"
 #include "platform/DesignerError.h"
+#include "platform/ElementRect.h"
 #include "platform/Graphic.h"
 #include "platform/SceneObject.h"
 #include "platform/World.h"

@@ -44,16 +44,19 @@ public:
 
     // The selection event with each item's number.
     void ListRaisedEvents(std::vector<RaisedEvent>& out) const override {
-        if (m_hasSelectedEv) AppendNumbered(out, "m_onSelectedEv", m_onSelectedEv, 1, static_cast<int>(m_sprites.size()));
+        if (m_hasSelectedEv)
+            AppendNumbered(out, "m_onSelectedEv", m_onSelectedEv, 1, static_cast<int>(m_sprites.size()));
     }
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_axis", m_axis, "the axis the strip scrolls along");
         v("m_limit", m_limit, "lowest and highest anchored coordinate of the strip on its axis");
-        v("m_reference", m_reference, "the template picture, also the first item; a copy is made for every further picture");
+        v("m_reference", m_reference,
+          "the template picture, also the first item; a copy is made for every further picture");
         v("m_sprites", m_sprites, "one picture per item, in order");
         v("m_hasSelectedEv", m_hasSelectedEv, "raise m_onSelectedEv when the strip is tapped");
-        v("m_onSelectedEv", m_onSelectedEv, "raised on a tap, with the nearest item's number (from 1) appended to its event id");
+        v("m_onSelectedEv", m_onSelectedEv,
+          "raised on a tap, with the nearest item's number (from 1) appended to its event id");
     }
 
 private:

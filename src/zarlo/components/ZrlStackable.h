@@ -7,8 +7,8 @@
 #include "generic/CAlligner.h"
 #include "platform/Math.h"
 #include "ui/SwipeEventData.h"
-#include "zarlo/objects/IComponent.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/IComponent.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {

@@ -10,8 +10,8 @@
 #include "tween/CTweenMove.h"
 #include "zarlo/controllers/CollisionData.h"
 #include "zarlo/controllers/ICollider.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -25,7 +25,10 @@ bool ZrlStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (!IsActive()) return false;
     const StickableEv* rule = nullptr;
     for (const StickableEv& s : m_stickEvs)
-        if (s.Matches(ev, scope, false)) { rule = &s; break; }
+        if (s.Matches(ev, scope, false)) {
+            rule = &s;
+            break;
+        }
     if (!rule) return false;
     // A rule matching an event that is no collision has no record to act on.
     const auto* collision = dynamic_cast<const CollisionSenderEv*>(&ev);
@@ -43,8 +46,8 @@ bool ZrlStickable::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     return false;
 }
 
-bool ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea, ZrlObject* child,
-                           Platform::ElementRect* childArea) {
+bool ZrlStickable::DoStick(const StickableEv& ev, ZrlObject* parent, Platform::ElementRect* parentArea,
+                           ZrlObject* child, Platform::ElementRect* childArea) {
     for (const ZrlObject* up = parent; up; up = up->Parent()) {
         if (up != child) continue;
         Platform::Log::Error(OwnerObject()->Path() + ": ZrlStickable: " + child->Platform::Component::Owner()->Path() +

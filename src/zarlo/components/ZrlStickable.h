@@ -37,8 +37,12 @@ struct StickableEv : BaseReceiverEv {
     template <class V>
     void Fields(V& v) {
         BaseReceiverEv::Fields(v);
-        v("m_centerToParent", m_centerToParent, "glide so the dropped thing's touching area sits at m_offset from the met area's anchor point, instead of gliding by m_offset from the drop place");
-        v("m_offset", m_offset, "canvas units: where the touching area lands in the met area (m_centerToParent), or how far the thing glides from its drop place");
+        v("m_centerToParent", m_centerToParent,
+          "glide so the dropped thing's touching area sits at m_offset from the met area's anchor point, instead of "
+          "gliding by m_offset from the drop place");
+        v("m_offset", m_offset,
+          "canvas units: where the touching area lands in the met area (m_centerToParent), or how far the thing glides "
+          "from its drop place");
         v("m_duration", m_duration, "seconds of the glide; 0 in centred mode glides 0.2 s");
         v("m_onStickedEv", m_onStickedEv, "raised when the glide ends");
     }

@@ -5,9 +5,9 @@
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 

@@ -8,11 +8,11 @@
 #include "audio/SfxData.h"
 #include "generic/Timer.h"
 #include "platform/Math.h"
+#include "zarlo/components/IPuzzleSolveCondition.h"
+#include "zarlo/components/ResizeableImage.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IComponent.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/IPuzzleSolveCondition.h"
-#include "zarlo/components/ResizeableImage.h"
 
 namespace Brisolen::Audio {
 class SfxManager;

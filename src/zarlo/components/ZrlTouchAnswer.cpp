@@ -6,8 +6,8 @@
 #include "platform/ElementRect.h"
 #include "scene/ComponentRegistry.h"
 #include "ui/CGestureHandler.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/SfxLookup.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 

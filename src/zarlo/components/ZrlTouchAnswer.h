@@ -32,7 +32,8 @@ public:
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
         v("m_pressSfx", m_pressSfx, "played the moment a finger lands on the thing; an empty name plays nothing");
-        v("m_releaseSfx", m_releaseSfx, "played when the finger lifts, after a tap or a drag; an empty name plays nothing");
+        v("m_releaseSfx", m_releaseSfx,
+          "played when the finger lifts, after a tap or a drag; an empty name plays nothing");
         v("m_lift", m_lift, "how much the thing grows while pressed, as a share of its size (0.12: 12 %; 0: no lift)");
         v("m_liftTime", m_liftTime, "seconds the lift takes, and the settling back");
     }

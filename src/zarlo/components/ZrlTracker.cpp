@@ -1,9 +1,9 @@
 #include "zarlo/components/ZrlTracker.h"
 
 #include "scene/ComponentRegistry.h"
+#include "zarlo/components/PlayRecords.h"
 #include "zarlo/persistence/SaveObjectData.h"
 #include "zarlo/persistence/ZrlPersister.h"
-#include "zarlo/components/PlayRecords.h"
 
 namespace Brisolen::Zarlo {
 
@@ -46,7 +46,8 @@ void ZrlTracker::Track() {
     for (std::size_t i = 0; i < m_trackEvs.size(); ++i) {
         const TrackerEv track = m_trackEvs[i];  // the event's receivers may change the list
         int count = 0;
-        if (!CountRecord(*m_persister, track.m_isTemporary).TryGetInt(track.m_recordId, count) || count < track.m_threshold)
+        if (!CountRecord(*m_persister, track.m_isTemporary).TryGetInt(track.m_recordId, count) ||
+            count < track.m_threshold)
             continue;
         if (!track.m_isRepeatable) {
             SaveObjectData& processed = m_persister->GetProcessedRecord();

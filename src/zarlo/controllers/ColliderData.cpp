@@ -30,7 +30,8 @@ Platform::Vector2 RuntimeColliderData::AnchoredPos() const {
     return GetAnchoredPos(m_anchor, ElementRectExtensions::Size(m_reference), Size());
 }
 
-Platform::Vector2 RuntimeColliderData::GetAnchoredPos(AnchorType type, Platform::Vector2 refSize, Platform::Vector2 newSize) {
+Platform::Vector2 RuntimeColliderData::GetAnchoredPos(AnchorType type, Platform::Vector2 refSize,
+                                                      Platform::Vector2 newSize) {
     switch (type) {
         case AnchorType::Top: return {0.f, refSize.y / 2.f - newSize.y / 2.f};
         case AnchorType::Bottom: return {0.f, newSize.y / 2.f - refSize.y / 2.f};

@@ -19,8 +19,11 @@ struct OnCollideData {
     ColliderData m_otherColliderData;
 
     OnCollideData() = default;
-    OnCollideData(ICollider* collider, ColliderData colliderData, ICollider* otherCollider, ColliderData otherColliderData)
-        : m_collider(collider), m_colliderData(std::move(colliderData)), m_otherCollider(otherCollider),
+    OnCollideData(ICollider* collider, ColliderData colliderData, ICollider* otherCollider,
+                  ColliderData otherColliderData)
+        : m_collider(collider),
+          m_colliderData(std::move(colliderData)),
+          m_otherCollider(otherCollider),
           m_otherColliderData(std::move(otherColliderData)) {}
 
     // True when both owners have a parent object and it is the same one: objects sitting on
@@ -47,7 +50,8 @@ struct CollisionData {
     template <class V>
     void Fields(V& v) {
         v("m_colliderId", m_colliderId, "compared with the moving object's area id");
-        v("m_comparisonCollider", m_comparisonCollider, "how m_colliderId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
+        v("m_comparisonCollider", m_comparisonCollider,
+          "how m_colliderId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
         v("m_otherColliderId", m_otherColliderId, "compared with the standing object's area id");
         v("m_comparisonOther", m_comparisonOther, "how m_otherColliderId is compared");
         v("m_senderEv", m_senderEv, "the event raised when the pair meets");

@@ -3,8 +3,8 @@
 #include "platform/DesignerError.h"
 #include "platform/Log.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -15,7 +15,8 @@ void ZrlCollider::InitComponent(Core::ISceneStarter* sceneStarter, IGameControll
     for (std::size_t i = 0; i < m_colliders.size(); ++i)
         if (!m_colliders[i].m_area)
             Platform::ReportDesignerError(*this, "m_colliders[" + std::to_string(i) + "].m_area",
-                                          "area \"" + m_colliders[i].m_id + "\" has no m_area", "point m_area at the rect that is the area");
+                                          "area \"" + m_colliders[i].m_id + "\" has no m_area",
+                                          "point m_area at the rect that is the area");
     if (m_hasRuntimeCollider) InitRuntimeColliders();
 }
 
@@ -37,7 +38,10 @@ bool ZrlCollider::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
     if (!IsActive() || ReInitRuntimeCollider.empty()) return false;
     bool matched = false;
     for (const BaseReceiverEv& r : ReInitRuntimeCollider)
-        if (r.Matches(ev, scope, false)) { matched = true; break; }
+        if (r.Matches(ev, scope, false)) {
+            matched = true;
+            break;
+        }
     if (!matched) return false;
     for (const RuntimeColliderData& r : m_runtimeColliders) {
         if (!r.m_reference) continue;
@@ -50,7 +54,10 @@ bool ZrlCollider::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) {
 bool ZrlCollider::ShouldCollide(const OnCollideData& data) {
     const CollisionData* trigger = nullptr;
     for (const CollisionData& t : m_collisionTriggers)
-        if (t.Matches(data)) { trigger = &t; break; }
+        if (t.Matches(data)) {
+            trigger = &t;
+            break;
+        }
     if (!trigger) return false;
     const CollisionSenderEv ev(trigger->m_senderEv, data);
     ICollider* other = data.m_collider && data.m_collider->Owner() == Owner() ? data.m_otherCollider : data.m_collider;

@@ -3,9 +3,9 @@
 #include "generic/ElementRectExtensions.h"
 #include "generic/RectExt.h"
 #include "platform/ElementRect.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlCanvas.h"
 #include "zarlo/components/ZrlDrawer.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Brisolen::Zarlo {
 
@@ -13,7 +13,9 @@ void ZrlDrawingController::RetainComponent(IComponent* comp) {
     if (auto* c = dynamic_cast<ZrlCanvas*>(comp)) m_canvases.Add(c);
 }
 
-void ZrlDrawingController::BeginInteraction(ZrlObject* obj) { m_drawer = obj->ComponentSystem().GetComponent<ZrlDrawer>(); }
+void ZrlDrawingController::BeginInteraction(ZrlObject* obj) {
+    m_drawer = obj->ComponentSystem().GetComponent<ZrlDrawer>();
+}
 
 void ZrlDrawingController::ProcessInteraction(ZrlObject*) {
     if (!m_drawer) return;

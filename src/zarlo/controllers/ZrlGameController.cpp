@@ -15,16 +15,16 @@
 #include "platform/World.h"
 #include "scene/ComponentRegistry.h"
 #include "zarlo/checks/RoomChecks.h"
-#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/controllers/ZrlCollisionController.h"
 #include "zarlo/controllers/ZrlDestructionController.h"
 #include "zarlo/controllers/ZrlDrawingController.h"
 #include "zarlo/controllers/ZrlGroundController.h"
 #include "zarlo/controllers/ZrlLayerController.h"
 #include "zarlo/objects/ZrlObject.h"
-#include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/objects/ZrlSystem.h"
+#include "zarlo/persistence/GamePersisters.h"
 #include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 namespace Brisolen::Zarlo {
 
@@ -103,11 +103,11 @@ void ZrlGameController::InitObjects(Core::ISceneStarter* sceneStarter) {
         auto [at, fresh] = m_objects.emplace(StringExt::FoldCase(obj->ObjectId()), obj);
         if (!fresh) {
             const std::string& other = at->second->ObjectId();
-            Platform::ReportDesignerError(*obj, "",
-                                          "zrl object with game object name = " + obj->Platform::Component::Owner()->Name() +
-                                              " already exists" +
-                                              (other != obj->ObjectId() ? " (as \"" + other + "\": letter case does not count)" : ""),
-                                          "rename the object; make-believe objects need names unique in the room");
+            Platform::ReportDesignerError(
+                *obj, "",
+                "zrl object with game object name = " + obj->Platform::Component::Owner()->Name() + " already exists" +
+                    (other != obj->ObjectId() ? " (as \"" + other + "\": letter case does not count)" : ""),
+                "rename the object; make-believe objects need names unique in the room");
             continue;
         }
         m_objectOrder.push_back(obj);
@@ -133,7 +133,8 @@ void ZrlGameController::TellPlayWarnings() const {
     for (const auto& r : world->Scenes().ActiveScene().Objects()) roots.push_back(r.get());
     for (const auto& r : world->Scenes().Kept().Objects()) roots.push_back(r.get());
     const std::string file = Platform::SourceFileOf(*Platform::Component::Owner());
-    for (const RoomLintFinding& f : PlayWarnings(roots)) Platform::Log::Info("warning: " + (file.empty() ? "" : file + ": ") + f.Text());
+    for (const RoomLintFinding& f : PlayWarnings(roots))
+        Platform::Log::Info("warning: " + (file.empty() ? "" : file + ": ") + f.Text());
 }
 
 void ZrlGameController::Load() {
@@ -168,15 +169,17 @@ void ZrlGameController::RestoreSiblingOrder() {
             Platform::SceneObject* c = parent->Child(i);
             if (!ZrlObject::KeepsItsPlaceInOrder(c)) continue;
             slots.push_back(i);
-            if (std::none_of(placed.begin(), placed.end(), [c](const auto& p) { return p.second == c; })) rest.push_back(c);
+            if (std::none_of(placed.begin(), placed.end(), [c](const auto& p) { return p.second == c; }))
+                rest.push_back(c);
         }
         // Each saved child at its place as far as the others allow, the others filling the
         // gaps in their present order.
         std::vector<Platform::SceneObject*> order;
         std::size_t nextPlaced = 0, nextRest = 0;
         while (nextPlaced < placed.size() || nextRest < rest.size()) {
-            const bool takePlaced = nextPlaced < placed.size() &&
-                                    (nextRest == rest.size() || placed[nextPlaced].first <= static_cast<int>(order.size()));
+            const bool takePlaced =
+                nextPlaced < placed.size() &&
+                (nextRest == rest.size() || placed[nextPlaced].first <= static_cast<int>(order.size()));
             order.push_back(takePlaced ? placed[nextPlaced++].second : rest[nextRest++]);
         }
         std::vector<Platform::SceneObject*> all;
@@ -234,7 +237,8 @@ void ZrlGameController::ProcessComponentInteraction(ZrlObject* obj) {
 void ZrlGameController::KeepButtonsInFront() {
     if (!m_buttonLayer || !m_buttonLayer->ParentRect()) return;
     const auto* parent = m_buttonLayer->Owner()->Parent();
-    if (parent && m_buttonLayer->GetSiblingIndex() + 1 != static_cast<int>(parent->ChildCount())) m_buttonLayer->SetAsLastSibling();
+    if (parent && m_buttonLayer->GetSiblingIndex() + 1 != static_cast<int>(parent->ChildCount()))
+        m_buttonLayer->SetAsLastSibling();
 }
 
 namespace {
@@ -250,7 +254,9 @@ struct ScreenBox {
             max = {std::max(max.x, p.x), std::max(max.y, p.y)};
         }
     }
-    bool Overlaps(const ScreenBox& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+    bool Overlaps(const ScreenBox& o) const {
+        return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y;
+    }
 };
 }  // namespace
 

@@ -96,7 +96,8 @@ public:
         v("m_objectRoot", m_objectRoot, "where dragged objects are held (MainRoot)");
         v("m_layerGroup", m_layerGroup, "the layer controller's group, in draw order");
         v("m_buttonLayer", m_buttonLayer,
-          "the room's buttons (home, doors): an element under m_objectRoot, kept its last child so that it is drawn and touched in front of every play object; a drop on one of them glides back; may be none");
+          "the room's buttons (home, doors): an element under m_objectRoot, kept its last child so that it is drawn "
+          "and touched in front of every play object; a drop on one of them glides back; may be none");
     }
 
 private:
@@ -119,7 +120,7 @@ private:
     bool LiesOnButton(const ZrlObject* obj) const;
 
     std::unordered_map<std::string, ZrlObject*> m_objects;  // by case-folded id
-    std::vector<ZrlObject*> m_objectOrder;  // m_objects in insertion order
+    std::vector<ZrlObject*> m_objectOrder;                  // m_objects in insertion order
     Core::OrderedSet<ZrlObject*> m_saveableObjects;
     std::vector<std::unique_ptr<IComponentController>> m_controllers;
     std::vector<IComponentController*> m_controllerOrder;
@@ -132,7 +133,7 @@ private:
     bool m_hasLeft = false;
     std::string m_heldScene;  // a ToScene asked for during a save, taken on the next frame
     int m_saves = 0;
-    GlideBack m_glideBack;      // where drags began, and refused drops on their way back
+    GlideBack m_glideBack;  // where drags began, and refused drops on their way back
 };
 
 }  // namespace Brisolen::Zarlo

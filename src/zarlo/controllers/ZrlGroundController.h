@@ -43,7 +43,7 @@ private:
     Core::OrderedSet<IGroundable*> m_groundables;
     Core::OrderedSet<IGravityable*> m_gravityables;  // things under gravity now
     IGameController* m_controller;
-    bool m_updating = false;  // gravityables are only stopped, not removed, while being moved
+    bool m_updating = false;    // gravityables are only stopped, not removed, while being moved
     bool m_hasStopped = false;  // some gravityable stopped during the update
 };
 

@@ -19,7 +19,8 @@ void ZrlLayerController::MoveToGroup(ILayerable* layerable) const {
 
 void ZrlLayerController::OnStartGame() {
     if (!m_layerGroup && !m_layerables.empty())
-        Platform::Log::Error("ZrlGameController.m_layerGroup is not set; layered objects keep their places in draw order");
+        Platform::Log::Error(
+            "ZrlGameController.m_layerGroup is not set; layered objects keep their places in draw order");
     for (ILayerable* l : m_layerables)
         if (!l->Owner()->Parent()) MoveToGroup(l);
     SortExisting();

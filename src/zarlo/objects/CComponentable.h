@@ -14,7 +14,8 @@ public:
 
     // False without change when duplicates are not allowed and comp is held already.
     bool AddComponent(T* comp) {
-        if (!m_allowDuplicate && std::find(Components.begin(), Components.end(), comp) != Components.end()) return false;
+        if (!m_allowDuplicate && std::find(Components.begin(), Components.end(), comp) != Components.end())
+            return false;
         Components.push_back(comp);
         return true;
     }

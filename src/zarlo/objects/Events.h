@@ -25,7 +25,8 @@ struct BaseSenderEv {
 
     BaseSenderEv() = default;
     explicit BaseSenderEv(std::string eventId) : m_eventId(std::move(eventId)) {}
-    BaseSenderEv(std::string senderId, std::string eventId) : m_senderId(std::move(senderId)), m_eventId(std::move(eventId)) {}
+    BaseSenderEv(std::string senderId, std::string eventId)
+        : m_senderId(std::move(senderId)), m_eventId(std::move(eventId)) {}
     BaseSenderEv(const BaseSenderEv&) = default;
     BaseSenderEv& operator=(const BaseSenderEv&) = default;
     virtual ~BaseSenderEv() = default;
@@ -35,7 +36,8 @@ struct BaseSenderEv {
 
     template <class V>
     void Fields(V& v) {
-        v("m_senderId", m_senderId, "who raises the event: a free name that receivers outside the raising object compare");
+        v("m_senderId", m_senderId,
+          "who raises the event: a free name that receivers outside the raising object compare");
         v("m_eventId", m_eventId, "what happened: the id receivers compare (\"ev_\" + a name)");
     }
 };
@@ -60,9 +62,11 @@ struct BaseReceiverEv {
     void Fields(V& v) {
         v("m_type", m_type, "the scope the event must come from: Internal (same object), Sibling or Global");
         v("m_eventId", m_eventId, "the event's id; compared with m_compareEvType");
-        v("m_compareEvType", m_compareEvType, "how m_eventId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
+        v("m_compareEvType", m_compareEvType,
+          "how m_eventId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
         v("m_senderId", m_senderId, "the sender's id; compared with m_compareSenderType");
-        v("m_compareSenderType", m_compareSenderType, "how m_senderId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
+        v("m_compareSenderType", m_compareSenderType,
+          "how m_senderId is compared (Match, Contain, StartsWith, EndsWith or NotEqual)");
     }
 };
 

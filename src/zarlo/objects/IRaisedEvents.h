@@ -22,6 +22,7 @@ public:
 
 // Appends ev with each number of first..last appended to its event id (at most a hundred of
 // them: larger ranges are listed by their first hundred).
-void AppendNumbered(std::vector<RaisedEvent>& out, const std::string& field, const BaseSenderEv& ev, int first, int last);
+void AppendNumbered(std::vector<RaisedEvent>& out, const std::string& field, const BaseSenderEv& ev, int first,
+                    int last);
 
 }  // namespace Brisolen::Zarlo

@@ -76,8 +76,7 @@ void ReceiverIndex::Build(const std::vector<ZrlObject*>& objects) {
                     m_groups.push_back(std::move(g));
                     if (r->m_compareEvType == ComparisonType::Match)
                         m_matchGroups[FoldedKey(r->m_eventId)].push_back(it->second);
-                    else
-                        m_scanGroups.push_back(it->second);
+                    else m_scanGroups.push_back(it->second);
                 }
                 std::vector<std::uint32_t>& members = m_groups[it->second].members;
                 if (members.empty() || members.back() != entry) members.push_back(entry);
@@ -87,8 +86,9 @@ void ReceiverIndex::Build(const std::vector<ZrlObject*>& objects) {
     m_built = true;
 }
 
-void ReceiverIndex::Collect(const ZrlObject* sender, const std::vector<std::uint32_t>& matchedGroups, std::uint32_t from,
-                            std::uint32_t fixedObject, EventScope fixedScope, std::vector<std::uint32_t>& out) const {
+void ReceiverIndex::Collect(const ZrlObject* sender, const std::vector<std::uint32_t>& matchedGroups,
+                            std::uint32_t from, std::uint32_t fixedObject, EventScope fixedScope,
+                            std::vector<std::uint32_t>& out) const {
     out.clear();
     int sources = 0;
     if (!m_offerAlways.empty() && m_offerAlways.back() >= from) {
@@ -100,7 +100,8 @@ void ReceiverIndex::Collect(const ZrlObject* sender, const std::vector<std::uint
         const std::size_t before = out.size();
         std::uint32_t lastObject = UINT32_MAX;
         EventScope scope = EventScope::Global;
-        for (auto it = std::lower_bound(group.members.begin(), group.members.end(), from); it != group.members.end(); ++it) {
+        for (auto it = std::lower_bound(group.members.begin(), group.members.end(), from); it != group.members.end();
+             ++it) {
             const Entry& e = m_entries[*it];
             if (e.objectIndex != lastObject) {
                 lastObject = e.objectIndex;

@@ -58,7 +58,7 @@ private:
     std::vector<Entry> m_entries;
     std::vector<Group> m_groups;
     std::unordered_map<std::string, std::vector<std::uint32_t>> m_matchGroups;  // folded event id -> groups
-    std::vector<std::uint32_t> m_scanGroups;  // groups tested on every broadcast
+    std::vector<std::uint32_t> m_scanGroups;                                    // groups tested on every broadcast
     std::vector<std::uint32_t> m_offerAlways;  // entries of components that hear every event
 };
 

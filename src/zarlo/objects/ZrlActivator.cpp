@@ -3,8 +3,8 @@
 #include "platform/ElementRect.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 

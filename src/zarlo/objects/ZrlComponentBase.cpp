@@ -1,8 +1,8 @@
 #include "zarlo/objects/ZrlComponentBase.h"
 
 #include "zarlo/controllers/IGameController.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -22,7 +22,8 @@ bool ZrlComponentActive::OnReceiveEvent(const BaseSenderEv& ev, EventScope scope
     for (const ActivatorEv& a : m_activateEvs) {
         if (!a.Matches(ev, scope, false)) continue;
         m_isActive = a.m_flag;
-        if (Owner()) Owner()->ObjectData().InsertPair(KVData(SaveKeys::IsActive + ComponentId(), m_isActive ? "1" : "0"));
+        if (Owner())
+            Owner()->ObjectData().InsertPair(KVData(SaveKeys::IsActive + ComponentId(), m_isActive ? "1" : "0"));
         return true;
     }
     return false;

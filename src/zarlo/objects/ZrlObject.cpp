@@ -134,7 +134,8 @@ std::shared_ptr<SaveObjectData> ZrlObject::OnSave() {
     m_objectData->InsertPair(KVData(SaveKeys::Parent, m_parent ? m_parent->ObjectId() : std::string()));
     if (!m_parent) ForgetStuckPlace();
     const Platform::ElementRect* root = m_gameController ? m_gameController->MainRoot() : nullptr;
-    if (!m_parent && root && m_rootRect->ParentRect() == root) m_objectData->InsertPair(KVData(SaveKeys::AtRoot, std::string("1")));
+    if (!m_parent && root && m_rootRect->ParentRect() == root)
+        m_objectData->InsertPair(KVData(SaveKeys::AtRoot, std::string("1")));
     else m_objectData->RemovePair(SaveKeys::AtRoot);
     if (IsGoneForGood()) {
         m_objectData->InsertPair(KVData(SaveKeys::Destroyed, std::string("1")));

@@ -90,7 +90,9 @@ public:
     // Whether other (the sender of an event) is related to this object (the receiver).
     bool IsSibling(const ZrlObject* other) const;
 
-    void VisitFields(Platform::FieldVisitor& v) override { v("m_isSaveable", m_isSaveable, "the room saves and restores this object's record"); }
+    void VisitFields(Platform::FieldVisitor& v) override {
+        v("m_isSaveable", m_isSaveable, "the room saves and restores this object's record");
+    }
 
 private:
     void SetupChildren();

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -32,8 +32,7 @@ bool StartsWith(const std::string& s, const std::string& prefix) { return s.comp
 }  // namespace
 
 DurableFile::DurableFile(const std::string& path)
-    : m_folder(FolderOf(path)),
-      m_name(std::filesystem::path(path).filename().string()) {}
+    : m_folder(FolderOf(path)), m_name(std::filesystem::path(path).filename().string()) {}
 
 bool DurableFile::Write(const std::string& text, std::string* failure) {
     const auto fail = [failure](const std::string& line) {
@@ -134,7 +133,8 @@ void DurableFile::RemoveLeftovers() {
     // before the first rename: the file still holds the save before it).
     const bool mainThere = m_folder.Exists(m_name);
     for (const std::string& file : m_folder.List())
-        if ((mainThere && file == NewName()) || StartsWith(file, NewName() + ".tmp-") || StartsWith(file, m_name + ".tmp-"))
+        if ((mainThere && file == NewName()) || StartsWith(file, NewName() + ".tmp-") ||
+            StartsWith(file, m_name + ".tmp-"))
             m_folder.Delete(file);
 }
 
@@ -156,9 +156,8 @@ void DurableFile::PruneAside() {
         }
     }
     if (found.size() <= MaxKeptAside) return;
-    std::sort(found.begin(), found.end(), [](const Aside& a, const Aside& b) {
-        return a.stamp != b.stamp ? a.stamp > b.stamp : a.n > b.n;
-    });
+    std::sort(found.begin(), found.end(),
+              [](const Aside& a, const Aside& b) { return a.stamp != b.stamp ? a.stamp > b.stamp : a.n > b.n; });
     for (std::size_t i = MaxKeptAside; i < found.size(); ++i) m_folder.Delete(found[i].file);
 }
 

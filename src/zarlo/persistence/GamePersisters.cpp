@@ -4,8 +4,8 @@
 
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/persistence/JsonDataSerializer.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/persistence/JsonDataSerializer.h"
 
 namespace Brisolen::Serialization {
 
@@ -31,7 +31,8 @@ void GamePersisters::OnApplicationEvent(Platform::AppEvent event) {
 }
 
 bool GamePersisters::ResetPersisters() {
-    assert(!m_room && "GamePersisters::ResetPersisters while a room is played: its objects hold the records being erased");
+    assert(!m_room &&
+           "GamePersisters::ResetPersisters while a room is played: its objects hold the records being erased");
     // What was handed over before lands first; a failure among it is not this erase's.
     m_serializer->Flush();
     for (IPersister<>* p : m_persisters) p->Reset(*m_serializer);

@@ -36,22 +36,22 @@ std::string JsonDataSerializer::FromText(const std::string& text, const RecordRe
     return problem;
 }
 
-std::string JsonDataSerializer::Salvage(const std::string& text, const RecordRef& record, std::vector<std::string>& setAside) {
+std::string JsonDataSerializer::Salvage(const std::string& text, const RecordRef& record,
+                                        std::vector<std::string>& setAside) {
     setAside.clear();
     using Json = nlohmann::ordered_json;
     Json root;
     try {
         root = Json::parse(text);
-    } catch (const std::exception& e) {
-        return e.what();
-    }
+    } catch (const std::exception& e) { return e.what(); }
     if (!root.is_object()) return "the root is not an object";
     // A name for an element in its line: its own id when it has one.
     const auto describe = [](const std::string& member, std::size_t index, const Json& element) {
         std::string name = member + "[" + std::to_string(index) + "]";
         if (element.is_object())
             for (const char* idKey : {"m_sceneId", "id"})
-                if (auto it = element.find(idKey); it != element.end() && it->is_string()) return name + " (\"" + it->get<std::string>() + "\")";
+                if (auto it = element.find(idKey); it != element.end() && it->is_string())
+                    return name + " (\"" + it->get<std::string>() + "\")";
         return name;
     };
     Json kept = Json::object();
@@ -115,7 +115,8 @@ bool JsonDataSerializer::LoadRecord(const RecordRef& record, const std::string& 
         if (!Salvage(text, record, setAside).empty() || setAside.empty()) return why;
         const std::string aside = file.KeepAside(text);
         for (const std::string& line : setAside)
-            Platform::Log::Error(file.Name() + ": " + line + "; set aside, the rest is played (the file as it was: " + aside + ")");
+            Platform::Log::Error(file.Name() + ": " + line +
+                                 "; set aside, the rest is played (the file as it was: " + aside + ")");
         return std::string();
     });
 }

@@ -34,7 +34,8 @@ inline const char* PlainRun(const char* p, const char* end) {
     for (; end - p >= 16; p += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
         // Signed: bytes at or above 0x80 compare below the space too.
-        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)), _mm_cmplt_epi8(v, space));
+        const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, quote), _mm_cmpeq_epi8(v, backslash)),
+                                             _mm_cmplt_epi8(v, space));
         if (const int m = _mm_movemask_epi8(special)) return p + __builtin_ctz(static_cast<unsigned>(m));
     }
 #endif
@@ -110,7 +111,10 @@ inline const char* DecodeEscape(const char* p, const char* end, std::string& out
         value = 0;
         for (int k = 0; k < 4; ++k) {
             const char c = *p++;
-            const int d = IsDigit(c) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : (c >= 'A' && c <= 'F') ? c - 'A' + 10 : -1;
+            const int d = IsDigit(c)               ? c - '0'
+                          : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+                          : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                                   : -1;
             if (d < 0) return false;
             value = value * 16 + static_cast<std::uint32_t>(d);
         }

@@ -34,7 +34,8 @@ std::string JsonSaveReader::Parse(std::string_view text) {
     m_end = text.data() + text.size();
     m_nodes.reserve(text.size() / 4 + 8);
     const char* p = SkipSpace(text.data(), m_end);
-    if (p == m_end || *p != '{') Stop(p, p == m_end ? "no JSON object (the text is empty)" : "a JSON object must start with '{'");
+    if (p == m_end || *p != '{')
+        Stop(p, p == m_end ? "no JSON object (the text is empty)" : "a JSON object must start with '{'");
     else if ((p = Value(p, 1)) && (p = SkipSpace(p, m_end)) != m_end) Stop(p, "more text after the JSON object");
     if (!m_stopAt) return "";
     std::size_t line = 1, column = 1;
@@ -153,8 +154,7 @@ const char* JsonSaveReader::EscapedString(const char* start, const char* p) {
     if (escaped)
         m_nodes.push_back({Tag(Kind::String, true), static_cast<std::uint32_t>(decodedStart),
                            static_cast<std::uint32_t>(m_decoded.size() - decodedStart)});
-    else
-        m_nodes.push_back({Tag(Kind::String), Offset(start), static_cast<std::uint32_t>(p - start)});
+    else m_nodes.push_back({Tag(Kind::String), Offset(start), static_cast<std::uint32_t>(p - start)});
     return p + 1;
 }
 
@@ -189,11 +189,11 @@ bool JsonSaveReader::SameKey(const Node& key, const char* name) const {
     return name[key.b] == '\0';
 }
 
-const char* JsonSaveReader::KeyData(const Node& n) const { return (n.decoded() ? m_decoded.data() : m_text.data()) + n.a; }
-
-std::string_view JsonSaveReader::StringOf(const Node& n) const {
-    return {KeyData(n), n.b};
+const char* JsonSaveReader::KeyData(const Node& n) const {
+    return (n.decoded() ? m_decoded.data() : m_text.data()) + n.a;
 }
+
+std::string_view JsonSaveReader::StringOf(const Node& n) const { return {KeyData(n), n.b}; }
 
 int JsonSaveReader::Member(const char* name) {
     Frame& top = m_stack.back();
@@ -255,8 +255,7 @@ void JsonSaveReader::Visit(const char* name, int& v) {
     if (n.kind() == Kind::Number && n.integer() && ec == std::errc() && end == text.data() + text.size() &&
         value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())
         v = static_cast<int>(value);
-    else
-        Fail(name, "expected a whole number that fits in 32 bits");
+    else Fail(name, "expected a whole number that fits in 32 bits");
 }
 
 bool JsonSaveReader::Number(const char* name, double& out) {

@@ -59,11 +59,11 @@ private:
         return static_cast<std::uint32_t>(kind) | (decoded ? 0x100u : 0u) | (integer ? 0x200u : 0u);
     }
     struct Frame {
-        int node;                  // -1: nothing to read (missing)
-        const char* name;          // the field it belongs to (none: a list element)
-        std::uint32_t next = 0;    // list: the node of the next element
-        std::uint32_t left = 0;    // list: elements not yet visited
-        std::uint32_t taken = 0;   // list: elements visited
+        int node;                 // -1: nothing to read (missing)
+        const char* name;         // the field it belongs to (none: a list element)
+        std::uint32_t next = 0;   // list: the node of the next element
+        std::uint32_t left = 0;   // list: elements not yet visited
+        std::uint32_t taken = 0;  // list: elements visited
     };
 
     // "" when the text parses, else where and why not.

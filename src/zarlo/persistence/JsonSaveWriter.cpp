@@ -31,7 +31,9 @@ void JsonSaveWriter::PutInt(long long v) {
     m_length += static_cast<std::size_t>(end - at);
 }
 
-void JsonSaveWriter::PutJson(const nlohmann::ordered_json& j) { Put(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace)); }
+void JsonSaveWriter::PutJson(const nlohmann::ordered_json& j) {
+    Put(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
 
 void JsonSaveWriter::PutString(std::string_view s) {
     static constexpr char kHex[] = "0123456789abcdef";

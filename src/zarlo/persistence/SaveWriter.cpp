@@ -1,9 +1,9 @@
 #include "zarlo/persistence/SaveWriter.h"
 
+#include <pthread.h>
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
-#include <pthread.h>
 
 #include "platform/DataFolderLock.h"
 #include "platform/FrameLoop.h"
@@ -118,7 +118,8 @@ void SaveWriter::Put(Job& job, std::unique_lock<std::mutex>& lock) {
         }
         // A newer text already queued or kept for the file replaces this one.
         Trouble& t = trouble->second;
-        const bool newerQueued = std::any_of(m_jobs.begin() + (m_busy ? 1 : 0), m_jobs.end(), [&](const Job& j) { return j.path == job.path; });
+        const bool newerQueued = std::any_of(m_jobs.begin() + (m_busy ? 1 : 0), m_jobs.end(),
+                                             [&](const Job& j) { return j.path == job.path; });
         if (!t.kept && !newerQueued) {
             t.kept = true;
             t.text = std::move(job.text);

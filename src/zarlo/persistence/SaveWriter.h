@@ -57,9 +57,9 @@ private:
     };
     // A file that could not be written.
     struct Trouble {
-        std::string text;               // its newest text not yet written; empty once queued
-        bool kept = false;              // text waits for retryAt
-        Clock::time_point retryAt;      // not tried again before
+        std::string text;                        // its newest text not yet written; empty once queued
+        bool kept = false;                       // text waits for retryAt
+        Clock::time_point retryAt;               // not tried again before
         Clock::duration backOff = FirstBackOff;  // the wait that retryAt ends
     };
     void Run();
@@ -73,14 +73,14 @@ private:
 
     std::function<Clock::time_point()> m_now;
     std::mutex m_mutex;
-    std::condition_variable m_wake;  // a job was queued, or the writer is to stop
-    std::condition_variable m_idle;  // the queue ran empty
-    std::deque<Job> m_jobs;          // the front one is being written while m_busy
+    std::condition_variable m_wake;            // a job was queued, or the writer is to stop
+    std::condition_variable m_idle;            // the queue ran empty
+    std::deque<Job> m_jobs;                    // the front one is being written while m_busy
     std::map<std::string, Trouble> m_trouble;  // by path
     bool m_busy = false;
     bool m_stop = false;
     bool m_failed = false;  // a text was dropped, its folder not ours, since the last Flush
-    std::thread m_thread;  // started by the first job
+    std::thread m_thread;   // started by the first job
 };
 
 }  // namespace Brisolen::Serialization

@@ -19,7 +19,8 @@ TEST(StandInAdsTest, CallbacksArriveOnALaterFrameAndNotAtAllOnceTheirReceiverIsG
     host.Later("Net", [&calls] { ++calls; });
     EXPECT_EQ(calls, 0);  // never inside the caller's own call
     auto gone = std::make_unique<Lifeline>();
-    host.Later("Net", [&calls] { calls += 10; }, gone->Watch());
+    host.Later(
+        "Net", [&calls] { calls += 10; }, gone->Watch());
     gone.reset();
     t.Step();
     EXPECT_EQ(calls, 1);
@@ -28,7 +29,12 @@ TEST(StandInAdsTest, CallbacksArriveOnALaterFrameAndNotAtAllOnceTheirReceiverIsG
 }
 
 TEST(StandInAdsTest, TheSettingsFileSetsEachNetworkAndABadOneIsReportedOnce) {
-    struct Case { const char* text; bool fill; bool showFails; bool error; };
+    struct Case {
+        const char* text;
+        bool fill;
+        bool showFails;
+        bool error;
+    };
     const Case cases[] = {
         {R"({"Net": {"fill": false, "showFails": true}})", false, true, false},
         {R"({"Other": {"fill": false}, "Net": {"fill": "no"}})", true, false, false},  // wrong type: default kept

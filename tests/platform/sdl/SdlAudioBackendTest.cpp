@@ -18,12 +18,23 @@ namespace {
 std::string Wav(float seconds, int rate = 22050) {
     const std::uint32_t samples = static_cast<std::uint32_t>(seconds * static_cast<float>(rate));
     std::string d;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) d.push_back(static_cast<char>(v >> (8 * i))); };
-    auto u16 = [&](std::uint16_t v) { d.push_back(static_cast<char>(v)); d.push_back(static_cast<char>(v >> 8)); };
+    auto u32 = [&](std::uint32_t v) {
+        for (int i = 0; i < 4; ++i) d.push_back(static_cast<char>(v >> (8 * i)));
+    };
+    auto u16 = [&](std::uint16_t v) {
+        d.push_back(static_cast<char>(v));
+        d.push_back(static_cast<char>(v >> 8));
+    };
     d += "RIFF";
     u32(36 + samples * 2);
     d += "WAVEfmt ";
-    u32(16); u16(1); u16(1); u32(static_cast<std::uint32_t>(rate)); u32(static_cast<std::uint32_t>(rate) * 2); u16(2); u16(16);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(static_cast<std::uint32_t>(rate));
+    u32(static_cast<std::uint32_t>(rate) * 2);
+    u16(2);
+    u16(16);
     d += "data";
     u32(samples * 2);
     for (std::uint32_t i = 0; i < samples; ++i) u16((i / 50) % 2 ? 2000 : static_cast<std::uint16_t>(-2000));
@@ -57,9 +68,7 @@ TEST_P(AudioFixture, APlayerPlaysForItsClipsDurationInFrameTimeThenStops) {
     player->clip = clip;
     player->Play();
     EXPECT_TRUE(player->IsPlaying());
-    if (sdl) {
-        EXPECT_EQ(sdl->PlayingChannels(), 1);
-    }
+    if (sdl) { EXPECT_EQ(sdl->PlayingChannels(), 1); }
     t.StepSeconds(0.45f);
     EXPECT_TRUE(player->IsPlaying());
     t.StepSeconds(0.1f);

@@ -59,8 +59,8 @@ struct RendererFixture : ::testing::Test {
     }
     std::string WriteSvg(const std::string& name, const std::string& body, int w, int h) {
         std::ostringstream svg;
-        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 " << w
-            << " " << h << "\">" << body << "</svg>";
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h << "\" viewBox=\"0 0 "
+            << w << " " << h << "\">" << body << "</svg>";
         t.WriteContent("sprites/" + name + ".svg", svg.str());
         return "sprites/" + name;
     }
@@ -85,15 +85,15 @@ TEST_F(RendererFixture, OpaqueDrawsCoverAndTranslucentOnesStillBlend) {
     t.WriteContent("sprites/green.png", EncodePng(green));
     Sprite* sprite = t.World().GetResources().LoadSprite("sprites/green");
     ASSERT_NE(sprite, nullptr);
-    Box(canvas, {0, 0}, {300, 200}, {0, 0, 1, 1});                    // opaque blue backdrop
-    Box(canvas, {-100, 0}, {40, 40}, {1, 0, 0, 1});                   // opaque red
-    Box(canvas, {-50, 0}, {40, 40}, {1, 0, 0, 0.5f});                 // half red
-    Box(canvas, {0, 0}, {40, 40}, {1, 1, 1, 1})->sprite = sprite;     // opaque sprite, untinted
-    Box(canvas, {50, 0}, {40, 40}, {1, 1, 1, 0.5f})->sprite = sprite; // the same sprite faded
+    Box(canvas, {0, 0}, {300, 200}, {0, 0, 1, 1});                     // opaque blue backdrop
+    Box(canvas, {-100, 0}, {40, 40}, {1, 0, 0, 1});                    // opaque red
+    Box(canvas, {-50, 0}, {40, 40}, {1, 0, 0, 0.5f});                  // half red
+    Box(canvas, {0, 0}, {40, 40}, {1, 1, 1, 1})->sprite = sprite;      // opaque sprite, untinted
+    Box(canvas, {50, 0}, {40, 40}, {1, 1, 1, 0.5f})->sprite = sprite;  // the same sprite faded
     SceneObject* group = t.MakeObject("Faded", canvas, {100, 0}, {40, 40});
     group->AddComponent<OpacityGroup>()->alpha = 0.5f;
-    Box(group, {0, 0}, {40, 40}, {1, 0, 0, 1});                       // opaque red under a half group
-    for (int frame = 0; frame < 3; ++frame) Capture();                // with renditions made too
+    Box(group, {0, 0}, {40, 40}, {1, 0, 0, 1});         // opaque red under a half group
+    for (int frame = 0; frame < 3; ++frame) Capture();  // with renditions made too
     EXPECT_EQ(AtCanvas(-100, 0), kRed);
     EXPECT_EQ(AtCanvas(0, 0), (Color32{0, 200, 0, 255}));
     for (const float x : {-50.f, 100.f}) {
@@ -155,8 +155,10 @@ TEST_F(RendererFixture, OpacityGroupsMultiplyAndMasksClipTheirChildren) {
 
 TEST_F(RendererFixture, SvgSpritesAreRasterisedAtTheirDrawnSizeAndStaySharp) {
     // 10 x 10: left half red, right half blue; drawn 20 times larger by the canvas scale.
-    const std::string path = WriteSvg("halves", "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
-                                                "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>", 10, 10);
+    const std::string path = WriteSvg("halves",
+                                      "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
+                                      "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>",
+                                      10, 10);
     canvas->GetComponent<CanvasScaler>()->referenceResolution = {kW / 20.f, kH / 20.f};
     Sprite* sprite = t.World().GetResources().LoadSprite(path);
     ASSERT_NE(sprite, nullptr);
@@ -196,14 +198,18 @@ TEST_F(RendererFixture, ASpriteShownAtMoreSizesThanAreKeptStopsRasterising) {
 // room coming back after the screen changed size): the large one must still show the picture,
 // not the tiny raster stretched into a blur.
 TEST_F(RendererFixture, ALargeDrawIsNotStandedInForByATinyRaster) {
-    const std::string path = WriteSvg("halves", "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
-                                                "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>", 10, 10);
+    const std::string path = WriteSvg("halves",
+                                      "<rect x=\"0\" y=\"0\" width=\"5\" height=\"10\" fill=\"#ff0000\"/>"
+                                      "<rect x=\"5\" y=\"0\" width=\"5\" height=\"10\" fill=\"#0000ff\"/>",
+                                      10, 10);
     Sprite* sprite = t.World().GetResources().LoadSprite(path);
     ASSERT_NE(sprite, nullptr);
     Box(canvas, {-150, 110}, {4, 4}, {1, 1, 1, 1})->sprite = sprite;
     for (int i = 0; i < SpriteTextures::kRasterisationsPerFrame; ++i) {
-        const std::string other = WriteSvg("dot" + std::to_string(i), "<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#00ff00\"/>", 10, 10);
-        Box(canvas, {-140.f + 10.f * static_cast<float>(i), 110}, {6, 6}, {1, 1, 1, 1})->sprite = t.World().GetResources().LoadSprite(other);
+        const std::string other =
+            WriteSvg("dot" + std::to_string(i), "<circle cx=\"5\" cy=\"5\" r=\"5\" fill=\"#00ff00\"/>", 10, 10);
+        Box(canvas, {-140.f + 10.f * static_cast<float>(i), 110}, {6, 6}, {1, 1, 1, 1})->sprite =
+            t.World().GetResources().LoadSprite(other);
     }
     Box(canvas, {0, 0}, {100, 100}, {1, 1, 1, 1})->sprite = sprite;
     Capture();
@@ -268,15 +274,19 @@ TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
     // text, drawn with ready-made renditions and the ordinary way.
     ASSERT_NE(renderer->Copies(), nullptr);
     renderer->clearColor = {0.3f, 0.5f, 0.2f, 1.f};
-    const std::string dot = WriteSvg("dot", "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#f0c040\" fill-opacity=\"0.8\"/>"
-                                            "<rect x=\"2\" y=\"7\" width=\"12\" height=\"2\" fill=\"#2040ff\"/>", 16, 16);
+    const std::string dot = WriteSvg("dot",
+                                     "<circle cx=\"8\" cy=\"8\" r=\"7\" fill=\"#f0c040\" fill-opacity=\"0.8\"/>"
+                                     "<rect x=\"2\" y=\"7\" width=\"12\" height=\"2\" fill=\"#2040ff\"/>",
+                                     16, 16);
     DecodedImage checker{4, 4, {}};
     for (int i = 0; i < 16; ++i) {
         const std::uint8_t v = (i + i / 4) % 2 ? 255 : 40;
-        checker.rgba.insert(checker.rgba.end(), {v, static_cast<std::uint8_t>(255 - v), 128, static_cast<std::uint8_t>(i * 16 + 15)});
+        checker.rgba.insert(checker.rgba.end(),
+                            {v, static_cast<std::uint8_t>(255 - v), 128, static_cast<std::uint8_t>(i * 16 + 15)});
     }
     t.WriteContent("sprites/checker.png", EncodePng(checker));
-    Sprite* sprites[] = {t.World().GetResources().LoadSprite(dot), t.World().GetResources().LoadSprite("sprites/checker")};
+    Sprite* sprites[] = {t.World().GetResources().LoadSprite(dot),
+                         t.World().GetResources().LoadSprite("sprites/checker")};
     ASSERT_NE(sprites[0], nullptr);
     ASSERT_NE(sprites[1], nullptr);
     SceneObject* mask = t.MakeObject("Mask", canvas, {100, -70}, {70, 50});
@@ -284,7 +294,9 @@ TEST_F(RendererFixture, SoftwareRenditionsDrawTheSamePicture) {
     for (int i = 0; i < 48; ++i) {
         const float size = 12.f + static_cast<float>((i * 7) % 40) + static_cast<float>(i % 3) * 0.4f;
         SceneObject* parent = i % 11 == 5 ? mask : canvas;
-        Image* img = Box(parent, {static_cast<float>((i * 37) % 360) - 180.f + 0.3f * static_cast<float>(i % 4), static_cast<float>((i * 23) % 260) - 130.f},
+        Image* img = Box(parent,
+                         {static_cast<float>((i * 37) % 360) - 180.f + 0.3f * static_cast<float>(i % 4),
+                          static_cast<float>((i * 23) % 260) - 130.f},
                          {size, size * (i % 5 == 0 ? 1.5f : 1.f)}, {1, 1, 1, 1});
         if (i % 7 != 6) img->sprite = sprites[i % 2];
         if (i % 3 == 0) img->color = {1.f, 0.7f, 0.3f, i % 2 ? 0.6f : 1.f};
@@ -326,9 +338,7 @@ TEST_F(RendererFixture, RenditionsAreMadeAFewAFrame) {
     for (int frame = 1; frame <= 6; ++frame) {
         Capture();
         EXPECT_LE(copies.MadeCount() - before, static_cast<std::size_t>(SoftwareCopies::kMadePerFrame)) << frame;
-        if (frame == 1) {
-            EXPECT_EQ(copies.MadeCount(), 0u);
-        }
+        if (frame == 1) { EXPECT_EQ(copies.MadeCount(), 0u); }
         before = copies.MadeCount();
     }
     EXPECT_EQ(copies.MadeCount(), static_cast<std::size_t>(kCount));
@@ -339,8 +349,11 @@ TEST_F(RendererFixture, TurnedRenditionsArePixelForPixelTheSame) {
     // than their raster (the turn's scale is a hair under 1): a turned rendition must draw
     // exactly what the renderer's own turn draws.
     renderer->clearColor = {0.3f, 0.5f, 0.2f, 1.f};
-    const std::string leaf = WriteSvg("leaf", "<ellipse cx=\"10\" cy=\"6\" rx=\"9\" ry=\"5\" fill=\"#30a050\" fill-opacity=\"0.7\"/>"
-                                              "<rect x=\"9\" y=\"1\" width=\"2\" height=\"11\" fill=\"#803010\"/>", 20, 12);
+    const std::string leaf =
+        WriteSvg("leaf",
+                 "<ellipse cx=\"10\" cy=\"6\" rx=\"9\" ry=\"5\" fill=\"#30a050\" fill-opacity=\"0.7\"/>"
+                 "<rect x=\"9\" y=\"1\" width=\"2\" height=\"11\" fill=\"#803010\"/>",
+                 20, 12);
     Sprite* sprite = t.World().GetResources().LoadSprite(leaf);
     ASSERT_NE(sprite, nullptr);
     const float angles[] = {17.f, 45.f, 90.f, 133.5f, 200.f, -71.f};
@@ -375,7 +388,8 @@ TEST(FontChainTest, MissingGlyphsFallBackPerCharacterToTheNextFont) {
         if (!l.surface) return out;
         SDL_LockSurface(l.surface);
         for (int y = 0; y < l.surface->h; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(l.surface->pixels) + y * l.surface->pitch);
+            auto* row =
+                reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(l.surface->pixels) + y * l.surface->pitch);
             out.insert(out.end(), row, row + l.surface->w);
         }
         out.push_back(static_cast<std::uint32_t>(l.surface->w));
@@ -445,7 +459,8 @@ TEST_F(RendererFixture, TheWorldDrawsThroughItsRendererEveryFrame) {
 // this frame; a dropped sprite is made again from its file when drawn. The
 // texture's pixels are handed out once, already in the screen's format.
 TEST_F(RendererFixture, SpriteTexturesPastTheirBudgetDropTheLeastRecentlyDrawn) {
-    const std::string path = WriteSvg("square", "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>", 10, 10);
+    const std::string path =
+        WriteSvg("square", "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>", 10, 10);
     Sprite* kept = t.World().GetResources().LoadSprite(path);
     ASSERT_NE(kept, nullptr);
     Sprite left = *kept, gone = *kept;  // other sprites of the same file
@@ -469,7 +484,7 @@ TEST_F(RendererFixture, SpriteTexturesPastTheirBudgetDropTheLeastRecentlyDrawn) 
     const long long rasters = sprites.Rasterisations();
     sprites.Get(left, 20, 20);
     sprites.Get(*kept, 20, 20);
-    EXPECT_EQ(sprites.Rasterisations(), rasters);  // both still there
+    EXPECT_EQ(sprites.Rasterisations(), rasters);   // both still there
     ASSERT_NE(sprites.Get(gone, 20, 20), nullptr);  // made again
     EXPECT_EQ(sprites.Rasterisations(), rasters + 1);
     sprites.EndFrame();  // all three drawn now: over the budget, none dropped

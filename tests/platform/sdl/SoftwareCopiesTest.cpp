@@ -28,7 +28,8 @@ struct CopiesFixture : ::testing::Test {
     std::array<int, 4> FirstPixel(SDL_Texture* t) {
         int w = 0, h = 0;
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
-        SDL_Texture* target = SDL_CreateTexture(renderer->Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+        SDL_Texture* target =
+            SDL_CreateTexture(renderer->Sdl(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
         SDL_SetRenderTarget(renderer->Sdl(), target);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(renderer->Sdl(), t, nullptr, nullptr);
@@ -38,7 +39,8 @@ struct CopiesFixture : ::testing::Test {
         SDL_RenderReadPixels(renderer->Sdl(), &one, SDL_PIXELFORMAT_ARGB8888, &p, 4);
         SDL_SetRenderTarget(renderer->Sdl(), nullptr);
         SDL_DestroyTexture(target);
-        return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff), static_cast<int>(p >> 24)};
+        return {static_cast<int>(p >> 16 & 0xff), static_cast<int>(p >> 8 & 0xff), static_cast<int>(p & 0xff),
+                static_cast<int>(p >> 24)};
     }
 };
 
@@ -114,9 +116,7 @@ TEST_F(CopiesFixture, KeysNotAskedForInTwoFramesRunningAreNeverMade) {
     for (int frame = 0; frame < 40; ++frame) {
         const std::uint8_t fading[4] = {255, 255, 255, static_cast<std::uint8_t>(250 - frame * 5)};
         EXPECT_EQ(copies.Get(source, 16, 12, fading, SDL_ScaleModeLinear), nullptr);
-        if (frame % 2 == 0) {
-            EXPECT_EQ(copies.Get(source, 20, 12, kWhite, SDL_ScaleModeLinear), nullptr);
-        }
+        if (frame % 2 == 0) { EXPECT_EQ(copies.Get(source, 20, 12, kWhite, SDL_ScaleModeLinear), nullptr); }
         copies.EndFrame();
     }
     EXPECT_EQ(copies.Count(), 0u);

@@ -28,7 +28,8 @@ struct RoomParts {
     std::string Text() const {
         return R"({ "name": "room", "objects": [ )" + engine + R"(
             { "name": "Canvas", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler" } ],
-              "children": [ { "name": "Main", "children": [ )" + things + " ] }" + controller + starter + " ] } ] }";
+              "children": [ { "name": "Main", "children": [ )" +
+               things + " ] }" + controller + starter + " ] } ] }";
     }
 };
 
@@ -71,64 +72,96 @@ TEST(RoomChecks, EachMistakeIsOneFindingAtItsPlace) {
         change(p);
         cases.push_back({what, p, isError, text});
     };
-    add("no engine", [](RoomParts& p) { p.engine = ""; }, true, "/: the room has no engine root; add {\"prefab\": \"prefabs/systems/engine\"}");
-    add("no game controller",
+    add(
+        "no engine", [](RoomParts& p) { p.engine = ""; }, true,
+        "/: the room has no engine root; add {\"prefab\": \"prefabs/systems/engine\"}");
+    add(
+        "no game controller",
         [](RoomParts& p) {
             p.controller = "";
-            p.starter = R"(, { "name": "SceneStarter", "components": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["@/Canvas/Main"] } ] })";
+            p.starter =
+                R"(, { "name": "SceneStarter", "components": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["@/Canvas/Main"] } ] })";
         },
         true, "/: the room has no ZrlGameController");
-    add("no scene starter", [](RoomParts& p) { p.starter = ""; }, true, "/: the room has no SceneStarter");
-    add("starter names another object",
-        [](RoomParts& p) { p.starter = R"(, { "name": "SceneStarter", "components": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["@/Canvas/Main"] } ] })"; },
+    add(
+        "no scene starter", [](RoomParts& p) { p.starter = ""; }, true, "/: the room has no SceneStarter");
+    add(
+        "starter names another object",
+        [](RoomParts& p) {
+            p.starter =
+                R"(, { "name": "SceneStarter", "components": [ { "type": "SceneStarter", "m_sceneControllerObjs": ["@/Canvas/Main"] } ] })";
+        },
         true, "/Canvas/GameController: ZrlGameController: no SceneStarter names this object in m_sceneControllerObjs");
-    add("no main screen",
-        [](RoomParts& p) { p.controller = R"(, { "name": "GameController", "components": [ { "type": "ZrlGameController", "m_screenId": "room" } ] })"; },
+    add(
+        "no main screen",
+        [](RoomParts& p) {
+            p.controller =
+                R"(, { "name": "GameController", "components": [ { "type": "ZrlGameController", "m_screenId": "room" } ] })";
+        },
         true, "/Canvas/GameController: ZrlGameController.m_mainScreen: is not set");
-    add("trigger naming an area nobody has",
+    add(
+        "trigger naming an area nobody has",
         [&lamp](RoomParts& p) {
             p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlObject" }, { "type": "ZrlCollider",
                 "m_colliders": [ { "m_id": "shelf_top", "m_area": "@." } ],
                 "m_collisionTriggers": [ { "m_colliderId": "shelf_top", "m_otherColliderId": "shelf_tpo" } ] } ] })";
         },
-        true, "ZrlCollider.m_collisionTriggers[0].m_otherColliderId: no collider of the room has an area \"shelf_tpo\"; the room's areas are \"shelf_top\"");
-    add("sound the content does not hold",
+        true,
+        "ZrlCollider.m_collisionTriggers[0].m_otherColliderId: no collider of the room has an area \"shelf_tpo\"; the "
+        "room's areas are \"shelf_top\"");
+    add(
+        "sound the content does not hold",
         [&lamp](RoomParts& p) {
             p.things = lamp + R"({ "type": "Image" }, { "type": "ZrlObject" },
                 { "type": "ZrlTappable", "m_tapData": [ { "m_eventId": "ev", "m_sfxs": [ { "m_sfxName": "clik" } ] } ] } ] })";
         },
         true, "/Canvas/Main/Lamp: ZrlTappable.m_tapData[0].m_sfxs[0].m_sfxName: no sound \"clik\" in \"sounds\"");
-    add("behaviour without a make-believe object",
+    add(
+        "behaviour without a make-believe object",
         [&lamp](RoomParts& p) { p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlActivator" } ] })"; },
         true, "/Canvas/Main/Lamp: ZrlActivator: has no ZrlObject on its object or above it");
-    add("draggable that catches no touches",
-        [&lamp](RoomParts& p) { p.things += "," + lamp + R"({ "type": "Image", "catchesTouches": false }, { "type": "ZrlObject" }, { "type": "ZrlDraggable" } ] })"; },
-        true, "/Canvas/Main/Lamp: ZrlDraggable: nothing on this object catches touches");
-    add("tap with no sound and no motion",
+    add(
+        "draggable that catches no touches",
         [&lamp](RoomParts& p) {
-            p.things = lamp + R"({ "type": "Image" }, { "type": "ZrlObject" }, { "type": "ZrlTappable", "m_tapData": [ { } ] } ] })";
+            p.things +=
+                "," + lamp +
+                R"({ "type": "Image", "catchesTouches": false }, { "type": "ZrlObject" }, { "type": "ZrlDraggable" } ] })";
+        },
+        true, "/Canvas/Main/Lamp: ZrlDraggable: nothing on this object catches touches");
+    add(
+        "tap with no sound and no motion",
+        [&lamp](RoomParts& p) {
+            p.things =
+                lamp +
+                R"({ "type": "Image" }, { "type": "ZrlObject" }, { "type": "ZrlTappable", "m_tapData": [ { } ] } ] })";
         },
         false, "/Canvas/Main/Lamp: ZrlTappable: answers a touch with no sound and no motion");
-    add("draggable silent until the finger moves",
+    add(
+        "draggable silent until the finger moves",
         [&lamp](RoomParts& p) {
             p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlObject" },
                 { "type": "ZrlDraggable", "m_beginDragSfx": { "m_sfxName": "click" } } ] })";
         },
         false, "/Canvas/Main/Lamp: ZrlDraggable: answers a press with nothing until the finger moves");
-    add("target smaller than a finger",
+    add(
+        "target smaller than a finger",
         [](RoomParts& p) {
-            p.things = R"({ "name": "Crayon", "rect": { "size": [70, 220] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
+            p.things =
+                R"({ "name": "Crayon", "rect": { "size": [70, 220] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
                 { "type": "ZrlDraggable" }, { "type": "ZrlTouchAnswer", "m_pressSfx": { "m_sfxName": "click" } } ] })";
         },
         false, "/Canvas/Main/Crayon: ZrlDraggable: can be touched over 70 x 220 canvas units, less than 96 x 96");
-    add("way out where a dropped thing covers it",
+    add(
+        "way out where a dropped thing covers it",
         [&lamp](RoomParts& p) {
             p.things += "," + lamp + R"({ "type": "Image" }, { "type": "ZrlObject" }, { "type": "ZrlDraggable" },
                 { "type": "ZrlTouchAnswer", "m_pressSfx": { "m_sfxName": "click" } } ] },
                 { "name": "Door", "rect": { "size": [128, 128] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
                 { "type": "ZrlNavigatorScene", "m_navSceneEvs": [ { "m_eventId": "ev_go", "m_sceneId": "map" } ] } ] })";
         },
-        false, "/Canvas/Main/Door: ZrlNavigatorScene: a way out of a room with things to drag, and ZrlGameController.m_buttonLayer is not set");
+        false,
+        "/Canvas/Main/Door: ZrlNavigatorScene: a way out of a room with things to drag, and "
+        "ZrlGameController.m_buttonLayer is not set");
 
     for (const Case& c : cases) {
         const auto findings = Check(c.parts);
@@ -184,7 +217,8 @@ TEST(RoomChecks, AnObjectWhollyOutsideTheCanvasIsFound) {
 
 TEST(RoomChecks, ATapWithATweenAnswersWithoutASound) {
     RoomParts p;
-    p.things = R"({ "name": "Lamp", "rect": { "size": [100, 100] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
+    p.things =
+        R"({ "name": "Lamp", "rect": { "size": [100, 100] }, "components": [ { "type": "Image" }, { "type": "ZrlObject" },
         { "type": "ZrlTappable", "m_tapData": [ { "m_eventId": "ev" } ] },
         { "type": "TweenScale", "m_tweenData": { "m_id": "tw_pop" }, "m_scaleData": [ { "m_scale": [1.2, 1.2] } ] } ] })";
     const auto findings = Check(p);
@@ -234,10 +268,14 @@ TEST(RoomChecks, WhatMakesARoomPlayOtherwiseIsToldAsEachVisitStarts) {
     PlayedRoom room(parts.Text());
     room.Visit();
     const std::string wrongScope =
-        "warning: room.scene.json: /Canvas/Main/Lamp: ZrlActivator.m_visibilityEv[0]: no sender in the room raises \"ev_lamp\" "
+        "warning: room.scene.json: /Canvas/Main/Lamp: ZrlActivator.m_visibilityEv[0]: no sender in the room raises "
+        "\"ev_lamp\" "
         "(Global, sender \"lamp\"); it comes as Internal from /Canvas/Main/Lamp: set m_type to \"Internal\"";
-    const std::string area = "ZrlCollider.m_collisionTriggers[0].m_otherColliderId: no collider of the room has an area \"tabel\"";
-    const std::string sound = "ZrlTappable.m_tapData[1].m_sfxs[0].m_sfxName: no sound \"clik\" in \"sounds\" of the content folders; did you mean \"click\"?";
+    const std::string area =
+        "ZrlCollider.m_collisionTriggers[0].m_otherColliderId: no collider of the room has an area \"tabel\"";
+    const std::string sound =
+        "ZrlTappable.m_tapData[1].m_sfxs[0].m_sfxName: no sound \"clik\" in \"sounds\" of the content folders; did you "
+        "mean \"click\"?";
     EXPECT_EQ(room.t.Log().Count(wrongScope), 1u);
     EXPECT_EQ(room.t.Log().Count(area), 1u);
     EXPECT_EQ(room.t.Log().Count(sound), 1u);

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "support/TestWorld.h"
-#include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/controllers/ZrlCollider.h"
 #include "zarlo/components/ZrlDraggable.h"
-#include "zarlo/components/ZrlStickable.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlRandomNumber.h"
+#include "zarlo/components/ZrlStickable.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/objects/ZrlComponentBase.h"
+#include "zarlo/objects/ZrlObject.h"
 
 using namespace Brisolen;
 using namespace Brisolen::Zarlo;
@@ -32,8 +32,8 @@ public:
     }
 };
 
-BaseReceiverEv Hear(EventScope scope, std::string ev, ComparisonType cmp = ComparisonType::Match, std::string sender = "",
-                    ComparisonType senderCmp = ComparisonType::Contain) {
+BaseReceiverEv Hear(EventScope scope, std::string ev, ComparisonType cmp = ComparisonType::Match,
+                    std::string sender = "", ComparisonType senderCmp = ComparisonType::Contain) {
     BaseReceiverEv r;
     r.m_type = scope;
     r.m_eventId = std::move(ev);
@@ -96,21 +96,27 @@ TEST(RoomLint, ReachFollowsScopeAndComparison) {
     };
     // Every case: /Room/Cup sends {"Cup", "ev_on"}.
     const Case cases[] = {
-        {"global, letter case ignored", &Room::lamp, Hear(EventScope::Global, "EV_ON", ComparisonType::Match, "cup", ComparisonType::Match), true},
-        {"global needs the sender id", &Room::lamp, Hear(EventScope::Global, "ev_on", ComparisonType::Match, "plate", ComparisonType::Match), false},
+        {"global, letter case ignored", &Room::lamp,
+         Hear(EventScope::Global, "EV_ON", ComparisonType::Match, "cup", ComparisonType::Match), true},
+        {"global needs the sender id", &Room::lamp,
+         Hear(EventScope::Global, "ev_on", ComparisonType::Match, "plate", ComparisonType::Match), false},
         {"internal on another object", &Room::lamp, Hear(EventScope::Internal, "ev_on"), false, "Global"},
         {"internal below the same object ignores the sender id", &Room::handle,
          Hear(EventScope::Internal, "ev_on", ComparisonType::Match, "nobody", ComparisonType::Match), true},
-        {"a nested object's record is not its parent's", &Room::room, Hear(EventScope::Internal, "ev_on"), false, "Sibling"},
+        {"a nested object's record is not its parent's", &Room::room, Hear(EventScope::Internal, "ev_on"), false,
+         "Sibling"},
         {"sibling: two children of one object", &Room::kettle, Hear(EventScope::Sibling, "ev_on"), true},
         {"sibling: the sender's parent", &Room::room, Hear(EventScope::Sibling, "ev_on"), true},
         {"a sibling is not global", &Room::kettle, Hear(EventScope::Global, "ev_on"), false, "Sibling"},
-        {"starts-with is case-sensitive", &Room::lamp, Hear(EventScope::Global, "EV_", ComparisonType::StartsWith), false},
+        {"starts-with is case-sensitive", &Room::lamp, Hear(EventScope::Global, "EV_", ComparisonType::StartsWith),
+         false},
         {"starts-with", &Room::lamp, Hear(EventScope::Global, "ev_", ComparisonType::StartsWith), true},
         {"ends-with", &Room::lamp, Hear(EventScope::Global, "_on", ComparisonType::EndsWith), true},
-        {"empty id with contain takes every event", &Room::lamp, Hear(EventScope::Global, "", ComparisonType::Contain), true},
+        {"empty id with contain takes every event", &Room::lamp, Hear(EventScope::Global, "", ComparisonType::Contain),
+         true},
         {"not-equal", &Room::lamp, Hear(EventScope::Global, "ev_off", ComparisonType::NotEqual), true},
-        {"not-equal ignores letter case", &Room::lamp, Hear(EventScope::Global, "EV_ON", ComparisonType::NotEqual), false},
+        {"not-equal ignores letter case", &Room::lamp, Hear(EventScope::Global, "EV_ON", ComparisonType::NotEqual),
+         false},
         {"a record outside every object never hears", &Room::loose, Hear(EventScope::Global, "ev_on"), false},
     };
     for (const Case& c : cases) {
@@ -124,13 +130,15 @@ TEST(RoomLint, ReachFollowsScopeAndComparison) {
         if (!c.reached && !outside) {
             const std::string path = (room.*c.receiver)->Path();
             ASSERT_FALSE(texts.empty());
-            EXPECT_EQ(texts[0].rfind("warning " + path + ": Wire.m_hear[0]: no sender in the room raises ", 0), 0u) << texts[0];
-            const std::string other = c.otherScope ? std::string("; it comes as ") + c.otherScope + " from /Room/Cup: set m_type to \"" +
-                                                         c.otherScope + "\""
+            EXPECT_EQ(texts[0].rfind("warning " + path + ": Wire.m_hear[0]: no sender in the room raises ", 0), 0u)
+                << texts[0];
+            const std::string other = c.otherScope ? std::string("; it comes as ") + c.otherScope +
+                                                         " from /Room/Cup: set m_type to \"" + c.otherScope + "\""
                                                    : std::string("; it comes as");
             EXPECT_EQ(texts[0].find(other) != std::string::npos, c.otherScope != nullptr) << texts[0];
         }
-        if (!c.reached && !c.otherScope) expected.push_back("warning /Room/Cup: Wire.m_send[0]: nobody in the room receives \"ev_on\"");
+        if (!c.reached && !c.otherScope)
+            expected.push_back("warning /Room/Cup: Wire.m_send[0]: nobody in the room receives \"ev_on\"");
         const std::size_t receiverWarnings = (!c.reached && !outside) ? 1 : 0;
         ASSERT_EQ(texts.size(), receiverWarnings + expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(texts[receiverWarnings + i], expected[i]);
@@ -168,10 +176,11 @@ TEST(RoomLint, StickRulesOnAnObjectThatIsNeverDroppedAreWarnedOf) {
     room.cup->AddComponent<ZrlStickable>();
     EXPECT_TRUE(room.Lint().empty());
     room.kettle->AddComponent<ZrlStickable>();
-    EXPECT_EQ(Texts(room.Lint()),
-              (std::vector<std::string>{"warning /Room/Kettle: ZrlStickable.m_stickEvs: the object is never dropped (no "
-                                        "ZrlDraggable), so its stick rules act for whatever is dropped on it; put them on "
-                                        "the object that is dropped"}));
+    EXPECT_EQ(
+        Texts(room.Lint()),
+        (std::vector<std::string>{"warning /Room/Kettle: ZrlStickable.m_stickEvs: the object is never dropped (no "
+                                  "ZrlDraggable), so its stick rules act for whatever is dropped on it; put them on "
+                                  "the object that is dropped"}));
 }
 
 namespace {
@@ -188,8 +197,9 @@ TEST(RoomLint, ColliderTriggerReachesTheOtherPartyAsInternal) {
     Room::WireOf(r.cup).m_hear = {Hear(EventScope::Internal, "ev_on_table")};
     Room::WireOf(r.lamp).m_hear = {Hear(EventScope::Internal, "ev_on_table")};
     EXPECT_EQ(Texts(r.Lint()),
-              std::vector<std::string>{"warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_on_table\" (Internal); it "
-                                       "comes as Global from /Room/Kettle: set m_type to \"Global\""});
+              std::vector<std::string>{
+                  "warning /Lamp: Wire.m_hear[0]: no sender in the room raises \"ev_on_table\" (Internal); it "
+                  "comes as Global from /Room/Kettle: set m_type to \"Global\""});
 }
 
 }  // namespace
@@ -207,11 +217,14 @@ TEST(RoomLint, NumberedEventsAreTheOnesRaisedAndUnusableDataIsWarnedOf) {
     dice->m_minNumber = 4;
     dice->m_maxNumber = 3;  // upside down: nothing at start
     Room::WireOf(room.cup).m_send.push_back(BaseSenderEv("Cup", "ev_roll"));
-    Room::WireOf(room.lamp).m_hear = {Hear(EventScope::Global, "ev_side2", ComparisonType::Match, "dice", ComparisonType::Match),
-                                      Hear(EventScope::Global, "ev_side3", ComparisonType::Match, "dice", ComparisonType::Match)};
+    Room::WireOf(room.lamp).m_hear = {
+        Hear(EventScope::Global, "ev_side2", ComparisonType::Match, "dice", ComparisonType::Match),
+        Hear(EventScope::Global, "ev_side3", ComparisonType::Match, "dice", ComparisonType::Match)};
     EXPECT_EQ(Texts(room.Lint()),
               (std::vector<std::string>{
                   "warning /Lamp: Wire.m_hear[1]: no sender in the room raises \"ev_side3\" (Global, sender \"dice\")",
-                  "warning /Room/Cup: ZrlRandomNumber.m_randomNumberEvs[0].m_onRandomNumberEv: nobody in the room receives \"ev_side1\"",
-                  "warning /Room/Cup: ZrlRandomNumber.m_maxNumber: the maximum 3 is below the minimum 4; no start number is drawn"}));
+                  "warning /Room/Cup: ZrlRandomNumber.m_randomNumberEvs[0].m_onRandomNumberEv: nobody in the room "
+                  "receives \"ev_side1\"",
+                  "warning /Room/Cup: ZrlRandomNumber.m_maxNumber: the maximum 3 is below the minimum 4; no start "
+                  "number is drawn"}));
 }

@@ -38,9 +38,13 @@ struct DragRoom : ::testing::Test {
         heard.clear();
         sounds.Clear();
     }
-    Brisolen::Zarlo::ZrlObject* Obj(const std::string& path) const { return t.Find(path)->GetComponent<Brisolen::Zarlo::ZrlObject>(); }
+    Brisolen::Zarlo::ZrlObject* Obj(const std::string& path) const {
+        return t.Find(path)->GetComponent<Brisolen::Zarlo::ZrlObject>();
+    }
     template <class T>
-    T* Comp(const std::string& path) const { return t.Find(path)->GetComponent<T>(); }
+    T* Comp(const std::string& path) const {
+        return t.Find(path)->GetComponent<T>();
+    }
     Platform::Vector2 Pos(const std::string& path) const { return t.Find(path)->GetRect()->AnchoredPosition(); }
     Platform::Vector2 Screen(const std::string& path) const { return t.Find(path)->GetRect()->WorldPosition(); }
     std::size_t Tasks() const {

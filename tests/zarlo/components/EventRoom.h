@@ -11,8 +11,8 @@
 #include "support/RoomObjects.h"
 #include "support/RoomSounds.h"
 #include "support/RoomWorld.h"
-#include "zarlo/objects/Events.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlObject.h"
 
 namespace EventTesting {

@@ -18,11 +18,8 @@ TEST(ResizeableImageTest, TouchAreaTakesTheImageSizeWithSidesOfAtLeastFifty) {
         Vector2 reference, expected;
     };
     const Case cases[] = {
-        {{30.f, 80.f}, {50.f, 80.f}},
-        {{80.f, 30.f}, {80.f, 50.f}},
-        {{10.f, 0.f}, {50.f, 50.f}},
-        {{120.f, 90.f}, {120.f, 90.f}},
-        {{50.f, 50.f}, {50.f, 50.f}},
+        {{30.f, 80.f}, {50.f, 80.f}},   {{80.f, 30.f}, {80.f, 50.f}}, {{10.f, 0.f}, {50.f, 50.f}},
+        {{120.f, 90.f}, {120.f, 90.f}}, {{50.f, 50.f}, {50.f, 50.f}},
     };
     Testing::TestWorld tw;
     SceneObject* canvas = tw.MakeCanvas();

@@ -34,7 +34,8 @@ struct ArrayableTest : EventTesting::EventRoom {
             SceneObject* figure = Testing::AddRoomObject(main, "Figure", {0.f, 0.f}, {100.f, 100.f}, true);
             auto* a = figure->AddComponent<ZrlArrayable>();
             a->m_target = figure->GetComponent<Platform::Image>();
-            a->m_keyData = {{"ev_shirts", {{"ev_red", &redShirt}, {"ev_blue", &blueShirt}}}, {"ev_hats", {{"ev_red", &redHat}}}};
+            a->m_keyData = {{"ev_shirts", {{"ev_red", &redShirt}, {"ev_blue", &blueShirt}}},
+                            {"ev_hats", {{"ev_red", &redHat}}}};
             a->m_defaultKeyId = "ev_shirts";
             a->m_defaultValueId = "ev_red";
             a->m_maxSize = 100.f;

@@ -15,7 +15,8 @@ using Platform::SceneObject;
 
 namespace {
 
-AudioVisualEv Rule(const std::string& eventId, const std::string& tweenId, bool stop, Strings clips, const std::string& done) {
+AudioVisualEv Rule(const std::string& eventId, const std::string& tweenId, bool stop, Strings clips,
+                   const std::string& done) {
     AudioVisualEv r = FromRemote<AudioVisualEv>(eventId);
     r.m_tween.m_tweenId = tweenId;
     r.m_tween.m_shouldStop = stop;

@@ -72,7 +72,8 @@ TEST_F(Album, ShowsAtMostItsCopiesAndUndoesTheLastFirst) {
     Send("ev_undo");
     Send("ev_undo");  // nothing shown: nothing happens
     EXPECT_EQ(Shown(), "");
-    EXPECT_EQ(t.Main()->GetComponentsInDescendants<Platform::Image>(true).size(), 1u + 3u);  // the album's own, three copies
+    EXPECT_EQ(t.Main()->GetComponentsInDescendants<Platform::Image>(true).size(),
+              1u + 3u);  // the album's own, three copies
 }
 
 TEST_F(Album, ShownCopiesComeBackOnTheNextVisit) {

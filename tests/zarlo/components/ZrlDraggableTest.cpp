@@ -6,9 +6,9 @@
 #include "platform/Graphic.h"
 #include "scene/ComponentRegistry.h"
 #include "scene/SceneFile.h"
-#include "zarlo/controllers/ZrlCollider.h"
-#include "zarlo/components/ZrlDragDrop.h"
 #include "zarlo/components/DragRoom.h"
+#include "zarlo/components/ZrlDragDrop.h"
+#include "zarlo/controllers/ZrlCollider.h"
 
 using namespace Brisolen::Zarlo;
 using DragTesting::DragRoom;
@@ -58,7 +58,8 @@ TEST_F(DragRoom, DragOutOfAContainerLeavesItForTheRoomRoot) {
             order.push_back(std::string("begin in box ") + (cup->Parent() == box ? "yes" : "no") + ", busy " +
                             (cup->IsInAction ? "yes" : "no"));
         if (ev.m_eventId == "ev_end")
-            order.push_back("end busy " + std::string(cup->IsInAction ? "yes" : "no") + ", tasks " + std::to_string(Tasks()));
+            order.push_back("end busy " + std::string(cup->IsInAction ? "yes" : "no") + ", tasks " +
+                            std::to_string(Tasks()));
     });
     const Vector2 start = Screen("Box/Cup");
     Grab(start);
@@ -182,12 +183,12 @@ TEST_F(DragRoom, BorderCorrectsOneSideAStepSidesFirst) {
         Vector2 expected;
     };
     const Step steps[] = {
-        {{100.f, 100.f}, {80.f, 100.f}},     // out at the top right: the right side only
-        {{10.f, 0.f}, {80.f, 100.f}},        // still pushing the wall: the top stays out
-        {{-10.f, 0.f}, {70.f, 80.f}},        // inside sideways again: now the top
+        {{100.f, 100.f}, {80.f, 100.f}},      // out at the top right: the right side only
+        {{10.f, 0.f}, {80.f, 100.f}},         // still pushing the wall: the top stays out
+        {{-10.f, 0.f}, {70.f, 80.f}},         // inside sideways again: now the top
         {{-200.f, -230.f}, {-80.f, -150.f}},  // out at the bottom left: the left side only
-        {{30.f, 0.f}, {-50.f, -80.f}},       // then the bottom
-        {{0.f, 200.f}, {-50.f, 80.f}},       // straight out of the top
+        {{30.f, 0.f}, {-50.f, -80.f}},        // then the bottom
+        {{0.f, 200.f}, {-50.f, 80.f}},        // straight out of the top
     };
     for (const Step& s : steps) {
         MoveBy(s.finger);
@@ -273,7 +274,8 @@ TEST_F(DragRoom, DroppedOnATableTheRoomFindsWhereItLanded) {
             ColliderData("table_top", AddPlainElement(table, "Top", {0.f, 40.f}, {300.f, 20.f})->GetRect())};
         SceneObject* cup = AddCup(main)->OwnerObject();
         auto* collider = cup->AddComponent<ZrlCollider>();
-        collider->m_colliders = {ColliderData("cup_base", AddPlainElement(cup, "Base", {0.f, -15.f}, {40.f, 10.f})->GetRect())};
+        collider->m_colliders = {
+            ColliderData("cup_base", AddPlainElement(cup, "Base", {0.f, -15.f}, {40.f, 10.f})->GetRect())};
         CollisionData onTable("cup_base", "top");
         onTable.m_comparisonOther = Brisolen::ComparisonType::EndsWith;
         onTable.m_senderEv = BaseSenderEv("cup", "ev_on_table");

@@ -15,7 +15,9 @@ struct MovableTest : EventTesting::EventRoom {
         Open([=, this](SceneObject* main) {
             std::vector<Platform::ElementRect*> refs;
             for (int i = 0; i < points; ++i)
-                refs.push_back(t.MakeObject("Point" + std::to_string(i), main, {-300.f + 300.f * static_cast<float>(i), 0.f}, {4.f, 4.f})->GetRect());
+                refs.push_back(t.MakeObject("Point" + std::to_string(i), main,
+                                            {-300.f + 300.f * static_cast<float>(i), 0.f}, {4.f, 4.f})
+                                   ->GetRect());
             SceneObject* track = Testing::AddRoomObject(main, "Track", {0.f, 0.f}, {700.f, 100.f});
             auto* move = track->AddComponent<ZrlMovable>();
             move->m_pointReferences = refs;
@@ -38,7 +40,7 @@ TEST_F(MovableTest, ChildrenFollowThePathFromTheNearestPointAndStopAtItsEnd) {
     EXPECT_EQ(Pos("Track/Wagon"), (Vector2{250.f, 30.f}));
     t.Step();
     EXPECT_NEAR(Pos("Track/Wagon").x, 252.f + 5.f, 1.f);  // |(250, 30)| = 252 along the segment from (0, 0)
-    EXPECT_FLOAT_EQ(Pos("Track/Wagon").y, 0.f);  // on the path
+    EXPECT_FLOAT_EQ(Pos("Track/Wagon").y, 0.f);           // on the path
     t.StepSeconds(1.f);
     EXPECT_EQ(Pos("Track/Wagon"), (Vector2{300.f, 0.f}));  // no loop: it stays at the end
 }
@@ -51,7 +53,9 @@ TEST_F(MovableTest, LoopingChildStartsAgainFromTheFirstPoint) {
 
 TEST_F(MovableTest, PathOfOnePointIsReportedAndNothingMoves) {
     OpenTrack(false, 1);
-    EXPECT_EQ(t.Log().Count("Track: ZrlMovable.m_pointReferences: a path needs at least two points, it has 1; nothing moves"), 1u);
+    EXPECT_EQ(
+        t.Log().Count("Track: ZrlMovable.m_pointReferences: a path needs at least two points, it has 1; nothing moves"),
+        1u);
     t.StepSeconds(0.5f);
     EXPECT_EQ(Pos("Track/Train"), (Vector2{-290.f, 0.f}));
 }

@@ -3,8 +3,8 @@
 
 #include "EventRoom.h"
 #include "tween/TweenComponents.h"
-#include "zarlo/controllers/IGameController.h"
 #include "zarlo/components/ZrlAudioVisual.h"
+#include "zarlo/controllers/IGameController.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::FromRemote;
@@ -87,7 +87,8 @@ struct SwingingDoorTest : NavigatorTest {
             NavigatorSceneEv through = FromRemote<NavigatorSceneEv>("ev_opened");
             through.m_senderId = "door";
             through.m_sceneId = "hall";
-            Testing::AddRoomObject(main, "Exit", {200.f, 0.f})->AddComponent<ZrlNavigatorScene>()->m_navSceneEvs = {through};
+            Testing::AddRoomObject(main, "Exit", {200.f, 0.f})->AddComponent<ZrlNavigatorScene>()->m_navSceneEvs = {
+                through};
         });
         t.Controller()->AddComponentController(std::make_unique<ExitCounter>(&exits));
         Send("ev_open");

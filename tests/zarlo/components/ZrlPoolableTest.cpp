@@ -9,10 +9,10 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "support/RoomWorld.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlNavigatorScene.h"
 #include "zarlo/components/ZrlTappable.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using DragTesting::DragRoom;
@@ -38,7 +38,8 @@ struct BallBox : DragRoom {
             pool->m_poolEvs = {give};
             for (int i = 1; i <= 3; ++i) {
                 const std::string name = "Ball" + std::to_string(i);
-                SceneObject* ball = AddRoomObject(main, name, {-200.f + 100.f * static_cast<float>(i), 0.f}, {50.f, 50.f}, true);
+                SceneObject* ball =
+                    AddRoomObject(main, name, {-200.f + 100.f * static_cast<float>(i), 0.f}, {50.f, 50.f}, true);
                 PoolItemData item;
                 item.m_item = ball->GetComponent<ZrlObject>();
                 item.m_onReleaseEv = BaseSenderEv("box", "ev_out_" + name);
@@ -54,7 +55,9 @@ struct BallBox : DragRoom {
             away.m_eventId = "ev_out_Ball1";
             away.m_senderId = "box";
             away.m_sceneId = "hall";
-            AddRoomObject(main, "Door", {500.f, 0.f}, {100.f, 200.f})->AddComponent<ZrlNavigatorScene>()->m_navSceneEvs = {away};
+            AddRoomObject(main, "Door", {500.f, 0.f}, {100.f, 200.f})
+                ->AddComponent<ZrlNavigatorScene>()
+                ->m_navSceneEvs = {away};
         });
     }
     void TapBox() { t.Tap(t.Controller()->GetObjectById("Box")->RootRect()); }
@@ -66,8 +69,8 @@ struct BallBox : DragRoom {
         return s;
     }
     int Heard(const std::string& id) const {
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
-                                              [&](const std::string& h) { return h.rfind("Ear:" + id + ":", 0) == 0; }));
+        return static_cast<int>(std::count_if(
+            heard.begin(), heard.end(), [&](const std::string& h) { return h.rfind("Ear:" + id + ":", 0) == 0; }));
     }
     std::vector<std::string> Saved() const {
         return Obj("Box")->ObjectData().GetStrings(SaveKeys::PoolableRelease + "1");

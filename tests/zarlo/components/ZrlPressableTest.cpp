@@ -49,7 +49,7 @@ TEST_F(PressFixture, HoldRepeatsWhileTheFingerStaysDown) {
     EXPECT_EQ(Events(), (Strings{"ev_down"}));
     t.StepSeconds(0.95f);
     EXPECT_EQ(Events(), (Strings{"ev_down"}));  // 1 s must be exceeded
-    t.StepSeconds(2.55f);                        // 3.5 s down in all
+    t.StepSeconds(2.55f);                       // 3.5 s down in all
     t.Release(Button());
     EXPECT_EQ(Events(), (Strings{"ev_down", "ev_hold", "ev_hold", "ev_hold", "ev_up"}));
 

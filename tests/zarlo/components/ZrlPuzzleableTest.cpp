@@ -2,8 +2,8 @@
 #include "zarlo/components/ZrlPuzzleable.h"
 
 #include "EventRoom.h"
-#include "zarlo/objects/ZrlActivator.h"
 #include "zarlo/components/ZrlTappable.h"
+#include "zarlo/objects/ZrlActivator.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::Strings;
@@ -42,7 +42,9 @@ struct PuzzleTest : EventTesting::EventRoom {
 
 TEST_F(PuzzleTest, SolvedOnceInTheFirstFrameBothPiecesShowTheirSolvingSteps) {
     OpenPuzzle();
-    EXPECT_EQ(t.Log().Count("Puzzle: ZrlPuzzleable.m_puzzleables[1]: the named component cannot tell whether it is solved"), 1u);
+    EXPECT_EQ(
+        t.Log().Count("Puzzle: ZrlPuzzleable.m_puzzleables[1]: the named component cannot tell whether it is solved"),
+        1u);
     EXPECT_EQ(t.Log().Count("ZrlPuzzleable.m_puzzleables[3]: names no make-believe component"), 1u);
     TapOn("A");
     TapOn("A");  // A on its solving step, B not yet

@@ -58,7 +58,9 @@ TEST_F(RandomNumberTest, StartEventCarriesTheObjectNameAndTheStartRange) {
 
 TEST_F(RandomNumberTest, UpsideDownRangesAreReportedOnceAndNeverDrawn) {
     OpenDice(3, 1);
-    EXPECT_EQ(t.Log().Count("Dice: ZrlRandomNumber.m_maxNumber: the maximum 1 is below the minimum 3; no start number is drawn"), 1u);
+    EXPECT_EQ(t.Log().Count(
+                  "Dice: ZrlRandomNumber.m_maxNumber: the maximum 1 is below the minimum 3; no start number is drawn"),
+              1u);
     EXPECT_EQ(t.Log().Count("ZrlRandomNumber.m_randomNumberEvs[0].m_onRandomNumberEv.m_maxNumber"), 1u);
     heard.clear();
     Send("ev_broken");

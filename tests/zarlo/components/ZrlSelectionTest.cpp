@@ -32,7 +32,8 @@ struct SelectionTest : EventTesting::EventRoom {
             s->m_onSelectedEv = BaseSenderEv("strip", "ev_pick");
         });
         const auto& items = Comp<ZrlSelection>("Strip")->Items();
-        for (std::size_t i = 0; i < items.size(); ++i) items[i]->SetAnchoredPosition({-100.f + 100.f * static_cast<float>(i), 0.f});
+        for (std::size_t i = 0; i < items.size(); ++i)
+            items[i]->SetAnchoredPosition({-100.f + 100.f * static_cast<float>(i), 0.f});
     }
     void TapAt(float x) {
         heard.clear();
@@ -57,7 +58,7 @@ TEST_F(SelectionTest, ItemsAreCopiesOfTheTemplateThatLetTapsThrough) {
 }
 
 struct TapCase {
-    float x;          // from the strip's centre, pixels
+    float x;  // from the strip's centre, pixels
     const char* picked;
 };
 
@@ -75,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(Strip, SelectionTapTest,
                                            TapCase{-50.f, "ev_pick1"},   // half way: the lower number
                                            TapCase{50.f, "ev_pick2"},    // half way between the last two
                                            TapCase{190.f, "ev_pick3"}),  // beyond every item
-                         [](const ::testing::TestParamInfo<TapCase>& row) { return "case" + std::to_string(row.index); });
+                         [](const ::testing::TestParamInfo<TapCase>& row) {
+                             return "case" + std::to_string(row.index);
+                         });
 
 TEST_F(SelectionTest, SwipeScrollsTheStripWithinItsLimits) {
     OpenStrip();

@@ -2,8 +2,8 @@
 #include "zarlo/components/ZrlStackable.h"
 
 #include "EventRoom.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::Strings;
@@ -44,7 +44,8 @@ TEST_F(PileTest, PileKeepsItsOrderAcrossAReload) {
         stack->m_spacing = 5.f;
         stack->m_duration = 0.2f;
         for (int i = 1; i <= 3; ++i)
-            Testing::AddRoomObject(main, "Plate" + std::to_string(i), {-400.f + 100.f * static_cast<float>(i), 200.f}, {80.f, 40.f}, true);
+            Testing::AddRoomObject(main, "Plate" + std::to_string(i), {-400.f + 100.f * static_cast<float>(i), 200.f},
+                                   {80.f, 40.f}, true);
     });
     // As sticking puts them there: Plate3 first, then Plate1.
     for (const char* name : {"Plate3", "Plate1"}) {
@@ -56,7 +57,8 @@ TEST_F(PileTest, PileKeepsItsOrderAcrossAReload) {
     }
     const auto piled = [this] {
         std::vector<std::string> names;
-        for (std::size_t i = 0; i < t.Find("Pile")->ChildCount(); ++i) names.push_back(t.Find("Pile")->Child(i)->Name());
+        for (std::size_t i = 0; i < t.Find("Pile")->ChildCount(); ++i)
+            names.push_back(t.Find("Pile")->Child(i)->Name());
         return names;
     };
     ASSERT_EQ(piled(), (Strings{"Plate3", "Plate1"}));

@@ -9,14 +9,14 @@
 #include "platform/ElementRect.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/controllers/CollisionData.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/controllers/ZrlCollider.h"
-#include "zarlo/controllers/ZrlGameController.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/ZrlAttachable.h"
 #include "zarlo/components/ZrlDraggable.h"
 #include "zarlo/components/ZrlTappable.h"
+#include "zarlo/controllers/CollisionData.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -29,7 +29,7 @@ struct Rule {
     bool centred = true;
     float duration = 0.f;
     Vector2 offset{0.f, 0.f};
-    bool onTable = false;   // the stick rule sits on the table (the met object), not on the cup
+    bool onTable = false;    // the stick rule sits on the table (the met object), not on the cup
     bool withSpoon = false;  // the cup carries a spoon with a collider
 };
 
@@ -99,8 +99,8 @@ struct StickFixture : ::testing::Test {
     void TearDown() override { Testing::HearingProbe::Listen(nullptr); }
     // How often the listener object heard the event.
     int Heard(const std::string& eventId) {
-        return static_cast<int>(std::count_if(heard.begin(), heard.end(),
-                                              [&](const std::string& h) { return h.rfind("Ear:" + eventId + ":", 0) == 0; }));
+        return static_cast<int>(std::count_if(
+            heard.begin(), heard.end(), [&](const std::string& h) { return h.rfind("Ear:" + eventId + ":", 0) == 0; }));
     }
     Platform::ElementRect* Rect(const char* path) { return t.Find(path)->GetRect(); }
     // Finds the cup wherever it hangs.
@@ -161,8 +161,9 @@ TEST_P(GlideTest, DurationZeroInBothModes) {
     const Vector2 end = cup->RootRect()->WorldPosition();
     // Centred: the cup's bottom area sits at m_offset from the top's anchor point; nudged: the
     // cup moved by m_offset from where it was dropped.
-    const Vector2 expected = c.rule.centred ? RoomWorld::ScreenPointOf(Rect("Table/Top")) + c.rule.offset + Vector2{0.f, 50.f}
-                                            : dropped + c.rule.offset;
+    const Vector2 expected = c.rule.centred
+                                 ? RoomWorld::ScreenPointOf(Rect("Table/Top")) + c.rule.offset + Vector2{0.f, 50.f}
+                                 : dropped + c.rule.offset;
     EXPECT_NEAR(end.x, expected.x, 1e-3f);
     EXPECT_NEAR(end.y, expected.y, 1e-3f);
     t.Step(10);
@@ -186,8 +187,9 @@ TEST_P(SaveMidGlideTest, ReopensWithTheCupAtTheGlidesEnd) {
     const Vector2 dropped = DragCupTo(OverTheTable());
     t.StepSeconds(c.glideSeconds / 3.f);
     ASSERT_TRUE(FindCup()->GetComponent<ZrlStickable>()->IsGliding());
-    const Vector2 expected = c.rule.centred ? RoomWorld::ScreenPointOf(Rect("Table/Top")) + c.rule.offset + Vector2{0.f, 50.f}
-                                            : dropped + c.rule.offset;
+    const Vector2 expected = c.rule.centred
+                                 ? RoomWorld::ScreenPointOf(Rect("Table/Top")) + c.rule.offset + Vector2{0.f, 50.f}
+                                 : dropped + c.rule.offset;
     LeaveAndComeBack();
     EXPECT_EQ(Heard("ev_sticked"), 1);
     EXPECT_EQ(Cup()->Parent(), Obj("Table"));
@@ -262,8 +264,9 @@ TEST_F(StickFixture, NeverStuckToWhatItCarries) {
     auto* cupCollider = FindCup()->GetComponent<ZrlCollider>();
     auto* spoonCollider = t.Find("Cup/Spoon")->GetComponent<ZrlCollider>();
     ASSERT_EQ(spoonCollider->Owner()->Parent(), Cup());
-    const CollisionSenderEv ev(BaseSenderEv("table", "ev_on_table"),
-                               OnCollideData(cupCollider, cupCollider->m_colliders[0], spoonCollider, spoonCollider->m_colliders[0]));
+    const CollisionSenderEv ev(
+        BaseSenderEv("table", "ev_on_table"),
+        OnCollideData(cupCollider, cupCollider->m_colliders[0], spoonCollider, spoonCollider->m_colliders[0]));
     FindCup()->GetComponent<ZrlStickable>()->OnReceiveEvent(ev, EventScope::Internal);
     EXPECT_EQ(Cup()->Parent(), nullptr);
     EXPECT_FALSE(Cup()->IsInAction);

@@ -6,10 +6,10 @@
 #include "support/RoomObjects.h"
 #include "support/RoomSounds.h"
 #include "support/RoomWorld.h"
-#include "zarlo/persistence/SaveKeys.h"
+#include "zarlo/components/ZrlNavigatorScene.h"
 #include "zarlo/controllers/ZrlGameController.h"
 #include "zarlo/objects/ZrlObject.h"
-#include "zarlo/components/ZrlNavigatorScene.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -20,7 +20,7 @@ namespace {
 
 struct LampSetup {
     int startIdx = 0;
-    bool block = false;  // half a second after each tap
+    bool block = false;        // half a second after each tap
     bool doorOnStep1 = false;  // step 1 also leaves for the hall
 };
 

@@ -2,8 +2,8 @@
 #include "zarlo/components/ZrlTracker.h"
 
 #include "EventRoom.h"
-#include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/components/ZrlRecorder.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 using namespace Brisolen::Zarlo;
 using EventTesting::FromRemote;
@@ -52,7 +52,8 @@ TEST_F(TrackerTest, OnceForEverTrackerFiresAtTheThirdVisitAndNeverAgainWhileARep
         Send("ev_visit");
         Revisit();
         const Strings r = Rewards();
-        rewards.push_back(std::to_string(visit) + ":" + (r.empty() ? "-" : r.front() + (r.size() > 1 ? "+" + r[1] : "")));
+        rewards.push_back(std::to_string(visit) + ":" +
+                          (r.empty() ? "-" : r.front() + (r.size() > 1 ? "+" + r[1] : "")));
     }
     EXPECT_EQ(rewards, (Strings{"1:-", "2:-", "3:ev_star+ev_cheer", "4:ev_cheer"}));
     Send("ev_look");

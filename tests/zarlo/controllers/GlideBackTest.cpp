@@ -25,7 +25,8 @@ struct ButtonLayer : DragRoom {
             SceneObject* home = AddRoomObject(buttons, "Home", {-400.f, 250.f}, {128.f, 128.f});
             home->AddComponent<Testing::HearingProbe>();
             home->AddComponent<ZrlTappable>()->m_tapData = {TapSenderEv(BaseSenderEv("home", "ev_home"))};
-            main->Parent()->Find("GameController")->GetComponent<ZrlGameController>()->m_buttonLayer = buttons->GetRect();
+            main->Parent()->Find("GameController")->GetComponent<ZrlGameController>()->m_buttonLayer =
+                buttons->GetRect();
             SceneObject* shelf = AddRoomObject(main, "Shelf", {100.f, -100.f}, {400.f, 100.f});
             AddRoomObject(shelf, "Toy", {-50.f, 0.f}, {80.f, 80.f})->AddComponent<ZrlDraggable>();
             AddRoomObject(shelf, "Block", {50.f, 0.f}, {80.f, 80.f});

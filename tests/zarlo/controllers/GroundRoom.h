@@ -5,12 +5,12 @@
 #include <string>
 
 #include "support/RoomObjects.h"
-#include "zarlo/controllers/ZrlGroundController.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlDraggable.h"
 #include "zarlo/components/ZrlGravityable.h"
 #include "zarlo/components/ZrlGroundable.h"
 #include "zarlo/components/ZrlLayerable.h"
+#include "zarlo/controllers/ZrlGroundController.h"
 
 namespace GroundTesting {
 

@@ -9,10 +9,10 @@
 #include "scene/SceneFile.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/controllers/ZrlCollider.h"
 #include "zarlo/controllers/ZrlGameController.h"
 #include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -41,7 +41,8 @@ SceneObject* AddBody(SceneObject* parent, const std::string& name, Vector2 pos, 
     SceneObject* go = AddRoomObject(parent, name, pos, size);
     go->AddComponent<HearingProbe>();
     auto* c = go->AddComponent<ZrlCollider>();
-    for (const AreaSpec& a : areas) c->m_colliders.emplace_back(a.id, AddPlainElement(go, a.id, a.pos, a.size)->GetRect());
+    for (const AreaSpec& a : areas)
+        c->m_colliders.emplace_back(a.id, AddPlainElement(go, a.id, a.pos, a.size)->GetRect());
     for (const TriggerSpec& t : triggers) {
         CollisionData d(t.colliderId, t.otherId);
         d.m_senderEv = BaseSenderEv("collision", t.eventId);
@@ -57,7 +58,8 @@ SceneObject* AddCup(SceneObject* parent, Vector2 pos = {0.f, 0.f}, const std::ve
 
 // A 60 x 60 object at pos whose area "top" (60 x 60) sits at areaAt in root space, with a
 // trigger for the cup's area raising eventId.
-SceneObject* AddStand(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 areaAt, const std::string& eventId) {
+SceneObject* AddStand(SceneObject* parent, const std::string& name, Vector2 pos, Vector2 areaAt,
+                      const std::string& eventId) {
     return AddBody(parent, name, pos, {60.f, 60.f}, {{"top", areaAt - pos, {60.f, 60.f}}}, {{"cup", "top", eventId}});
 }
 
@@ -78,7 +80,9 @@ struct CollisionFixture : ::testing::Test {
     }
     ZrlObject* Obj(const std::string& path) const { return t.Find(path)->GetComponent<ZrlObject>(); }
     ZrlCollider* Collider(const std::string& path) const { return t.Find(path)->GetComponent<ZrlCollider>(); }
-    ZrlCollisionController* Collision() const { return t.Controller()->GetComponentController<ZrlCollisionController>(); }
+    ZrlCollisionController* Collision() const {
+        return t.Controller()->GetComponentController<ZrlCollisionController>();
+    }
     void Drop(const std::string& path) { t.Controller()->ProcessComponentInteraction(Obj(path)); }
     // The event ids heard, each once, in the order first heard.
     std::vector<std::string> Events() const {
@@ -144,7 +148,8 @@ TEST_F(CollisionFixture, OnlyTheDroppedCollidersTriggerFires) {
     });
     Drop("Cup");
     t.Step();
-    EXPECT_EQ(heard, (std::vector<std::string>{"Table:ev_mine:Internal", "Table:ev_mine:Global", "Cup:ev_mine:Internal"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"Table:ev_mine:Internal", "Table:ev_mine:Global", "Cup:ev_mine:Internal"}));
     ASSERT_NE(seen.m_collider, nullptr);
     EXPECT_EQ(seen.m_collider, Collider("Cup"));
     EXPECT_EQ(seen.m_colliderData.m_id, "cup");
@@ -301,7 +306,9 @@ TEST_F(CollisionFixture, AreasWithoutElementsAreReportedAndSkipped) {
         AddCup(main);
     });
     EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider.m_colliders[0].m_area: area \"ghost\" has no m_area"), 1u);
-    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider.m_runtimeColliders[0]: runtime area \"gen\" needs m_reference and m_parent"), 1u);
+    EXPECT_EQ(t.Log().Count("/Canvas/Main/Table: ZrlCollider.m_runtimeColliders[0]: runtime area \"gen\" needs "
+                            "m_reference and m_parent"),
+              1u);
     EXPECT_EQ(Collider("Table")->Colliders().size(), 2u);
     Drop("Cup");
     t.Step();
@@ -343,7 +350,8 @@ TEST(ZrlCollisionTest, RuntimeAreasAreGeneratedAndRecomputedOnEvent) {
         SCOPED_TRACE(static_cast<int>(c.anchor));
         RoomWorld world;
         world.AddRoom("room", [&c](SceneObject* main) {
-            SceneObject* table = AddBody(main, "Table", {0.f, 0.f}, {200.f, 100.f}, {{"base", {0.f, 0.f}, {10.f, 10.f}}});
+            SceneObject* table =
+                AddBody(main, "Table", {0.f, 0.f}, {200.f, 100.f}, {{"base", {0.f, 0.f}, {10.f, 10.f}}});
             SceneObject* top = AddPlainElement(table, "Top", {0.f, 30.f}, {80.f, 40.f});
             auto* col = table->GetComponent<ZrlCollider>();
             col->m_hasRuntimeCollider = true;
@@ -399,7 +407,8 @@ TEST(ZrlCollisionTest, SavedChildReturnsUnderItsArea) {
         world.Controller()->ToScene("hall");
         world.Step();
         ASSERT_TRUE(world.Start("room"));
-        cup = world.Find("Cup") ? world.Find("Cup")->GetComponent<ZrlObject>() : world.Find("Table/right/Cup")->GetComponent<ZrlObject>();
+        cup = world.Find("Cup") ? world.Find("Cup")->GetComponent<ZrlObject>()
+                                : world.Find("Table/right/Cup")->GetComponent<ZrlObject>();
         EXPECT_EQ(cup->Parent(), world.Find("Table")->GetComponent<ZrlObject>());
         const Platform::ElementRect* expected =
             std::string(area) == "right" ? world.Find("Table/right")->GetRect() : world.Main()->GetRect();

@@ -8,13 +8,13 @@
 #include "generic/ElementRectExtensions.h"
 #include "platform/ElementRect.h"
 #include "tween/TweenComponents.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/controllers/ZrlCollider.h"
 #include "zarlo/components/DragRoom.h"
 #include "zarlo/components/ZrlDestroyer.h"
 #include "zarlo/components/ZrlDraggable.h"
 #include "zarlo/components/ZrlRespawnable.h"
 #include "zarlo/components/ZrlTappable.h"
+#include "zarlo/controllers/ZrlCollider.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 using namespace Brisolen::Zarlo;
 using DragTesting::DragRoom;
@@ -86,7 +86,8 @@ struct BinRoom : DragRoom {
     // Carries the toy over the bin and lets go: the bin swallows it from the drop's frame on.
     void FeedTheBin() {
         Grab(Testing::TestWorld::ScreenPointOf(ToyRect()));
-        MoveBy(Testing::TestWorld::ScreenPointOf(Obj("Bin")->RootRect()) - Testing::TestWorld::ScreenPointOf(ToyRect()));
+        MoveBy(Testing::TestWorld::ScreenPointOf(Obj("Bin")->RootRect()) -
+               Testing::TestWorld::ScreenPointOf(ToyRect()));
         Release();
     }
 };
@@ -215,7 +216,8 @@ TEST_F(BinRoom, ComingBackForgetsThePlaceItWasStuckTo) {
     t.AddRoom("hall", [](SceneObject*) {});
     Open(true, false, true);
     ZrlObject* box = Obj("Box");
-    Toy()->ObjectData().InsertPair(KVData(SaveKeys::ColliderArea, std::string("pocket")));  // as a stick there records it
+    Toy()->ObjectData().InsertPair(
+        KVData(SaveKeys::ColliderArea, std::string("pocket")));  // as a stick there records it
     FeedTheBin();
     t.StepSeconds(0.35f + 3.f + 1.2f);  // swallowed, then grown back at its start
     ASSERT_FALSE(Toy()->IsDestroyed);

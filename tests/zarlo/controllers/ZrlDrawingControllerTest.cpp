@@ -73,7 +73,9 @@ struct Playroom : DragRoom {
         const auto& dots = Canvas(path)->Dots();
         return static_cast<int>(std::count_if(dots.begin(), dots.end(), [](auto* d) { return d->Owner()->Active(); }));
     }
-    Vector2 DotAt(const std::string& path, int i) const { return Canvas(path)->Dots()[static_cast<std::size_t>(i)]->Owner()->GetRect()->WorldPosition(); }
+    Vector2 DotAt(const std::string& path, int i) const {
+        return Canvas(path)->Dots()[static_cast<std::size_t>(i)]->Owner()->GetRect()->WorldPosition();
+    }
     Vector2 TipOnScreen() const { return t.Find("Crayon/Tip")->GetRect()->WorldPosition(); }
     // Takes the crayon and brings its tip to the screen point p.
     void TakeCrayonTo(Vector2 p) {
@@ -115,7 +117,7 @@ TEST_P(DotPoolTest, UsedUpPoolMovesTheLastDotOrStartsAgain) {
     EXPECT_EQ(ShownDots("Paper"), 100);
     const Vector2 last = At(-150.f + 2.f * 103.f, -100.f + 103.f);
     if (recycle) {
-        EXPECT_EQ(DotAt("Paper", 3), last);                      // point 104 took dot 3
+        EXPECT_EQ(DotAt("Paper", 3), last);                     // point 104 took dot 3
         EXPECT_EQ(DotAt("Paper", 4), At(-150.f + 8.f, -96.f));  // dot 4 still holds point 5
         EXPECT_EQ(DotAt("Paper", 99), At(-150.f + 198.f, -1.f));
     } else {

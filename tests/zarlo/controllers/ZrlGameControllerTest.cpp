@@ -11,8 +11,8 @@
 #include "zarlo/controllers/ZrlCollisionController.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 #include "zarlo/objects/ZrlObject.h"
-#include "zarlo/persistence/ZrlPersister.h"
 #include "zarlo/objects/ZrlSystem.h"
+#include "zarlo/persistence/ZrlPersister.h"
 
 using namespace Brisolen::Zarlo;
 using Platform::SceneObject;
@@ -41,7 +41,9 @@ public:
         if (m_moveOnLoad) GetRect()->SetAnchoredPosition({-1.f, -1.f});
         if (g_log) g_log->push_back(Name() + ".loaded");
     }
-    void OnStartGame() override { if (g_log) g_log->push_back(Name() + ".start"); }
+    void OnStartGame() override {
+        if (g_log) g_log->push_back(Name() + ".start");
+    }
     void UpdateComponent(float) override { ++updates; }
     bool OnReceiveEvent(const BaseSenderEv& ev, EventScope scope) override {
         ZrlComponentActive::OnReceiveEvent(ev, scope);
@@ -97,8 +99,8 @@ struct ControllerFixture : ::testing::Test {
             AddObject(main, "A", true);
             AddObject(main, "B", false);
             SceneObject* c = AddObject(main, "C", true);
-            c->SetActive(false);  // hidden, still in the room
-            AddObject(main, "A", true);  // a second "A": left out
+            c->SetActive(false);          // hidden, still in the room
+            AddObject(main, "A", true);   // a second "A": left out
             AddObject(main, "b", false);  // "B" in other letter case: left out too
         });
         t.AddRoom("hall", [](SceneObject*) {});
@@ -111,7 +113,9 @@ struct ControllerFixture : ::testing::Test {
 TEST_F(ControllerFixture, StartOrderDuplicatesAndHiddenObjects) {
     ASSERT_TRUE(t.Start("room"));
     EXPECT_EQ(t.Log().Count("zrl object with game object name = A already exists"), 1u);
-    EXPECT_EQ(t.Log().Count("zrl object with game object name = b already exists (as \"B\": letter case does not count)"), 1u);
+    EXPECT_EQ(
+        t.Log().Count("zrl object with game object name = b already exists (as \"B\": letter case does not count)"),
+        1u);
     EXPECT_EQ(t.Controller()->GetObjectById("b"), t.Find("B")->GetComponent<ZrlObject>());
     EXPECT_EQ(log, (std::vector<std::string>{"A.loaded", "C.loaded", "A.start", "B.start", "C.start"}));
     ASSERT_EQ(t.Controller()->Objects().size(), 3u);
@@ -180,7 +184,8 @@ TEST(ZrlGameController, AControllerAddedBeforeTheStartIsStartedAfterTheObjects) 
     t.AddRoom("room", [&log](SceneObject* main) {
         AddObject(main, "A", false);
         AddObject(main, "B", false);
-        main->Parent()->Child(1)->GetComponent<ZrlGameController>()->AddComponentController(std::make_unique<ProbeController>(&log));
+        main->Parent()->Child(1)->GetComponent<ZrlGameController>()->AddComponentController(
+            std::make_unique<ProbeController>(&log));
     });
     ASSERT_TRUE(t.Start("room"));
     EXPECT_EQ(log, (std::vector<std::string>{"A.start", "B.start", "controller.start"}));
@@ -193,7 +198,8 @@ TEST(ZrlGameController, AControllerAddedBeforeTheStartIsStartedAfterTheObjects) 
 // does not move it away from where the child left it.
 TEST(ZrlGameController, SavedPositionIsAppliedAfterTheComponentsHaveLoaded) {
     RoomWorld t;
-    t.AddRoom("room", [](SceneObject* main) { AddObject(main, "A", true)->GetComponent<Probe>()->m_moveOnLoad = true; });
+    t.AddRoom("room",
+              [](SceneObject* main) { AddObject(main, "A", true)->GetComponent<Probe>()->m_moveOnLoad = true; });
     t.AddRoom("hall", [](SceneObject*) {});
     ASSERT_TRUE(t.Start("room"));
     t.Find("A")->GetRect()->SetAnchoredPosition({40.f, 30.f});

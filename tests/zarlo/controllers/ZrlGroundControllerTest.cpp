@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "zarlo/components/ZrlStickable.h"
 #include "zarlo/controllers/GroundRoom.h"
 #include "zarlo/controllers/ZrlCollider.h"
 #include "zarlo/persistence/ZrlPersister.h"
-#include "zarlo/components/ZrlStickable.h"
 
 using namespace Brisolen::Zarlo;
 using GroundTesting::AddToy;
@@ -66,7 +66,8 @@ TEST_P(DropTest, LandsSoftlyOrBouncesAtAThird) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ground, DropTest,
-                         ::testing::Values(DropCase{"Low", FallAfter(10), false}, DropCase{"High", FallAfter(20), true}),
+                         ::testing::Values(DropCase{"Low", FallAfter(10), false},
+                                           DropCase{"High", FallAfter(20), true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
 // Already touching the floor when let go: one step of falling, then it has landed.
@@ -195,7 +196,7 @@ TEST_F(GroundRoom, TallToyOnAHighShelfRestsThere) {
         GroundTesting::AddGround(main, "HighShelf", {-200.f, 200.f}, {300.f, 20.f});
         AddToy(main, "Tall", {150.f, 0.f})->GetRect()->SetSize({100.f, 400.f});
     });
-    Grab(Screen("Tall") + Vector2{0.f, -150.f});  // low on the toy: the finger stays on the screen
+    Grab(Screen("Tall") + Vector2{0.f, -150.f});   // low on the toy: the finger stays on the screen
     MoveBy(Vector2{-200.f, 440.f} - Pos("Tall"));  // its bottom 30 above the shelf, its top above the screen
     Release();
     StepUntilSettled("Tall");
@@ -325,11 +326,10 @@ TEST_P(SaveMidFallTest, SaveKeepsWhereItComesToRest) {
     EXPECT_NEAR(static_cast<float>(y), c.restsAt.y, 1.f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ground, SaveMidFallTest,
-                         ::testing::Values(SaveMidFallCase{"Falling", {-200.f, kFloorTop + 50.f + FallAfter(16)}, 3,
-                                                           {-200.f, kFloorTop + 50.f}},
-                                           SaveMidFallCase{"Bouncing", {-200.f, kFloorTop + 50.f + FallAfter(20)}, 22,
-                                                           {-200.f, kFloorTop + 50.f}},
-                                           SaveMidFallCase{"SlidingBack", {-640.f, kFloorTop + 50.f + FallAfter(2)}, 3,
-                                                           {-587.f, kFloorTop + 50.f}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Ground, SaveMidFallTest,
+    ::testing::Values(
+        SaveMidFallCase{"Falling", {-200.f, kFloorTop + 50.f + FallAfter(16)}, 3, {-200.f, kFloorTop + 50.f}},
+        SaveMidFallCase{"Bouncing", {-200.f, kFloorTop + 50.f + FallAfter(20)}, 22, {-200.f, kFloorTop + 50.f}},
+        SaveMidFallCase{"SlidingBack", {-640.f, kFloorTop + 50.f + FallAfter(2)}, 3, {-587.f, kFloorTop + 50.f}}),
+    [](const auto& row) { return std::string(row.param.name); });

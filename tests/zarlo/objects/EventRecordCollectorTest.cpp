@@ -76,8 +76,10 @@ TEST(EventRecordCollector, FindsRecordsInListsAndNestedRecordsByKind) {
     c.Collect(w);
 
     ASSERT_EQ(c.senders.size(), 4u);
-    const std::pair<const char*, const char*> senders[] = {
-        {"m_plain", "ev_plain"}, {"m_rules[0].m_then", "ev_after_a"}, {"m_rules[1].m_then", ""}, {"m_holder.m_inner", "ev_inner"}};
+    const std::pair<const char*, const char*> senders[] = {{"m_plain", "ev_plain"},
+                                                           {"m_rules[0].m_then", "ev_after_a"},
+                                                           {"m_rules[1].m_then", ""},
+                                                           {"m_holder.m_inner", "ev_inner"}};
     for (std::size_t i = 0; i < 4; ++i) {
         EXPECT_EQ(c.senders[i].field, senders[i].first);
         EXPECT_EQ(c.senders[i].record.m_eventId, senders[i].second);

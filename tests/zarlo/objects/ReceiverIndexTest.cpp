@@ -6,8 +6,8 @@
 
 #include "generic/StringExt.h"
 #include "support/RoomWorld.h"
-#include "zarlo/objects/ZrlActivator.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlActivator.h"
 #include "zarlo/objects/ZrlObject.h"
 
 using namespace Brisolen::Zarlo;
@@ -23,7 +23,9 @@ std::vector<std::string>* g_heard = nullptr;
 struct DeepHears {
     std::vector<BaseReceiverEv> m_more;
     template <class V>
-    void Fields(V& v) { v("m_more", m_more); }
+    void Fields(V& v) {
+        v("m_more", m_more);
+    }
 };
 
 // Logs "<object>#<component id>:<event>/<record>" for the first of its records that matches
@@ -97,12 +99,19 @@ struct IndexFixture : ::testing::Test {
 // The key folds exactly the ids that IsEqual calls equal.
 TEST(ReceiverIndex, FoldedKeyAgreesWithIsEqual) {
     const std::vector<std::pair<std::string, std::string>> pairs = {
-        {"ev_Pour", "EV_POUR"}, {"ev_pour", "ev_pour_"}, {"a@b", "A@B"}, {"a[b", "A{b"},
+        {"ev_Pour", "EV_POUR"},
+        {"ev_pour", "ev_pour_"},
+        {"a@b", "A@B"},
+        {"a[b", "A{b"},
         {"\xC3\x89t\xC3\xA9", "\xC3\xA9T\xC3\x89"},                // Latin accented letters
         {"\xCE\xA3\xCE\xB1", "\xCF\x82\xCE\x91"},                  // Greek capital and final sigma
         {"\xD0\x9A\xD0\xBE\xD1\x82", "\xD0\xBA\xD0\x9E\xD0\xA2"},  // Cyrillic
-        {"\xC5\xBF", "S"},                                        // long s folds to s
-        {"\xFF" "a", "\xFF" "A"}, {"\xFF", "\xFE"},                // bytes that are not UTF-8
+        {"\xC5\xBF", "S"},                                         // long s folds to s
+        {"\xFF"
+         "a",
+         "\xFF"
+         "A"},
+        {"\xFF", "\xFE"},  // bytes that are not UTF-8
     };
     for (const auto& [a, b] : pairs)
         EXPECT_EQ(Brisolen::StringExt::IsEqual(a, b), ReceiverIndex::FoldedKey(a) == ReceiverIndex::FoldedKey(b))
@@ -142,7 +151,8 @@ TEST_F(IndexFixture, ReachesWhatOfferingToEveryoneReaches) {
     });
     ASSERT_TRUE(t.Start("room"));
     ZrlGameController* gc = t.Controller();
-    const std::vector<ZrlObject*> senders = {Obj("Kettle"), Obj("Kettle/Lid"), Obj("Kettle/Body/Spout"), Obj("Cup"), nullptr};
+    const std::vector<ZrlObject*> senders = {Obj("Kettle"), Obj("Kettle/Lid"), Obj("Kettle/Body/Spout"), Obj("Cup"),
+                                             nullptr};
     const std::vector<std::string> eventIds = {"ev_pour", "EV_POUR", "ev_pour_tea", "ev_stop", "Ev_Stop", "ev_p"};
     const std::vector<std::string> senderIds = {"kettle", "KETTLE", "x", ""};
     for (ZrlObject* sender : senders)
@@ -163,7 +173,8 @@ TEST_F(IndexFixture, ReachesWhatOfferingToEveryoneReaches) {
                 }
                 heard.clear();
                 gc->BroadcastEvent(sender, ev);
-                EXPECT_EQ(heard, expected) << (sender ? sender->ObjectId() : "no sender") << " " << senderId << " " << evId;
+                EXPECT_EQ(heard, expected)
+                    << (sender ? sender->ObjectId() : "no sender") << " " << senderId << " " << evId;
             }
 }
 

@@ -6,9 +6,9 @@
 #include "support/RoomWorld.h"
 #include "tween/TweenChainer.h"
 #include "tween/TweenComponents.h"
-#include "zarlo/persistence/SaveKeys.h"
-#include "zarlo/objects/ZrlActivator.h"
 #include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlActivator.h"
+#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/persistence/ZrlPersister.h"
 
 using namespace Brisolen::Zarlo;
@@ -43,7 +43,8 @@ class Passive final : public ZrlComponentBase {
     BRISOLEN_COMPONENT(Passive)
 };
 
-SceneObject* AddObject(SceneObject* parent, const std::string& name, bool saveable = true, Platform::Vector2 pos = {0, 0}) {
+SceneObject* AddObject(SceneObject* parent, const std::string& name, bool saveable = true,
+                       Platform::Vector2 pos = {0, 0}) {
     SceneObject* o = parent->AddChild(std::make_unique<SceneObject>(name));
     o->GetRect()->SetAnchoredPosition(pos);
     o->AddComponent<ZrlObject>()->m_isSaveable = saveable;
@@ -199,16 +200,21 @@ TEST(ZrlObject, IsSiblingTable) {
     });
     ASSERT_TRUE(t.Start("room"));
     auto obj = [&](const char* path) { return t.Find(path)->GetComponent<ZrlObject>(); };
-    struct Case { const char* receiver; const char* sender; bool sibling; };
-    const Case cases[] = {
-        {"P", "P/A", true},            // the sender's parent
-        {"P/B", "P/A", true},          // shares the sender's parent
-        {"Lone/LoneChild", "Lone", true},  // child of a parentless sender
-        {"P/A/AChild", "P/A", false},  // child of a sender that has a parent
-        {"Other", "Lone", false},
-        {"P/A", "P/A/AChild", true},   // the sender's parent
+    struct Case {
+        const char* receiver;
+        const char* sender;
+        bool sibling;
     };
-    for (const auto& c : cases) EXPECT_EQ(obj(c.receiver)->IsSibling(obj(c.sender)), c.sibling) << c.receiver << " <- " << c.sender;
+    const Case cases[] = {
+        {"P", "P/A", true},                // the sender's parent
+        {"P/B", "P/A", true},              // shares the sender's parent
+        {"Lone/LoneChild", "Lone", true},  // child of a parentless sender
+        {"P/A/AChild", "P/A", false},      // child of a sender that has a parent
+        {"Other", "Lone", false},
+        {"P/A", "P/A/AChild", true},  // the sender's parent
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(obj(c.receiver)->IsSibling(obj(c.sender)), c.sibling) << c.receiver << " <- " << c.sender;
 }
 
 TEST(ZrlActivator, OnlyTheFirstMatchingRecordActs) {

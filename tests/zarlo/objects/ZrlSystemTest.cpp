@@ -47,7 +47,9 @@ struct Game {
     Audio::SfxManager* Sfx() const { return System()->GetManager<Audio::SfxManager>(); }
     Audio::BgmManager* Bgm() const { return System()->GetManager<Audio::BgmManager>(); }
     Zarlo::ZrlPersister* Persister() const {
-        return Core::BrisEngine::Instance()->GetSystem<Serialization::GamePersisters>()->GetPersister<Zarlo::ZrlPersister>();
+        return Core::BrisEngine::Instance()
+            ->GetSystem<Serialization::GamePersisters>()
+            ->GetPersister<Zarlo::ZrlPersister>();
     }
     // Sounds a clip through the sound-effect manager, as a component's SfxData does.
     void Effect(const std::string& clip, bool fade = false) {
@@ -67,8 +69,8 @@ struct Game {
     }
     // A playlist of two short game clips, entered as a scene change would.
     void ChangePlaylist() {
-        Bgm()->m_bgms.push_back(Audio::BgmLevelsData{{Audio::BgmLevelData("ding", 1, false, 0.f),
-                                                      Audio::BgmLevelData("boing", 1, false, 0.f)}});
+        Bgm()->m_bgms.push_back(Audio::BgmLevelsData{
+            {Audio::BgmLevelData("ding", 1, false, 0.f), Audio::BgmLevelData("boing", 1, false, 0.f)}});
         System()->OnChangeScene(static_cast<int>(Bgm()->m_bgms.size()) - 1);
     }
 };
@@ -83,7 +85,12 @@ struct Case {
 
 const Case kCases[] = {
     {"the menu music at start", [](Game&) {}, "background_menu", true},
-    {"the first effect", [](Game& g) { g.Effect("tap"); g.t.Step(); }, "tap", false},
+    {"the first effect",
+     [](Game& g) {
+         g.Effect("tap");
+         g.t.Step();
+     },
+     "tap", false},
     {"an effect after the first one",
      [](Game& g) {
          g.Effect("tap");

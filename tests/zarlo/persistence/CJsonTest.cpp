@@ -33,7 +33,8 @@ TEST(CJsonTest, FollowsItsCharacterRules) {
         // Text cut short keeps what was read.
         {R"({"a":"1","b":"tru)", {{"a", "1"}, {"b", "tru"}}},
         {R"({"a)", {}},
-        {"{\"\xD0\xB8\xD0\xBC\xD1\x8F\":\"\xE4\xBD\xA0\xE5\xA5\xBD\"}", {{"\xD0\xB8\xD0\xBC\xD1\x8F", "\xE4\xBD\xA0\xE5\xA5\xBD"}}},
+        {"{\"\xD0\xB8\xD0\xBC\xD1\x8F\":\"\xE4\xBD\xA0\xE5\xA5\xBD\"}",
+         {{"\xD0\xB8\xD0\xBC\xD1\x8F", "\xE4\xBD\xA0\xE5\xA5\xBD"}}},
     };
     CJson reader;
     for (const Case& c : cases) EXPECT_EQ(reader.Deserialize(c.text), c.expected) << c.text;

@@ -24,7 +24,8 @@ TEST(DurableFileKillTest, AKilledSaveLeavesAWholeFileNoOlderThanTheLastDone) {
     const std::string dir = Testing::MakeTempFolder("killsave");
     const unsigned seed = std::random_device{}();
     const int rounds = 140;
-    const std::string command = helper.string() + " " + dir + " " + std::to_string(rounds) + " 12000 " + std::to_string(seed);
+    const std::string command =
+        helper.string() + " " + dir + " " + std::to_string(rounds) + " 12000 " + std::to_string(seed);
     FILE* pipe = ::popen(command.c_str(), "r");
     ASSERT_NE(pipe, nullptr);
     std::string transcript;
@@ -38,13 +39,12 @@ TEST(DurableFileKillTest, AKilledSaveLeavesAWholeFileNoOlderThanTheLastDone) {
     int round = 0, start = 0, handed = 0, done = 0, point = 0, seen = 0;
     int oldest = 0, newest = 0;  // what the file may hold after the previous kill
     std::set<int> points;
-    while (lines >> roundWord >> round >> startWord >> start >> handedWord >> handed >> doneWord >> done >> pointWord >> point) {
+    while (lines >> roundWord >> round >> startWord >> start >> handedWord >> handed >> doneWord >> done >> pointWord >>
+           point) {
         SCOPED_TRACE("seed " + std::to_string(seed) + ", round " + std::to_string(round));
-        ASSERT_TRUE(start >= oldest && start <= newest) << "file holds generation " << start << ", expected " << oldest
-                                                        << " to " << newest;
-        if (round % 2 == 0) {
-            EXPECT_GT(point, 0) << "the saver did not end at its kill point";
-        }
+        ASSERT_TRUE(start >= oldest && start <= newest)
+            << "file holds generation " << start << ", expected " << oldest << " to " << newest;
+        if (round % 2 == 0) { EXPECT_GT(point, 0) << "the saver did not end at its kill point"; }
         points.insert(point);
         oldest = done >= 0 ? done : start;
         newest = (handed >= 0 ? handed : start) + 1;
@@ -57,7 +57,8 @@ TEST(DurableFileKillTest, AKilledSaveLeavesAWholeFileNoOlderThanTheLastDone) {
     // And after the last kill.
     Platform::Log::SetEcho(false);
     Platform::LogCapture log;
-    const auto last = Brisolen::Serialization::JsonDataSerializer().Load<Brisolen::Zarlo::ZrlPersisterData>(dir + "/zrldata.txt");
+    const auto last =
+        Brisolen::Serialization::JsonDataSerializer().Load<Brisolen::Zarlo::ZrlPersisterData>(dir + "/zrldata.txt");
     const int now = last ? Testing::GenerationOf(*last) : 0;
     EXPECT_TRUE(now >= oldest && now <= newest) << now << " after " << oldest << " to " << newest;
     for (const auto& e : fs::directory_iterator(dir))

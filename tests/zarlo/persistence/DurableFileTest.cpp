@@ -136,4 +136,3 @@ TEST_F(DurableFileTest, NothingReadableMeansNoFileAndNothingLost) {
     ASSERT_EQ(Corrupt().size(), 2u);
     EXPECT_EQ(log.Errors().size(), 2u);
 }
-

@@ -50,8 +50,12 @@ TEST(JsonSaveWriterTest, WritesTheBytesOfTheJsonValuePath) {
         "surrogate \xED\xA0\x80 encoded",
         "overlong \xC0\xAF",
     };
-    const float floats[] = {0.f, -0.f, 0.1f, 1.f, -2.5f, 1e-10f, 3.4028235e38f, 1.17549435e-38f, 16777217.f,
-                            std::numeric_limits<float>::denorm_min(), NAN, INFINITY};
+    const float floats[] = {0.f,           -0.f,
+                            0.1f,          1.f,
+                            -2.5f,         1e-10f,
+                            3.4028235e38f, 1.17549435e-38f,
+                            16777217.f,    std::numeric_limits<float>::denorm_min(),
+                            NAN,           INFINITY};
     for (const std::string& s : strings) {
         for (float f : floats) {
             SaveSample r;
@@ -66,7 +70,8 @@ TEST(JsonSaveWriterTest, WritesTheBytesOfTheJsonValuePath) {
             r.leaf = {s, 3};
             r.leaves = {{"a", 1}, {s, 2}};
             r.shared = std::make_shared<Testing::SaveLeaf>(Testing::SaveLeaf{"shared", 9});
-            r.sharedLeaves = {std::make_shared<Testing::SaveLeaf>(), std::make_shared<Testing::SaveLeaf>(Testing::SaveLeaf{s, 4})};
+            r.sharedLeaves = {std::make_shared<Testing::SaveLeaf>(),
+                              std::make_shared<Testing::SaveLeaf>(Testing::SaveLeaf{s, 4})};
             r.position = {f, -f};
             r.tint = {0.1f, 0.2f, 0.3f, f};
             EXPECT_EQ(JsonDataSerializer::ToText(RecordRef(r)), ValueText(r)) << s << " / " << f;

@@ -46,12 +46,22 @@ TEST(SaveObjectDataTest, TryGetIntReadsWhole32BitDecimalsOnly) {
         int expected;
     };
     const Case cases[] = {
-        {"120", true, 120},        {"-12", true, -12},         {"+7", true, 7},
-        {"2147483647", true, 2147483647}, {"-2147483648", true, -2147483647 - 1},
-        {"2147483648", false, 0},  {"abc", false, 0},          {"", false, 0},
-        {"12abc", false, 0},       {" 12", false, 0},          {"12 ", false, 0},
-        {"1.5", false, 0},         {"0x10", false, 0},         {"+-5", false, 0},
-        {"-", false, 0},           {"99999999999999999999", false, 0},
+        {"120", true, 120},
+        {"-12", true, -12},
+        {"+7", true, 7},
+        {"2147483647", true, 2147483647},
+        {"-2147483648", true, -2147483647 - 1},
+        {"2147483648", false, 0},
+        {"abc", false, 0},
+        {"", false, 0},
+        {"12abc", false, 0},
+        {" 12", false, 0},
+        {"12 ", false, 0},
+        {"1.5", false, 0},
+        {"0x10", false, 0},
+        {"+-5", false, 0},
+        {"-", false, 0},
+        {"99999999999999999999", false, 0},
     };
     for (const Case& c : cases) {
         SaveObjectData d("o");

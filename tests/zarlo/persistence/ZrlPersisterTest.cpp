@@ -27,7 +27,9 @@ protected:
         serializer.Flush();
         return world.World().Data().Read(name).value_or("<missing>");
     }
-    static std::string Text(const ZrlPersisterData& d) { return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d))); }
+    static std::string Text(const ZrlPersisterData& d) {
+        return JsonDataSerializer::ToText(RecordRef(const_cast<ZrlPersisterData&>(d)));
+    }
     std::vector<std::string> CorruptFiles() {
         std::vector<std::string> out;
         for (const std::string& f : world.World().Data().List())
@@ -74,10 +76,11 @@ TEST_F(ZrlPersisterTest, SavedFileIsCompactWithMembersInOrderAndStringValues) {
     p->GetRecord().AddPair(KVData("rec_key", "a b"));
     p->GetTemp().AddPair(KVData("never", "written"));
     p->Save(serializer);
-    EXPECT_EQ(File(),
-              R"({"m_language":"ar","m_soundVolume":0.5,"m_bgmVolume":1.0,)"
-              R"("m_sceneData":[{"m_sceneId":"kitchen","m_saveables":[{"id":"cup","kv":[{"k":"x","v":"120"},{"k":"y","v":"-12"},{"k":"parent","v":""}]}]}],)"
-              R"("m_records":{"id":"rec","kv":[{"k":"rec_key","v":"a b"}]},"m_processedRecords":{"id":"processed_rec","kv":[]}})");
+    EXPECT_EQ(
+        File(),
+        R"({"m_language":"ar","m_soundVolume":0.5,"m_bgmVolume":1.0,)"
+        R"("m_sceneData":[{"m_sceneId":"kitchen","m_saveables":[{"id":"cup","kv":[{"k":"x","v":"120"},{"k":"y","v":"-12"},{"k":"parent","v":""}]}]}],)"
+        R"("m_records":{"id":"rec","kv":[{"k":"rec_key","v":"a b"}]},"m_processedRecords":{"id":"processed_rec","kv":[]}})");
     // The previous file is kept beside it.
     EXPECT_EQ(File("zrldata.txt.bak"), kDefaultFile);
 }
@@ -170,7 +173,8 @@ TEST_F(ZrlPersisterTest, ADamagedFileWithoutBackupStartsFromTheDefaults) {
 
 // One value the record cannot take sets aside that setting only, without a backup too.
 TEST_F(ZrlPersisterTest, ABadSettingIsSetAsideAndTheRestKept) {
-    world.World().Data().Write("zrldata.txt", R"({"m_language":"de","m_soundVolume":"x","m_sceneData":[{"m_sceneId":"k"}]})");
+    world.World().Data().Write("zrldata.txt",
+                               R"({"m_language":"de","m_soundVolume":"x","m_sceneData":[{"m_sceneId":"k"}]})");
     auto p = Start();
     EXPECT_EQ(p->Language(), "de");
     EXPECT_EQ(p->SoundVolume(), 1.f);
@@ -181,7 +185,8 @@ TEST_F(ZrlPersisterTest, ABadSettingIsSetAsideAndTheRestKept) {
 }
 
 TEST_F(ZrlPersisterTest, MissingAndUnknownMembers) {
-    world.World().Data().Write("zrldata.txt", R"({"m_bgmVolume":0.25,"m_future":{"a":[1,2]},"m_sceneData":[{"m_sceneId":"k"}]})");
+    world.World().Data().Write("zrldata.txt",
+                               R"({"m_bgmVolume":0.25,"m_future":{"a":[1,2]},"m_sceneData":[{"m_sceneId":"k"}]})");
     auto p = Start();
     EXPECT_TRUE(world.Log().Errors().empty());
     EXPECT_EQ(p->Language(), "en");

@@ -13,8 +13,9 @@ namespace Brisolen::Zarlo {
 
 BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlCircularParticle)
 
-void ZrlCircularParticle::InitParticle(ZrlCircularParticleController*, Platform::ElementRect*, float angle, float radius,
-                                       float speed, float shadowInterval, float shadowHideSpeed, int totalShadow) {
+void ZrlCircularParticle::InitParticle(ZrlCircularParticleController*, Platform::ElementRect*, float angle,
+                                       float radius, float speed, float shadowInterval, float shadowHideSpeed,
+                                       int totalShadow) {
     m_image = Owner()->GetComponent<Platform::Image>();
     m_startAngle = m_angle = angle;
     m_radius = radius;

@@ -43,12 +43,12 @@ private:
     float m_startAngle = 0.f;         // radians
     float m_angle = 0.f;              // radians
     float m_radius = 0.f;
-    float m_speed = 0.f;              // radians per second
-    float m_shadowInterval = 0.f;     // seconds
-    float m_shadowHideSpeed = 0.f;    // opacity per second
+    float m_speed = 0.f;            // radians per second
+    float m_shadowInterval = 0.f;   // seconds
+    float m_shadowHideSpeed = 0.f;  // opacity per second
     bool m_isAnimating = false;
     int m_totalShadow = 0;
-    int m_shadowIndex = 0;            // the trail image whose turn is next
+    int m_shadowIndex = 0;  // the trail image whose turn is next
     std::vector<Platform::Image*> m_shadows;
     std::optional<Chrono::Timer> m_timer;  // until the next trail image
 };

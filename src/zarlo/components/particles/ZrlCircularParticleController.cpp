@@ -45,7 +45,8 @@ void ZrlCircularParticleController::InitComponent(Core::ISceneStarter* sceneStar
             m_image = obj->GetComponent<Platform::Image>();
             ParticleSetup::SetImage(m_image, m_sprites, m_colors, m_nativeSizeRatio, m_rand, 0, count);
             const float angle = static_cast<float>(i) * 2.f * std::numbers::pi_v<float> / static_cast<float>(m_total);
-            particle->InitParticle(this, m_area, angle, radius, m_speed, m_shadowInterval, m_shadowHideSpeed, m_shadowTotal);
+            particle->InitParticle(this, m_area, angle, radius, m_speed, m_shadowInterval, m_shadowHideSpeed,
+                                   m_shadowTotal);
             m_particles.push_back(particle);
         }
     }

@@ -6,11 +6,11 @@
 
 #include "generic/Random.h"
 #include "platform/Math.h"
+#include "zarlo/checks/IDataCheck.h"
+#include "zarlo/components/particles/ParticleSetup.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IComponent.h"
-#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/ZrlComponentBase.h"
-#include "zarlo/components/particles/ParticleSetup.h"
 
 namespace Brisolen::Zarlo {
 

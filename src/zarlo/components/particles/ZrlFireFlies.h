@@ -39,8 +39,8 @@ private:
     // Both made once and played again as the cycles need them.
     std::unique_ptr<Tween::CTweenMove> m_tweenMove;
     std::unique_ptr<Tween::CTweenFade> m_tweenFade;
-    bool m_isFading = false;      // m_tweenFade is playing
-    bool m_isLastFade = false;    // the fade playing is the one that ends the life
+    bool m_isFading = false;    // m_tweenFade is playing
+    bool m_isLastFade = false;  // the fade playing is the one that ends the life
     float m_targetX = 0.f;
     float m_targetY = 0.f;
     std::optional<Chrono::Timer> m_fadehideTimer;   // life until the last fade

@@ -88,14 +88,14 @@ protected:
     Platform::ElementRect* m_rect = nullptr;  // the particle's own
     Platform::Image* m_image = nullptr;
     Random m_rand{0};
-    std::optional<Chrono::Timer> m_timer;     // delay while waiting, life while living
+    std::optional<Chrono::Timer> m_timer;  // delay while waiting, life while living
     ZrlParticleController* m_controller = nullptr;
     bool m_isPlaying = false;
     bool m_isShowing = false;
     bool m_isHiding = false;
-    float m_speedX = 0.f;  // units per second
-    float m_speedY = 0.f;  // units per second
-    float m_speedR = 0.f;  // degrees per second
+    float m_speedX = 0.f;    // units per second
+    float m_speedY = 0.f;    // units per second
+    float m_speedR = 0.f;    // degrees per second
     float m_alphaInc = 0.f;  // opacity per second while fading in or out
     Range m_showDelay;       // the ranges in force
     Range m_speedXRange;

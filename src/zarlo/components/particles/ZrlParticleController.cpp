@@ -8,8 +8,6 @@
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "scene/ComponentRegistry.h"
-#include "zarlo/objects/ZrlObject.h"
-#include "zarlo/persistence/SaveKeys.h"
 #include "zarlo/components/particles/ParticleSetup.h"
 #include "zarlo/components/particles/ZrlConfetti.h"
 #include "zarlo/components/particles/ZrlDust.h"
@@ -18,6 +16,8 @@
 #include "zarlo/components/particles/ZrlSplash.h"
 #include "zarlo/components/particles/ZrlSpread.h"
 #include "zarlo/components/particles/ZrlTwinkle.h"
+#include "zarlo/objects/ZrlObject.h"
+#include "zarlo/persistence/SaveKeys.h"
 
 namespace Brisolen::Zarlo {
 
@@ -25,8 +25,14 @@ BRISOLEN_REGISTER_COMPONENT(Brisolen::Zarlo::ZrlParticleController)
 
 const Platform::EnumInfo& EnumInfoOf(ZrlParticleController::ParticleType) {
     static const Platform::EnumInfo info{"ParticleType",
-                                         {{"Confetti", 0}, {"Dust", 1}, {"Splash", 2}, {"Spread", 3}, {"Twinkle", 4},
-                                          {"FallenLeaf", 5}, {"FireFlies", 6}, {"Circular", 7}}};
+                                         {{"Confetti", 0},
+                                          {"Dust", 1},
+                                          {"Splash", 2},
+                                          {"Spread", 3},
+                                          {"Twinkle", 4},
+                                          {"FallenLeaf", 5},
+                                          {"FireFlies", 6},
+                                          {"Circular", 7}}};
     return info;
 }
 
@@ -114,7 +120,8 @@ void ZrlParticleController::KeepRunning(bool running) {
 void ZrlParticleController::OnLoaded() {
     ZrlComponentActive::OnLoaded();
     std::string on;
-    if (!m_isRestartLoop || !Owner()->ObjectData().TryGetString(SaveKeys::ParticlesOn + ComponentId(), on) || on != "1") return;
+    if (!m_isRestartLoop || !Owner()->ObjectData().TryGetString(SaveKeys::ParticlesOn + ComponentId(), on) || on != "1")
+        return;
     m_isLoop = true;
     OnParticleStart();
 }
@@ -153,7 +160,9 @@ void ZrlParticleController::CheckData(std::vector<DataProblem>& out) const {
     const int count = static_cast<int>(m_sprites.size());
     for (std::size_t i = 0; i < m_limitSpriteSelectionEvs.size(); ++i) {
         const LimitSpriteSelectionEv& limit = m_limitSpriteSelectionEvs[i];
-        if (count == 0 || (limit.m_limitStart >= 0 && limit.m_limitEnd < count && limit.m_limitStart <= limit.m_limitEnd)) continue;
+        if (count == 0 ||
+            (limit.m_limitStart >= 0 && limit.m_limitEnd < count && limit.m_limitStart <= limit.m_limitEnd))
+            continue;
         out.push_back({"m_limitSpriteSelectionEvs[" + std::to_string(i) + "]",
                        "sprites " + std::to_string(limit.m_limitStart) + " to " + std::to_string(limit.m_limitEnd) +
                            " are not all in the list of " + std::to_string(count),

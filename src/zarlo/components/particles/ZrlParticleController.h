@@ -13,9 +13,9 @@
 
 #include "generic/Random.h"
 #include "platform/Math.h"
+#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/Events.h"
 #include "zarlo/objects/IComponent.h"
-#include "zarlo/checks/IDataCheck.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
@@ -108,13 +108,15 @@ public:
         v("m_template", m_template, "the particle image; one in the scene becomes particle 0, a prefab is copied");
         v("m_onStartParticleEv", m_onStartParticleEv, "starts a cycle (again, when one is running)");
         v("m_onStopParticleEv", m_onStopParticleEv, "looping particles finish their cycle and stop");
-        v("m_limitSpriteSelectionEvs", m_limitSpriteSelectionEvs, "re-picks every particle's sprite from m_limitStart to m_limitEnd, both included");
+        v("m_limitSpriteSelectionEvs", m_limitSpriteSelectionEvs,
+          "re-picks every particle's sprite from m_limitStart to m_limitEnd, both included");
         v("m_area", m_area, "the element whose size bounds the particles; unset: the controller's own");
         v("m_isLoop", m_isLoop, "particles start over after they fade, until the stop event");
         v("m_total", m_total, "number of particles, made once at room start");
         v("m_nativeSizeRatio", m_nativeSizeRatio, "above 0: particle size is the sprite's natural size times this");
         v("m_showDelay", m_showDelay, "delay range in hundredths of a second; 0, 0 keeps the kind's own");
-        v("m_speedXRange", m_speedXRange, "the kind's first speed range (units a second, or hundredths of a second of flight); 0, 0 keeps its own");
+        v("m_speedXRange", m_speedXRange,
+          "the kind's first speed range (units a second, or hundredths of a second of flight); 0, 0 keeps its own");
         v("m_speedYRange", m_speedYRange, "the kind's second speed range in units a second; 0, 0 keeps its own");
     }
 
@@ -126,13 +128,13 @@ private:
     ZrlParticle* AddParticleScript(Platform::SceneObject* obj);
     void SetImage(int min, int max);
 
-    int m_totalDone = 0;                  // particles finished in the current cycle
+    int m_totalDone = 0;                    // particles finished in the current cycle
     std::vector<ZrlParticle*> m_particles;  // in creation order
     Random m_rand{0};
     bool m_isAnimated = false;
-    bool m_isRestartLoop = false;         // the designer's m_isLoop, restored at every start
-    int m_totalColor = -1;                // number of colours, -1 without any
-    Platform::Image* m_image = nullptr;   // the particle image being set up
+    bool m_isRestartLoop = false;        // the designer's m_isLoop, restored at every start
+    int m_totalColor = -1;               // number of colours, -1 without any
+    Platform::Image* m_image = nullptr;  // the particle image being set up
 };
 
 const Platform::EnumInfo& EnumInfoOf(ZrlParticleController::ParticleType);

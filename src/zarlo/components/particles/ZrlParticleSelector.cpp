@@ -24,7 +24,8 @@ bool ZrlParticleSelector::OnReceiveEvent(const BaseSenderEv& ev, EventScope scop
     if (!IsActive()) return false;
     for (const BaseReceiverEv& select : m_selectParticleControllerEvs) {
         if (!select.Matches(ev, scope, false)) continue;
-        if (const int index = GetIndex(); index >= 0) m_particleControllers[static_cast<std::size_t>(index)]->OnParticleStart();
+        if (const int index = GetIndex(); index >= 0)
+            m_particleControllers[static_cast<std::size_t>(index)]->OnParticleStart();
         return true;
     }
     return false;

@@ -3,8 +3,8 @@
 // object hidden). When every one of them is playing, the event starts nothing.
 #include <vector>
 
-#include "zarlo/objects/Events.h"
 #include "zarlo/checks/IDataCheck.h"
+#include "zarlo/objects/Events.h"
 #include "zarlo/objects/ZrlComponentBase.h"
 
 namespace Brisolen::Zarlo {
@@ -25,8 +25,10 @@ public:
 
     void VisitFields(Platform::FieldVisitor& v) override {
         ZrlComponentActive::VisitFields(v);
-        v("m_particleControllers", m_particleControllers, "controllers in order of preference; the first idle one starts");
-        v("m_selectParticleControllerEvs", m_selectParticleControllerEvs, "events that start the first idle controller");
+        v("m_particleControllers", m_particleControllers,
+          "controllers in order of preference; the first idle one starts");
+        v("m_selectParticleControllerEvs", m_selectParticleControllerEvs,
+          "events that start the first idle controller");
     }
 
 private:

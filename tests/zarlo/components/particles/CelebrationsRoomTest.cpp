@@ -25,9 +25,9 @@ TEST(CelebrationsRoom, EveryStationStartsItsEffectAndTheTogglesStopThem) {
         if (root->Name() == "Canvas") main = root->Find("Main");
     ASSERT_NE(main, nullptr);
 
-    const std::pair<const char*, const char*> stations[] = {{"Sunbeam", "DustFx"},  {"Puddle", "SplashFx"}, {"Gift", "SpreadFx"},
-                                                            {"Star", "TwinkleFx"},  {"Tree", "LeavesFx"},   {"Jar", "FirefliesFx"},
-                                                            {"Ceiling", "ConfettiFx"}};
+    const std::pair<const char*, const char*> stations[] = {
+        {"Sunbeam", "DustFx"}, {"Puddle", "SplashFx"}, {"Gift", "SpreadFx"},     {"Star", "TwinkleFx"},
+        {"Tree", "LeavesFx"},  {"Jar", "FirefliesFx"}, {"Ceiling", "ConfettiFx"}};
     for (const auto& [station, effect] : stations) {
         auto* c = main->Find(effect)->GetComponent<ZrlParticleController>();
         ASSERT_FALSE(c->GetParticles().empty()) << effect;
@@ -43,6 +43,7 @@ TEST(CelebrationsRoom, EveryStationStartsItsEffectAndTheTogglesStopThem) {
     EXPECT_FALSE(ring->IsAnimated());
     EXPECT_FALSE(main->Find("DustFx")->GetComponent<ZrlParticleController>()->IsLooping());
     t.StepSeconds(25.f);
-    for (const auto& [station, effect] : stations) EXPECT_FALSE(main->Find(effect)->Active()) << effect << " still playing";
+    for (const auto& [station, effect] : stations)
+        EXPECT_FALSE(main->Find(effect)->Active()) << effect << " still playing";
     EXPECT_TRUE(t.Log().Errors().empty());
 }

@@ -16,10 +16,10 @@
 #include "platform/Sprite.h"
 #include "support/RoomObjects.h"
 #include "support/RoomWorld.h"
-#include "zarlo/controllers/ZrlGameController.h"
-#include "zarlo/objects/ZrlObject.h"
 #include "zarlo/components/particles/ZrlParticle.h"
 #include "zarlo/components/particles/ZrlParticleController.h"
+#include "zarlo/controllers/ZrlGameController.h"
+#include "zarlo/objects/ZrlObject.h"
 
 namespace Testing {
 
@@ -81,7 +81,8 @@ struct ParticleRoom {
     Controller* Ctrl() { return Fx()->GetComponent<Controller>(); }
     const std::vector<Brisolen::Zarlo::ZrlParticle*>& Particles() { return Ctrl()->GetParticles(); }
     void Send(const std::string& eventId) {
-        t.Controller()->BroadcastEvent(Fx()->GetComponent<Brisolen::Zarlo::ZrlObject>(), Brisolen::Zarlo::BaseSenderEv("fx", eventId));
+        t.Controller()->BroadcastEvent(Fx()->GetComponent<Brisolen::Zarlo::ZrlObject>(),
+                                       Brisolen::Zarlo::BaseSenderEv("fx", eventId));
     }
     // Steps frames until done() holds or the seconds have passed; true when it held.
     bool StepUntil(const std::function<bool()>& done, float seconds) {

@@ -60,7 +60,8 @@ TEST(CircularParticles, TurnEvenlySpacedAroundTheCentreUntilStopped) {
     for (std::size_t i = 0; i < ps.size(); ++i) {
         const Platform::Vector2 pos = ps[i]->GetRect()->AnchoredPosition();
         EXPECT_NEAR(std::hypot(pos.x, pos.y), 150.f, 1e-3f);
-        EXPECT_NEAR(std::remainder(Angle(ps[i]) - static_cast<float>(i) * std::numbers::pi_v<float> / 2.f, 2 * std::numbers::pi),
+        EXPECT_NEAR(std::remainder(Angle(ps[i]) - static_cast<float>(i) * std::numbers::pi_v<float> / 2.f,
+                                   2 * std::numbers::pi),
                     0.0, 1e-4);
         EXPECT_TRUE(ps[i]->Owner()->Active());
     }

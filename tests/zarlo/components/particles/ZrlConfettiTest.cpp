@@ -12,7 +12,9 @@ using Testing::ParticleType;
 TEST(Confetti, AtItsSidewaysTargetMidStepItIsPlacedOnItAndTurns) {
     ParticleRoom room;
     // 2,000 units a second: a target 300 to 600 away is reached within a few frames.
-    ASSERT_TRUE(room.Open(ParticleType::Confetti, 10, [](ParticleRoom::Controller& c) { c.m_speedXRange = {2000, 2001}; }));
+    ASSERT_TRUE(room.Open(ParticleType::Confetti, 10, [](ParticleRoom::Controller& c) {
+        c.m_speedXRange = {2000, 2001};
+    }));
     room.Send("ev_start");
     room.t.Step(2);
     int turns = 0;
@@ -50,7 +52,8 @@ TEST(Confetti, FallsFromAboveTheAreaAndFadesOutOnceBelowIt) {
     for (ZrlParticle* p : room.Particles()) {
         ASSERT_TRUE(p->IsPlaying());
         EXPECT_EQ(p->Alpha(), 1.f) << "no fade in";
-        EXPECT_GT(ParticleRoom::Pos(p).y, 150.f + 30.f - 2 * 400.f / 60.f);  // from above the top edge, two frames of fall
+        EXPECT_GT(ParticleRoom::Pos(p).y,
+                  150.f + 30.f - 2 * 400.f / 60.f);  // from above the top edge, two frames of fall
         EXPECT_LE(std::fabs(ParticleRoom::Pos(p).x), 200.f + 2.f);
     }
     ZrlParticle* first = room.Particles()[0];

@@ -84,11 +84,12 @@ TEST_P(UnmadeTest, IsLoggedOnceWithThePathAndStartsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Particles, UnmadeTest,
-    ::testing::Values(UnmadeCase{"NoSprites", [](ParticleRoom::Controller& c) { c.m_sprites.clear(); }, "m_sprites: is empty"},
-                      UnmadeCase{"Circular", [](ParticleRoom::Controller& c) { c.m_type = ParticleType::Circular; },
-                                 "m_type: is Circular"},
-                      UnmadeCase{"NoTemplate", [](ParticleRoom::Controller& c) { c.m_template = nullptr; }, "m_template: is not set"},
-                      UnmadeCase{"NoParticles", [](ParticleRoom::Controller& c) { c.m_total = 0; }, "m_total: is 0"}),
+    ::testing::Values(
+        UnmadeCase{"NoSprites", [](ParticleRoom::Controller& c) { c.m_sprites.clear(); }, "m_sprites: is empty"},
+        UnmadeCase{"Circular", [](ParticleRoom::Controller& c) { c.m_type = ParticleType::Circular; },
+                   "m_type: is Circular"},
+        UnmadeCase{"NoTemplate", [](ParticleRoom::Controller& c) { c.m_template = nullptr; }, "m_template: is not set"},
+        UnmadeCase{"NoParticles", [](ParticleRoom::Controller& c) { c.m_total = 0; }, "m_total: is 0"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct RangeCase {
@@ -113,12 +114,14 @@ TEST_P(RangeTest, AnUnsetRangeKeepsTheKindsOwn) {
         EXPECT_EQ(p->ShowDelay().max, c.given.IsUnset() ? 60 : c.used.max);
         EXPECT_GE(std::fabs(p->SpeedX()), c.used.min);
         EXPECT_LT(std::fabs(p->SpeedX()), c.used.max);
-        EXPECT_LT(p->CurrentTimer()->Data().Max, static_cast<float>(p->ShowDelay().max) / 100.f) << "delay of random [min, max) hundredths";
+        EXPECT_LT(p->CurrentTimer()->Data().Max, static_cast<float>(p->ShowDelay().max) / 100.f)
+            << "delay of random [min, max) hundredths";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Particles, RangeTest,
-                         ::testing::Values(RangeCase{{0, 0}, {1, 40}}, RangeCase{{0, 5}, {0, 5}}, RangeCase{{30, 33}, {30, 33}}));
+                         ::testing::Values(RangeCase{{0, 0}, {1, 40}}, RangeCase{{0, 5}, {0, 5}},
+                                           RangeCase{{30, 33}, {30, 33}}));
 
 TEST(ParticleController, StopOnALoopingControllerLetsEveryParticleFinishFirst) {
     ParticleRoom room;
@@ -218,7 +221,9 @@ TEST(ParticleController, LimitEventRepicksSpritesFromTheRangeAndReportsOneOutsid
     EXPECT_EQ(room.t.Log().Count("ZrlParticleController.m_limitSpriteSelectionEvs[1]: sprites 1 to 7"), 1u);
     const auto sprites = Testing::TestSprites();
     room.Send("ev_last");
-    for (ZrlParticle* p : room.Particles()) EXPECT_EQ(p->Owner()->GetComponent<Platform::Image>()->GetSprite(), sprites[2]);
+    for (ZrlParticle* p : room.Particles())
+        EXPECT_EQ(p->Owner()->GetComponent<Platform::Image>()->GetSprite(), sprites[2]);
     room.Send("ev_beyond");
-    for (ZrlParticle* p : room.Particles()) EXPECT_NE(p->Owner()->GetComponent<Platform::Image>()->GetSprite(), sprites[0]);
+    for (ZrlParticle* p : room.Particles())
+        EXPECT_NE(p->Owner()->GetComponent<Platform::Image>()->GetSprite(), sprites[0]);
 }

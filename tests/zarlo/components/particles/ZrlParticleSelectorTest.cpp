@@ -30,8 +30,12 @@ struct SelectorRoom {
         });
         return t.Start("room");
     }
-    ZrlParticleController* Ctrl(const char* name) { return t.Find(std::string("Selector/") + name)->GetComponent<ZrlParticleController>(); }
-    void Pop() { t.Controller()->BroadcastEvent(t.Find("Selector")->GetComponent<ZrlObject>(), BaseSenderEv("sel", "ev_pop")); }
+    ZrlParticleController* Ctrl(const char* name) {
+        return t.Find(std::string("Selector/") + name)->GetComponent<ZrlParticleController>();
+    }
+    void Pop() {
+        t.Controller()->BroadcastEvent(t.Find("Selector")->GetComponent<ZrlObject>(), BaseSenderEv("sel", "ev_pop"));
+    }
 };
 
 }  // namespace
@@ -51,11 +55,13 @@ TEST(ParticleSelector, StartsTheFirstIdleControllerAndIgnoresTheEventWhenAllPlay
     // Both play: the event starts neither over (a restart would give every drop a new delay).
     std::vector<float> waited;
     for (ZrlParticleController* c : {a, b})
-        for (ZrlParticle* p : c->GetParticles()) waited.push_back(p->CurrentTimer() ? p->CurrentTimer()->GetCurrentTime() : -1.f);
+        for (ZrlParticle* p : c->GetParticles())
+            waited.push_back(p->CurrentTimer() ? p->CurrentTimer()->GetCurrentTime() : -1.f);
     room.Pop();
     std::size_t i = 0;
     for (ZrlParticleController* c : {a, b})
-        for (ZrlParticle* p : c->GetParticles()) EXPECT_EQ(p->CurrentTimer() ? p->CurrentTimer()->GetCurrentTime() : -1.f, waited[i++]);
+        for (ZrlParticle* p : c->GetParticles())
+            EXPECT_EQ(p->CurrentTimer() ? p->CurrentTimer()->GetCurrentTime() : -1.f, waited[i++]);
 
     room.t.StepSeconds(6.f);  // both done
     EXPECT_EQ(room.t.Log().Count("PARTICLE DONE"), 2u);
@@ -66,6 +72,8 @@ TEST(ParticleSelector, StartsTheFirstIdleControllerAndIgnoresTheEventWhenAllPlay
 TEST(ParticleSelector, WithoutControllersItIsReportedOnce) {
     SelectorRoom room;
     ASSERT_TRUE(room.Open(false));
-    EXPECT_EQ(room.t.Log().Count("/Canvas/Main/Selector: ZrlParticleSelector.m_particleControllers: names no particle controller"), 1u);
+    EXPECT_EQ(room.t.Log().Count(
+                  "/Canvas/Main/Selector: ZrlParticleSelector.m_particleControllers: names no particle controller"),
+              1u);
     room.Pop();
 }
