@@ -48,8 +48,11 @@ run: build-release
 	$$game --content content/examples --content content --data-dir "$$data" --no-ads \
 	       --screenshots "$(TOUR_SHOTS)/examples" --script content/examples/scripts/tour.txt
 
+# The tests run in one locale whatever the machine's, since a first start takes its language
+# from the environment.
 test: build-test
-	cd build/test && SDL_AUDIODRIVER=dummy ctest --output-on-failure -j $(JOBS)
+	cd build/test && env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C.UTF-8 SDL_AUDIODRIVER=dummy \
+	  ctest --output-on-failure -j $(JOBS)
 
 bench: build-release
 	for b in build/release/bench/bench_*; do $$b; done

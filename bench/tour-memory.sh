@@ -5,7 +5,7 @@
 # fresh here. Run from the project root after `make build-release`:
 #   bash bench/tour-memory.sh [NESTWICK] [CORE]
 # NESTWICK defaults to build/release/nestwick, CORE (the one core it is pinned to) to 3.
-# Needs GNU time (/usr/bin/time, Debian package time) and taskset (util-linux).
+# Needs GNU time (/usr/bin/time, which scripts/setup installs) and taskset (util-linux).
 set -euo pipefail
 game=${1:-build/release/nestwick}
 core=${2:-3}
