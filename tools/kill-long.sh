@@ -5,10 +5,10 @@
 #     a random moment; after every kill the file must read as a whole generation between the
 #     last one done and the one being handed over, and nothing may be set aside as damaged;
 #  2. the game itself, GAME_KILLS (default 200) times on one data folder: random play killed
-#     after a random 0.3 to 4 s by SIGKILL, SIGTERM, SIGHUP or SIGINT in turn. A quit signal
-#     must end the game with status 0 and its save; after every kill each save file (or, when a
-#     kill fell between the two renames of a write, its complete ".new") must parse as JSON,
-#     and the next launch must find nothing damaged.
+#     a random 0.3 to 4 s after it catches its quit signals, by SIGKILL, SIGTERM, SIGHUP or
+#     SIGINT in turn. A quit signal must end the game with status 0 and its save; after every
+#     kill each save file (or, when a kill fell between the two renames of a write, its
+#     complete ".new") must parse as JSON, and the next launch must find nothing damaged.
 #
 #   REPEAT=30 GAME_KILLS=200 tools/kill-long.sh
 set -uo pipefail
@@ -35,6 +35,15 @@ for i in $(seq 1 "$kills"); do
   log="$out/game-$i.log"
   SDL_AUDIODRIVER=dummy "$build/nestwick" --content "$root/content" --monkey 100000000 --seed "$i" --data-dir "$data" >"$log" 2>&1 &
   pid=$!
+  # Wait until the game catches its quit signals (SIGHUP is caught by nothing else it loads), so
+  # a signal tests the game and not what a shell's background job inherits: SIGINT ignored, and
+  # the other signals' default of ending the process unsaved.
+  for _ in $(seq 1 600); do
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$pid/status" 2>/dev/null)
+    [ -z "$caught" ] && break
+    (( (16#$caught & 1) != 0 )) && break
+    sleep 0.05
+  done
   sleep "$(python3 -c "import random; print(random.Random($i).uniform(0.3, 4))")"
   kill -s "$sig" "$pid" 2>/dev/null
   wait "$pid"
