@@ -25,13 +25,13 @@ function check(ok, what, detail) {
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
-async function launch() {
+async function launch(dir = profile) {
   const args = ["--use-angle=swiftshader", "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
                 "--hide-scrollbars", "--mute-audio"];
   // Chromium's sandbox cannot start as root (CI runs as root); anyone else keeps it.
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true,
-                            userDataDir: profile, args, protocolTimeout: 120000 });
+                            userDataDir: dir, args, protocolTimeout: 120000 });
 }
 
 async function open(browser, width, height) {
@@ -322,6 +322,26 @@ async function main() {
 
   // The service worker has its copy once it is active.
   check(await page.evaluate(() => navigator.serviceWorker.ready.then(() => true)), "the service worker is ready");
+  await browser.close();
+
+  // A first launch in a browser whose first language is German speaks German, and keeps it as
+  // the choice (a profile of its own, so nothing was chosen before).
+  const germanProfile = path.join(work, "profile-de");
+  fs.rmSync(germanProfile, { recursive: true, force: true });
+  browser = await launch(germanProfile);
+  page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    Object.defineProperty(navigator, "languages", { get: () => ["de-DE", "en-US"] });
+    Object.defineProperty(navigator, "language", { get: () => "de-DE" });
+  });
+  await page.setViewport({ width: 1280, height: 720, hasTouch: true, isMobile: false, deviceScaleFactor: 1 });
+  await page.goto(url, { waitUntil: "load" });
+  check(await waitScene(page, "menu"), "a first launch in a German browser starts in the menu");
+  let language = "";
+  for (let end = Date.now() + 15000; Date.now() < end && !language; await sleep(100))
+    language = ((await readSave(page)) || "").match(/"m_language"\s*:\s*"([^"]*)"/)?.[1] || "";
+  check(language === "de", "a first launch in a German browser speaks German", "language " + JSON.stringify(language));
+  await page.screenshot({ path: path.join(shots, "menu_de.png") });
   await browser.close();
 
   // 5. A second visit with the server stopped: the service worker's copy plays.
